@@ -1,0 +1,36 @@
+#include "app/FirstScene.h"
+
+#include "core/sound/SoundController.h"
+#include "core/texts/LocalizController.h"
+#include "core/theme/Theme.h"
+#include "core/theme/ThemeController.h"
+#include "core/util/ImageDownloader.h"
+#include "menu/MenuUIController.h"
+#include "platform/Platform.h"
+
+namespace fablewick {
+
+// Constructors only keep what they are given. Controllers reach each other from their Init onwards.
+FirstScene::FirstScene(Platform& platform) : GC(platform) {
+    Add<ThemeController>(INativeTheme::For(platform.device.Platform()));
+    Add<ImageDownloader>(platform.http);
+    GC.LocalizC = Add<LocalizController>(GC);
+    GC.SoundC = Add<SoundController>(platform.audio);
+
+    GC.MenuUI = Add<MenuUIController>(GC);
+}
+
+FirstScene::~FirstScene() {
+    while (!parts_.empty())
+        parts_.pop_back();
+}
+
+void FirstScene::Start() {
+    Stage& stage = GC.platform.stage;
+    stage.setTitle("Fablewick");
+    stage.setColor(Theme::ink);
+    stage.show();
+    GC.Init();
+}
+
+} // namespace fablewick

@@ -1,0 +1,63 @@
+#include "app/CommandLine.h"
+#include "app/FirstScene.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace fablewick;
+
+namespace {
+
+constexpr int BadUsage = 2;
+
+int Refuse(const Error& error, int status) {
+    std::fprintf(stderr, "fablewick: %s\n", qUtf8Printable(error.message));
+    return status;
+}
+
+int RunApplication(const PlatformOptions& options, char* programName) {
+    // Nodes paint on the main thread, where everything else happens too.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qSetMessagePattern("%{time hh:mm:ss.zzz} %{type}: %{message}");
+    int argc = 1;
+    QGuiApplication application(argc, &programName);
+
+    const SystemClock clock;
+    const auto created = Platform::Create(options, clock, QRandomGenerator::system()->generate());
+    if (!created)
+        return Refuse(created.Failure(), EXIT_FAILURE);
+    Platform& platform = **created;
+    QObject::connect(&platform.device, &Device::openRequested, &QDesktopServices::openUrl);
+    QObject::connect(&platform.device, &Device::quitRequested, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    FirstScene scene(platform);
+    scene.Start();
+    platform.loop.RunInRealTime();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments += QString::fromLocal8Bit(argv[i]);
+    const auto line = CommandLine::Parse(arguments);
+    if (!line)
+        return Refuse(line.Failure(), BadUsage);
+
+    switch (line->request) {
+    case CommandLine::Request::Help:
+        std::fputs(qUtf8Printable(CommandLine::HelpText()), stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Request::Version:
+        std::puts("Fablewick " FABLEWICK_VERSION);
+        return EXIT_SUCCESS;
+    case CommandLine::Request::Run:
+        break;
+    }
+    return RunApplication(line->options, argv[0]);
+}

@@ -1,0 +1,18 @@
+#include "core/widgets/PopIn.h"
+
+#include "core/widgets/AnimHelper.h"
+#include "platform/scene/Node.h"
+
+namespace fablewick {
+
+void PopIn::OnEnable() {
+    StopAllRoutines();
+    StartRoutine(AnimHelper::Animate(0.18f, [this](float progress) {
+        const qreal eased = Ease::OutCubic(progress);
+        Host().setOpacity(eased);
+        if (fromScale_ != 1)
+            Host().SetScale(std::lerp(fromScale_, 1.0, eased));
+    }));
+}
+
+} // namespace fablewick

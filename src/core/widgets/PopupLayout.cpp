@@ -1,0 +1,14 @@
+#include "core/widgets/PopupLayout.h"
+
+#include "platform/scene/Stage.h"
+
+namespace fablewick {
+
+void BasePopupLayout::Update(float) {
+    const QSizeF room = Stage::Current().World().Size() + 2 * QSizeF(xMargins, yMargins);
+    Node& notification = Host();
+    notification.SetSize(QSizeF(desiredWithd, desiredHeight).boundedTo(room));
+    notification.SetAnchoredPosition({0, yMargins});
+}
+
+} // namespace fablewick

@@ -1,0 +1,7 @@
+import Fablewick
+
+// Running text.
+Title {
+    bold: false
+    fontSize: Theme.bodySize
+}

@@ -1,0 +1,16 @@
+import Fablewick
+
+// A heading. With a key it shows that text by itself.
+Label {
+    property alias key: localized.key
+    property bool onGround
+
+    bold: true
+    color: onGround ? Theme.light : Theme.text
+    font: Theme.serif
+    fontSize: Theme.titleSize
+
+    LocalizedText {
+        id: localized
+    }
+}

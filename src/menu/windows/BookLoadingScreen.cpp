@@ -1,0 +1,55 @@
+#include "menu/windows/BookLoadingScreen.h"
+
+#include "core/GameController.h"
+#include "core/texts/Localiz.h"
+#include "platform/scene/Stage.h"
+
+namespace fablewick {
+namespace {
+
+// The covers are sized for a 3:4 screen, and grow to fill a taller one.
+constexpr qreal DrawnAspect = 1.3333334;
+constexpr QSizeF BookCoverSize(686, 686);
+constexpr QSizeF DatingCoverSize(395, 701);
+
+} // namespace
+
+BookLoadingScreen::BookLoadingScreen(QObject* controller)
+    : LoadingScreen("LoadingScreen", Layer::BookLoading, controller),
+      LoadingScreenSepVersion("LoadingScreenSepVersion", Layer::BookLoading, controller) {}
+
+View& BookLoadingScreen::GetAppropriateLoadingScreen() {
+    return GameController::IsItSeparateVersion() ? LoadingScreenSepVersion : LoadingScreen;
+}
+
+void BookLoadingScreen::Show(const Look& look) {
+    LoadingScreenIsOpened = true;
+    View& screen = GetAppropriateLoadingScreen();
+    const qreal aspect = Stage::Current().Aspect();
+    screen.Part("Picture").SetScale(aspect / DrawnAspect);
+
+    auto& cover = screen.Part<Picture>("Cover");
+    cover.SetSprite(look.cover);
+    cover.SetSize(look.dating ? DatingCoverSize : BookCoverSize);
+    cover.SetScale(look.tallPhone ? 0.9 : 1);
+
+    if (Node* banner = screen.Root().Find("FreeVersionBanner")) {
+        const qreal narrowing = 1.7777778 / aspect;
+        banner->SetScale(narrowing < 1 ? 0.76 * narrowing * aspect / DrawnAspect : 1);
+    }
+    screen.Show();
+}
+
+void BookLoadingScreen::SetProgress(int percent) {
+    const View& screen = GetAppropriateLoadingScreen();
+    screen.SetText("Text", Localiz::G("LoadingProgress", {percent}));
+    screen.Part<Picture>("LoadingFillLine").SetFillAmount(percent / 100.0);
+}
+
+void BookLoadingScreen::Hide() {
+    LoadingScreenIsOpened = false;
+    GetAppropriateLoadingScreen().Hide();
+    RunOnce(FuncWaitingForLoadingFinish);
+}
+
+} // namespace fablewick

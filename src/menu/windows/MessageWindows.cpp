@@ -1,0 +1,103 @@
+#include "menu/windows/MessageWindows.h"
+
+#include "core/sound/SoundC.h"
+#include "core/texts/Localiz.h"
+
+namespace fablewick {
+namespace {
+
+QString TextOr(const QString& text, const QString& key) {
+    return text.isEmpty() ? Localiz::G(key) : text;
+}
+
+} // namespace
+
+void InformationWindow::Open(const QString& text, const QString& closeText, Action onClose,
+                             CloseAction need) {
+    const Action replaced = TakeRequiredAction();
+    backKeyLock_ = true;
+    InformationWindowRoot.SetText("Text", text);
+    InformationWindowRoot.SetText("CloseButtonBig/Text", TextOr(closeText, "InformationWindowClose"));
+    InformationWindowRoot.Show();
+    CloseInformationWindowHandler = std::move(onClose);
+    need_ = need;
+    Run(replaced);
+}
+
+void InformationWindow::CloseInformationWindowByBigButton() {
+    SoundC::Play(GameSoundE::M_DefaultClick);
+    Close();
+    RunOnce(CloseInformationWindowHandler);
+}
+
+void InformationWindow::CloseInformationWindowBySmallButton() {
+    SoundC::Play(GameSoundE::M_CloseOrReturnClick);
+    Close();
+    Run(TakeRequiredAction());
+}
+
+void InformationWindow::Close() {
+    backKeyLock_ = false;
+    InformationWindowRoot.Hide();
+}
+
+Action InformationWindow::TakeRequiredAction() {
+    Action action = std::exchange(CloseInformationWindowHandler, nullptr);
+    return need_ == CloseAction::Required ? action : nullptr;
+}
+
+void AskWindow::Open(const QString& text, Callback<bool> onAnswer, const AskButtons& buttons) {
+    backKeyLock_ = true;
+    AskWindowRoot.SetText("Text", text);
+    AskWindowRoot.SetText("ConfirmButton/Text", TextOr(buttons.confirm, "AskWindowYesButton"));
+    AskWindowRoot.SetText("CancelButton/Text", TextOr(buttons.cancel, "AskWindowNoButton"));
+    AskWindowRoot.Show();
+    AskWindowHandler = std::move(onAnswer);
+}
+
+void AskWindow::Answer(bool yes) {
+    backKeyLock_ = false;
+    AskWindowRoot.Hide();
+    RunOnce(AskWindowHandler, yes);
+}
+
+void NoInternetWindow::Open(Callback<bool> onConnected) {
+    backKeyLock_ = true;
+    TryConnectionAgainHandler = std::move(onConnected);
+    NetworkErrorWindow.SetText("Text", Localiz::G("NoConnectionText"));
+    NetworkErrorWindow.SetText(
+        "Button/Text",
+        Localiz::G(NoInternetWindowRepeatMode() ? "NoConnectionButtonRepeat" : "NoConnectionButtonClose"));
+    NetworkErrorWindow.Show();
+}
+
+void NoInternetWindow::Close() {
+    backKeyLock_ = false;
+    NetworkErrorWindow.Hide();
+    TryConnectionAgainHandler = nullptr;
+}
+
+void NoInternetWindow::TryInternetAgainHandler() {
+    SoundC::Play(GameSoundE::M_DefaultClick);
+    if (!NoInternetWindowRepeatMode())
+        return Close();
+    if (std::exchange(DuringCheckingInternetConnection, true))
+        return;
+    NetworkErrorWindow.SetText("Text", Localiz::G("NoConnectionLoadingText"));
+    check_(Bind(this, [this] { OnConnected(); }), Bind(this, [this] { OnStillOffline(); }));
+}
+
+void NoInternetWindow::OnConnected() {
+    DuringCheckingInternetConnection = false;
+    // Closed first, so that a window which the handler opens keeps its lock and its callback.
+    const Callback<bool> handler = TryConnectionAgainHandler;
+    Close();
+    Run(handler, true);
+}
+
+void NoInternetWindow::OnStillOffline() {
+    DuringCheckingInternetConnection = false;
+    NetworkErrorWindow.SetText("Text", Localiz::G("NoConnectionText"));
+}
+
+} // namespace fablewick

@@ -1,0 +1,16 @@
+import Fablewick
+
+Node {
+    blocksPointer: true
+    pin: Node.Stretch
+
+    PopIn {
+    }
+    Picture {
+        color: Theme.shade
+        radius: Theme.radiusLarge
+        size: "112x112"
+        Spinner {
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import Fablewick
+
+Ground {
+    Node {
+        name: "Picture"
+        Picture {
+            fit: Picture.Cover
+            name: "Cover"
+        }
+    }
+    Picture {
+        color: Theme.ink
+        colorEnd: "#0015101F"
+        localScale: "1,-1"
+        pin: Node.BottomStretch
+        pivot: "0.5,0.5"
+        at: "0,150"
+        size: "0x300"
+    }
+    Body {
+        at: "0,84"
+        name: "Text"
+        onGround: true
+        pin: Node.Bottom
+        size: "420x34"
+    }
+    ProgressLine {
+        at: "0,58"
+        fillName: "LoadingFillLine"
+        pin: Node.Bottom
+    }
+}

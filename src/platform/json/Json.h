@@ -1,0 +1,197 @@
+#pragma once
+
+#include "platform/base/Result.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/json/Record.h"
+#include "platform/loop/DateTime.h"
+
+#include <boost/describe/members.hpp>
+#include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <memory>
+#include <ranges>
+
+/// Records to and from JSON. A field may be a bool, a number, an enumeration (written as its number),
+/// a QString, a DateTime, another record, a Json::Value, or an optional, shared pointer, vector or
+/// QString-keyed map of those. Unknown keys are ignored; a missing or null one leaves the field as it
+/// was constructed; a value of the wrong type is an error that names its path.
+namespace fablewick::Json {
+
+using Value = boost::json::value;
+using Object = boost::json::object;
+using Array = boost::json::array;
+
+/// Parses text into a tree. Refuses what is cut short or nested absurdly deep.
+Result<Value> Parse(QByteArrayView text);
+
+/// The member of an object; null when there is none or the value is no object.
+const Value& Member(const Value& object, std::string_view key);
+/// The text of a string value; empty for any other value.
+QString TextOf(const Value& value);
+/// The exact integer of a number, with any fraction cut off; nothing when it is none or too large.
+std::optional<std::int64_t> IntegerOf(const Value& value);
+Value FromText(const QString& text);
+
+namespace detail {
+
+template <class T>
+concept Record = boost::describe::has_describe_members<T>::value;
+
+template <class T>
+concept Nullable = std::same_as<T, std::optional<typename T::value_type>> ||
+    std::same_as<T, std::shared_ptr<typename T::element_type>>;
+
+template <class T>
+concept Dictionary = std::same_as<typename T::key_type, QString>;
+
+template <class T>
+concept Tree = std::same_as<T, Value> || std::same_as<T, Object> || std::same_as<T, Array>;
+
+template <class T>
+using Fields =
+    boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+/// Where and why reading stopped. The path is put together on the way out.
+struct Mismatch {
+    const char* expected = "";
+    QString path;
+
+    bool Expect(const char* what);
+    bool Under(std::string_view key);
+    bool Under(std::size_t index);
+    Error ToError() const;
+};
+
+bool ReadScalar(const Value& json, bool& out, Mismatch& mismatch);
+bool ReadScalar(const Value& json, double& out, Mismatch& mismatch);
+bool ReadScalar(const Value& json, float& out, Mismatch& mismatch);
+bool ReadScalar(const Value& json, QString& out, Mismatch& mismatch);
+bool ReadScalar(const Value& json, DateTime& out, Mismatch& mismatch);
+
+template <class T>
+bool ReadValue(const Value& json, T& out, Mismatch& mismatch) {
+    if (json.is_null())
+        return true;
+    if constexpr (std::same_as<T, Value>) {
+        out = json;
+        return true;
+    } else if constexpr (requires { ReadScalar(json, out, mismatch); }) {
+        return ReadScalar(json, out, mismatch);
+    } else if constexpr (std::is_enum_v<T> || std::integral<T>) {
+        using Integer = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                    std::type_identity<T>>::type;
+        const auto number = IntegerOf(json);
+        if (!number || !std::in_range<Integer>(*number))
+            return mismatch.Expect("a whole number in range");
+        out = static_cast<T>(*number);
+        return true;
+    } else if constexpr (Nullable<T>) {
+        if constexpr (requires { out.emplace(); })
+            out.emplace();
+        else
+            out = std::make_shared<typename T::element_type>();
+        return ReadValue(json, *out, mismatch);
+    } else if constexpr (Record<T>) {
+        if (!json.is_object())
+            return mismatch.Expect("an object");
+        bool ok = true;
+        boost::mp11::mp_for_each<Fields<T>>([&](auto field) {
+            ok = ok && (ReadValue(Member(json, field.name), out.*field.pointer, mismatch) ||
+                        mismatch.Under(field.name));
+        });
+        return ok;
+    } else if constexpr (Dictionary<T>) {
+        if (!json.is_object())
+            return mismatch.Expect("an object");
+        out.clear();
+        for (const auto& member : json.get_object()) {
+            const std::string_view key = member.key();
+            if (!ReadValue(member.value(), out[QString::fromUtf8(key.data(), key.size())], mismatch))
+                return mismatch.Under(key);
+        }
+        return true;
+    } else {
+        if (!json.is_array())
+            return mismatch.Expect("a list");
+        out.clear();
+        out.reserve(json.get_array().size());
+        for (const Value& element : json.get_array()) {
+            typename T::value_type item{};
+            if (!ReadValue(element, item, mismatch))
+                return mismatch.Under(std::size_t(out.size()));
+            out.push_back(std::move(item));
+        }
+        return true;
+    }
+}
+
+template <class T>
+void WriteValue(Writer& writer, const T& value) {
+    if constexpr (Tree<T>) {
+        writer.Tree(value);
+    } else if constexpr (std::same_as<T, bool>) {
+        writer.Bool(value);
+    } else if constexpr (std::is_enum_v<T> || std::integral<T>) {
+        writer.Number(static_cast<std::int64_t>(value));
+    } else if constexpr (std::floating_point<T>) {
+        writer.Number(value);
+    } else if constexpr (std::same_as<T, QString>) {
+        writer.String(value);
+    } else if constexpr (std::same_as<T, DateTime>) {
+        writer.String(value.ToIso());
+    } else if constexpr (Nullable<T>) {
+        value ? WriteValue(writer, *value) : writer.Null();
+    } else if constexpr (Record<T>) {
+        writer.Open('{');
+        boost::mp11::mp_for_each<Fields<T>>([&](auto field) {
+            writer.Key(field.name);
+            WriteValue(writer, value.*field.pointer);
+        });
+        writer.Close('}');
+    } else if constexpr (Dictionary<T>) {
+        writer.Open('{');
+        for (const auto& [key, item] : value) {
+            writer.Key(key.toStdString());
+            WriteValue(writer, item);
+        }
+        writer.Close('}');
+    } else {
+        writer.Open('[');
+        for (const typename T::value_type& item : value)
+            WriteValue(writer, item);
+        writer.Close(']');
+    }
+}
+
+} // namespace detail
+
+template <class T>
+Result<T> FromValue(const Value& json) {
+    if (json.is_null())
+        return Error{"The JSON value is missing"};
+    T record{};
+    if (detail::Mismatch mismatch; !detail::ReadValue(json, record, mismatch))
+        return mismatch.ToError();
+    return record;
+}
+
+template <class T>
+Result<T> Read(QByteArrayView text) {
+    const auto json = Parse(text);
+    return json ? FromValue<T>(*json) : json.Failure();
+}
+
+template <class T>
+QByteArray Write(const T& record, Style style = {}) {
+    Writer writer(style);
+    detail::WriteValue(writer, record);
+    return writer.Text();
+}
+
+template <class T>
+Value ToValue(const T& record) {
+    return *Parse(Write(record));
+}
+
+} // namespace fablewick::Json

@@ -1,0 +1,129 @@
+#include "platform/loop/FrameLoop.h"
+
+#include "platform/loop/Component.h"
+
+#include <QScopedValueRollback>
+
+namespace fablewick {
+namespace {
+
+FrameLoop* current = nullptr;
+
+/// A stall must not make animations and countdowns leap.
+constexpr double LongestFrame = 1.0 / 3;
+/// Sixty frames of 1/60 s must count as a second despite rounding.
+constexpr double TimeTolerance = 1e-6;
+
+} // namespace
+
+FrameLoop::FrameLoop() {
+    Q_ASSERT(!current);
+    current = this;
+    SetFrameRate(60);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        const double elapsed = double(sinceLastFrame_.nsecsElapsed()) / 1e9;
+        sinceLastFrame_.start();
+        Tick(std::min(elapsed, LongestFrame));
+    });
+}
+
+FrameLoop::~FrameLoop() {
+    DeleteDoomed();
+    current = nullptr;
+}
+
+FrameLoop& FrameLoop::Current() {
+    Q_ASSERT(current);
+    return *current;
+}
+
+void FrameLoop::RunInRealTime() {
+    sinceLastFrame_.start();
+    timer_.start();
+}
+
+void FrameLoop::SetFrameRate(int framesPerSecond) {
+    timer_.setInterval(1000 / framesPerSecond);
+}
+
+void FrameLoop::Tick(double frameTime) {
+    // A native dialog may spin Qt's event loop from inside a frame.
+    if (ticking_)
+        return;
+    const QScopedValueRollback ticking(ticking_, true);
+
+    deltaTime_ = frameTime;
+    time_ += frameTime;
+    ++frameNumber_;
+
+    for (const Action& action : std::exchange(posted_, {}))
+        action();
+    StartComponents();
+    UpdateComponents();
+    ResumeRoutines(false);
+    Settle();
+    ResumeRoutines(true);
+    Settle();
+    DeleteDoomed();
+}
+
+void FrameLoop::Settle() {
+    StartComponents();
+    emit layoutDue();
+}
+
+void FrameLoop::Post(const QObject* owner, Action action) {
+    posted_.emplace_back(Bind(owner, std::move(action)));
+}
+
+void FrameLoop::DeleteAtEndOfFrame(QObject* object) {
+    doomed_.emplace_back(object);
+}
+
+void FrameLoop::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused)
+        emit pauseChanged(paused);
+}
+
+void FrameLoop::StartComponents() {
+    while (!starting_.empty()) {
+        for (const auto& component : std::exchange(starting_, {})) {
+            if (!component || component->started_ || !component->IsEnabled())
+                continue;
+            component->started_ = true;
+            updating_.push_back(component);
+            component->Start();
+        }
+    }
+}
+
+void FrameLoop::UpdateComponents() {
+    // By index: an update may start further components.
+    for (std::size_t i = 0; i < updating_.size(); ++i) {
+        if (Component* component = updating_[i]; component && component->IsEnabled())
+            component->Update(DeltaTime());
+    }
+    std::erase_if(updating_, [](const auto& component) { return !component || !component->updates_; });
+}
+
+void FrameLoop::ResumeRoutines(bool endOfFrame) {
+    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
+        const auto routine = routines_[i];
+        if (routine->stopped || routine->executing || routine->waitsForEndOfFrame != endOfFrame)
+            continue;
+        if (endOfFrame ||
+            (routine->suspendedInFrame < frameNumber_ && routine->wakeTime <= time_ + TimeTolerance))
+            routine->Resume();
+    }
+    std::erase_if(routines_, [](const auto& routine) { return !routine->root; });
+}
+
+void FrameLoop::DeleteDoomed() {
+    while (!doomed_.empty()) {
+        for (const auto& object : std::exchange(doomed_, {}))
+            delete object.data();
+    }
+}
+
+} // namespace fablewick

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/base/Callback.h"
+#include "platform/loop/Routine.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <vector>
+
+namespace fablewick {
+
+class Component;
+
+/// The one loop on which all of the application's work runs. A frame is, in order: posted actions,
+/// Start of new components, Update, routines, layout, routines that wait for the end of the frame,
+/// and the deletion of what was destroyed.
+class FrameLoop : public QObject {
+    Q_OBJECT
+
+public:
+    FrameLoop();
+    ~FrameLoop() override;
+
+    static FrameLoop& Current();
+
+    /// Runs frames by the real clock from now on. Tests call Tick instead.
+    void RunInRealTime();
+    void SetFrameRate(int framesPerSecond);
+    void Tick(double frameTime);
+
+    /// Starts new components and lays the scene out, so that it is fit to be drawn.
+    void Settle();
+
+    float DeltaTime() const { return float(deltaTime_); }
+    /// The sum of all frame times.
+    double Time() const { return time_; }
+    std::uint64_t FrameNumber() const { return frameNumber_; }
+
+    /// Runs the action at the start of the next frame, unless its owner is gone by then.
+    void Post(const QObject* owner, Action action);
+    void DeleteAtEndOfFrame(QObject* object);
+
+    /// The application went to the background, or came back.
+    void SetPaused(bool paused);
+
+    /// Hold the result while waiting for the outside world. A test clock does not run ahead of the
+    /// real one while any is held, so that a reply is not outrun by its own time-out.
+    std::shared_ptr<void> AwaitOutside() const { return outsideWaits_; }
+    bool IsAwaitingOutside() const { return outsideWaits_.use_count() > 1; }
+
+signals:
+    void layoutDue();
+    void pauseChanged(bool paused);
+
+private:
+    friend class Component;
+
+    void StartComponents();
+    void UpdateComponents();
+    void ResumeRoutines(bool endOfFrame);
+    void DeleteDoomed();
+
+    std::vector<Action> posted_;
+    std::vector<QPointer<Component>> starting_;
+    std::vector<QPointer<Component>> updating_;
+    std::vector<std::shared_ptr<RunningRoutine>> routines_;
+    std::vector<QPointer<QObject>> doomed_;
+    std::shared_ptr<void> outsideWaits_ = std::make_shared<int>();
+
+    double deltaTime_ = 1.0 / 60;
+    double time_ = 0;
+    std::uint64_t frameNumber_ = 0;
+    bool paused_ = false;
+    bool ticking_ = false;
+
+    QTimer timer_;
+    QElapsedTimer sinceLastFrame_;
+};
+
+} // namespace fablewick

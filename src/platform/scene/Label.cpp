@@ -1,0 +1,231 @@
+#include "platform/scene/Label.h"
+
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <numbers>
+
+namespace fablewick {
+namespace {
+
+constexpr qreal Unbounded = 100'000;
+constexpr qreal Slack = 0.5;
+constexpr qreal SmallestShare = 0.6;
+
+/// The glyphs' own shape stamped all round them, so that a transparent glyph gets no outline.
+QImage Outlined(const QImage& glyphs, QColor color, qreal width) {
+    constexpr int stamps = 12;
+    QImage result(glyphs.size(), glyphs.format());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    for (int i = 0; i < stamps; ++i) {
+        const qreal angle = 2 * std::numbers::pi * i / stamps;
+        painter.drawImage(QPointF(std::cos(angle), std::sin(angle)) * width, glyphs);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), color);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(0, 0, glyphs);
+    return result;
+}
+
+qreal Lead(Qt::Alignment alignment, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
+    return alignment.testFlag(start) ? 0 : alignment.testFlag(end) ? 1 : 0.5;
+}
+
+} // namespace
+
+/// Lines of text, with the upper-left corner of their bounds at the origin.
+struct Label::Block {
+    QTextLayout layout;
+    QSizeF size{0, 0};
+    int fontSize = 0;
+    bool splitsWord = false;
+    bool elided = false;
+};
+
+Label::Label() {
+    SetColor(Qt::white);
+    connect(this, &Label::styleChanged, this, &Label::Changed);
+}
+
+Label::~Label() = default;
+
+void Label::SetOutline(QColor color, qreal width) {
+    Change(outlineColor_, color);
+    Change(outlineWidth_, width);
+}
+
+void Label::Changed() {
+    shown_.reset();
+    preferredWidth_.reset();
+    heightAtWidth_.reset();
+    if (FitsWidth() || FitsHeight())
+        InvalidateLayout();
+    Repaint();
+}
+
+RichText Label::Content() const {
+    return rich_ ? RichText::Parse(text_) : RichText{text_, {}};
+}
+
+std::unique_ptr<Label::Block> Label::Break(const RichText& content, int fontSize, qreal width) const {
+    QFont font(font_);
+    font.setPixelSize(fontSize);
+    font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    if (letterSpacing_ != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing_);
+
+    QList<QTextLayout::FormatRange> formats;
+    for (const RichText::Span& span : content.spans) {
+        QTextCharFormat format;
+        if (span.color.isValid())
+            format.setForeground(span.color);
+        if (span.size > 0)
+            format.setProperty(QTextFormat::FontPixelSize, std::max(1, span.size * fontSize / fontSize_));
+        if (span.bold)
+            format.setFontWeight(QFont::Bold);
+        if (span.italic)
+            format.setFontItalic(true);
+        formats.append({span.start, span.length, format});
+    }
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+
+    auto block = std::make_unique<Block>();
+    block->fontSize = fontSize;
+    QTextLayout& layout = block->layout;
+    layout.setText(QString(content.text).replace(u'\n', QChar::LineSeparator));
+    layout.setFont(font);
+    layout.setFormats(formats);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    const QFontMetricsF metrics(font);
+    const qreal tightening = metrics.height() - fontSize * lineSpacing_;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap_ ? std::clamp(width + Slack, 1.0, Unbounded) : Unbounded);
+        const qreal height = line.ascent() + line.descent() - tightening;
+        line.setPosition({0, block->size.height() - tightening / 2});
+        block->size = {std::max(block->size.width(), line.naturalTextWidth()), block->size.height() + height};
+        const int start = line.textStart();
+        block->splitsWord |=
+            start > 0 && content.text[start - 1].isLetter() && content.text[start].isLetter();
+    }
+    layout.endLayout();
+
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
+        const qreal spare = block->size.width() - line.naturalTextWidth();
+        line.setPosition({spare * Lead(align_, Qt::AlignLeft, Qt::AlignRight), line.y()});
+    }
+    return block;
+}
+
+bool Label::Fits(const Block& block) const {
+    // The air above the first line and below the last may hang over.
+    const qreal air = block.fontSize * std::max(lineSpacing_ - 1, 0.0);
+    return block.size.width() <= Width() + 2 * Slack && block.size.height() - air <= Height() + Slack;
+}
+
+std::unique_ptr<Label::Block> Label::Elided(RichText content, int fontSize) const {
+    const QString whole = content.text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+    const auto cutAt = [&](qsizetype length) {
+        characters.setPosition(length);
+        if (!characters.isAtBoundary())
+            length = characters.toPreviousBoundary();
+        content.text = whole.first(length);
+        while (!content.text.isEmpty() && content.text.back().isSpace())
+            content.text.chop(1);
+        content.text += u'…';
+        return Break(content, fontSize, Width());
+    };
+
+    qsizetype fitting = 0;
+    for (qsizetype tooLong = whole.size(); tooLong - fitting > 1;) {
+        const qsizetype middle = (fitting + tooLong) / 2;
+        (Fits(*cutAt(middle)) ? fitting : tooLong) = middle;
+    }
+    auto block = cutAt(fitting);
+    block->elided = true;
+    return block;
+}
+
+const Label::Block& Label::Shown() const {
+    if (shown_ && shownFor_ == Size())
+        return *shown_;
+    shownFor_ = Size();
+    const RichText content = Content();
+    shown_ = Break(content, fontSize_, Width());
+    if (overflow_ == Spill || content.text.isEmpty())
+        return *shown_;
+
+    const int smallest = overflow_ == Shrink ? qCeil(fontSize_ * SmallestShare) : fontSize_;
+    while (shown_->fontSize > smallest && (!Fits(*shown_) || (shown_->splitsWord && !FitsHeight())))
+        shown_ = Break(content, shown_->fontSize - 1, Width());
+    if (!Fits(*shown_))
+        shown_ = Elided(content, shown_->fontSize);
+    return *shown_;
+}
+
+int Label::LineCount() const {
+    return text_.isEmpty() ? 0 : Shown().layout.lineCount();
+}
+
+qreal Label::UnwrappedWidth() const {
+    return Break(Content(), fontSize_, Unbounded)->size.width();
+}
+
+bool Label::IsCutOff() const {
+    return overflow_ == Shrink && Shown().elided;
+}
+
+qreal Label::PreferredWidth() const {
+    if (!preferredWidth_) {
+        const qreal most = MaxSize().width() > 0 ? MaxSize().width() : Unbounded;
+        preferredWidth_ = std::ceil(Break(Content(), fontSize_, most)->size.width());
+    }
+    return *preferredWidth_;
+}
+
+qreal Label::PreferredHeight() const {
+    if (!heightAtWidth_ || heightAtWidth_->width() != Width()) {
+        const qreal height = text_.isEmpty() ? 0 : Break(Content(), fontSize_, Width())->size.height();
+        heightAtWidth_ = QSizeF(Width(), std::ceil(height));
+    }
+    return heightAtWidth_->height();
+}
+
+Graphic::Painting Label::Paint(qreal pixelsPerUnit) {
+    if (text_.isEmpty())
+        return {};
+    // Twice as fine as a coarse screen, the text stays crisp between two of its pixels.
+    if (pixelsPerUnit < 1.5)
+        pixelsPerUnit *= 2;
+
+    const Block& block = Shown();
+    const qreal outline = outlineColor_.isValid() ? outlineWidth_ : 0;
+    const qreal margin = block.fontSize / 3.0 + outline;
+    const QSizeF spare = Size() - block.size;
+    const QPointF corner(spare.width() * Lead(align_, Qt::AlignLeft, Qt::AlignRight),
+                         spare.height() * Lead(align_, Qt::AlignTop, Qt::AlignBottom));
+    const QRectF target = QRectF(corner, block.size).adjusted(-margin, -margin, margin, margin);
+
+    QImage canvas = NewCanvas(target.size(), pixelsPerUnit);
+    QPainter painter(&canvas);
+    painter.scale(canvas.width() / target.width(), canvas.height() / target.height());
+    painter.setPen(QColor(Color().rgb()));
+    block.layout.draw(&painter, {margin, margin});
+    painter.end();
+    return {outline > 0 ? Outlined(canvas, outlineColor_, outline * pixelsPerUnit) : canvas, target};
+}
+
+} // namespace fablewick

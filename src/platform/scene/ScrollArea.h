@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/scene/Mask.h"
+
+namespace fablewick {
+
+/// Scrolls its descendant "Content" by drag, fling and wheel. The content gets its size from the
+/// template, from code or from a layout group. Those of its children that are far out of sight are not drawn.
+class ScrollArea : public Mask {
+    Q_OBJECT
+    Q_PROPERTY(bool horizontal MEMBER horizontal_)
+    Q_PROPERTY(bool vertical MEMBER vertical_)
+    /// Off, the player cannot scroll; code still can.
+    Q_PROPERTY(bool scrollable READ IsScrollable WRITE SetScrollable)
+
+public:
+    ScrollArea();
+
+    Node& Content() const;
+    bool IsScrollable() const { return scrollable_; }
+    void SetScrollable(bool scrollable);
+
+    /// How far the content has moved left and up from its start, and how far it can.
+    QPointF Offset() const;
+    QPointF Range() const;
+    void SetOffset(QPointF offset);
+
+    /// 1 at the top, 0 at the bottom. Setting it settles the layout first.
+    qreal VerticalPosition() const;
+    void SetVerticalPosition(qreal position);
+    /// 0 at the left, 1 at the right.
+    void SetHorizontalPosition(qreal position);
+    /// Scrolls no further than is needed to bring a descendant into sight.
+    void Reveal(const Node& node);
+    void StopMovement() { velocity_ = {}; }
+
+signals:
+    void scrolled();
+
+protected:
+    bool TakesDrag(DragAxis direction) const override;
+    void AfterLayout() override;
+
+private:
+    class Motion;
+
+    /// Moves the content as a finger that went so far in the world would.
+    void Push(QPointF worldDelta);
+    void MoveTo(QPointF offset);
+    void Coast(float deltaTime);
+    void Cull();
+
+    bool horizontal_ = false;
+    bool vertical_ = true;
+    bool scrollable_ = true;
+
+    mutable QPointer<Node> content_;
+    bool dragging_ = false;
+    QPointF draggedThisFrame_;
+    QPointF velocity_;
+};
+
+} // namespace fablewick

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QUrl>
+
+#include <memory>
+
+class QAccelerometer;
+
+namespace fablewick {
+
+enum class PlatformKind { Android, iOS };
+
+struct DeviceProfile {
+    PlatformKind platform = PlatformKind::Android;
+    /// The ISO 639 code of the device's language.
+    QString language = "en";
+    QString applicationId;
+};
+
+/// The phone that the desktop plays. What leaves the application (an address to open, the wish to
+/// quit) is a signal, which the program answers for real and a test only records.
+class Device : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Device(DeviceProfile profile);
+    ~Device() override;
+
+    PlatformKind Platform() const { return profile_.platform; }
+    const QString& Language() const { return profile_.language; }
+    const QString& ApplicationId() const { return profile_.applicationId; }
+
+    /// Opens a web or store page outside the application. Any other kind of address is refused.
+    void OpenUrl(const QString& address);
+    void Quit() { emit quitRequested(); }
+
+    QString Clipboard() const;
+    void SetClipboard(const QString& text);
+
+    /// The pull of gravity along the screen's x and y, in g; zero without a sensor.
+    QPointF Acceleration();
+
+signals:
+    void openRequested(const QUrl& url);
+    void quitRequested();
+
+private:
+    DeviceProfile profile_;
+    std::unique_ptr<QAccelerometer> accelerometer_;
+};
+
+} // namespace fablewick

@@ -1,0 +1,103 @@
+#include "platform/storage/Database.h"
+
+#include "platform/base/Format.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace fablewick {
+namespace {
+
+constexpr int BusyTimeoutMs = 2000;
+
+void BindParameter(sqlite3_stmt* statement, int position, const SqlValue& value) {
+    if (value.IsInteger()) {
+        sqlite3_bind_int64(statement, position, value.Integer());
+    } else if (!value.IsNull()) {
+        // The copy shares its bytes with the parameter, which outlives the statement.
+        const QByteArray text = value.Bytes();
+        sqlite3_bind_text64(statement, position, text.constData(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+}
+
+SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, column);
+    default:
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QByteArray(text, sqlite3_column_bytes(statement, column));
+    }
+}
+
+} // namespace
+
+Database::Database(sqlite3* connection) : connection_(connection, sqlite3_close) {}
+
+Result<Database> Database::Open(const QString& path, const char* schema) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(QFile::encodeName(path).constData(), &connection);
+    Database database(connection);
+    const auto run = [&](const char* sql) {
+        return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    if (opened == SQLITE_OK) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        sqlite3_busy_timeout(connection, BusyTimeoutMs);
+        if (run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON") && run(schema))
+            return database;
+    }
+    return Error{Format("cannot open {0}: {1}", path, database.LastError().message)};
+}
+
+Result<std::vector<SqlRow>> Database::Query(const char* sql, const SqlRow& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        return LastError();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        BindParameter(statement, int(i) + 1, parameters[i]);
+
+    std::vector<SqlRow> rows;
+    int step = SQLITE_OK;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        SqlRow& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.push_back(ReadColumn(statement, column));
+    }
+    if (step != SQLITE_DONE)
+        return LastError();
+    return rows;
+}
+
+Status Database::Execute(const char* sql, const SqlRow& parameters) {
+    const auto rows = Query(sql, parameters);
+    return rows ? Status() : rows.Failure();
+}
+
+Status Database::Transaction(const std::function<Status()>& work) {
+    Status status = Execute("BEGIN IMMEDIATE");
+    if (!status)
+        return status;
+    status = work();
+    if (status)
+        status = Execute("COMMIT");
+    // After some failures, a full disk among them, SQLite has already rolled back.
+    if (!sqlite3_get_autocommit(connection_.get()))
+        std::ignore = Execute("ROLLBACK");
+    return status;
+}
+
+std::int64_t Database::LastInsertedId() const {
+    return sqlite3_last_insert_rowid(connection_.get());
+}
+
+Error Database::LastError() const {
+    return {QString::fromUtf8(sqlite3_errmsg(connection_.get()))};
+}
+
+} // namespace fablewick

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/Result.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace fablewick {
+
+/// One SQLite value: null, an integer or UTF-8 text.
+class SqlValue {
+public:
+    SqlValue() = default;
+    SqlValue(std::integral auto number) : content_(std::int64_t(number)) {}
+    SqlValue(QByteArray utf8) : content_(std::move(utf8)) {}
+    SqlValue(const QString& text) : content_(text.toUtf8()) {}
+    SqlValue(const char* text) : content_(QByteArray(text)) {}
+
+    bool IsNull() const { return content_.index() == 0; }
+    bool IsInteger() const { return std::holds_alternative<std::int64_t>(content_); }
+    std::int64_t Integer() const { return IsInteger() ? std::get<std::int64_t>(content_) : 0; }
+    QByteArray Bytes() const {
+        return IsNull() || IsInteger() ? QByteArray() : std::get<QByteArray>(content_);
+    }
+    QString Text() const { return QString::fromUtf8(Bytes()); }
+
+    bool operator==(const SqlValue&) const = default;
+
+private:
+    std::variant<std::monostate, std::int64_t, QByteArray> content_;
+};
+
+using SqlRow = std::vector<SqlValue>;
+
+/// An SQLite file whose commits survive a power cut. Statements are literals; values are parameters.
+class Database {
+public:
+    /// Opens or creates the file, readable by its owner alone, and runs the schema's statements.
+    static Result<Database> Open(const QString& path, const char* schema);
+
+    Result<std::vector<SqlRow>> Query(const char* sql, const SqlRow& parameters = {});
+    Status Execute(const char* sql, const SqlRow& parameters = {});
+    /// Commits all of the work, or none of it when it fails.
+    Status Transaction(const std::function<Status()>& work);
+    std::int64_t LastInsertedId() const;
+
+private:
+    explicit Database(sqlite3* connection);
+    Error LastError() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+} // namespace fablewick

@@ -1,0 +1,59 @@
+#include "platform/storage/Files.h"
+
+#include "platform/base/Format.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace fablewick {
+namespace {
+
+Error Failure(const char* verb, const QFileDevice& file) {
+    return {Format("cannot {0} {1}: {2}", verb, file.fileName(), file.errorString())};
+}
+
+bool OpenInItsFolder(QFileDevice& file, QIODevice::OpenMode mode) {
+    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
+    return file.open(mode);
+}
+
+} // namespace
+
+Result<QByteArray> ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure("read", file);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return Failure("read", file);
+    return bytes;
+}
+
+Status WriteFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!OpenInItsFolder(file, QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit())
+        return Failure("write", file);
+    return {};
+}
+
+Status AppendToFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!OpenInItsFolder(file, QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+        return Failure("write", file);
+    return {};
+}
+
+QString ShippedFile(const QString& name) {
+    return QCoreApplication::applicationDirPath() + "/shipped/" + name;
+}
+
+bool IsOnePathSegment(const QString& name) {
+    const auto leadsElsewhere = [](QChar c) { return c < u' ' || QStringView(u"/\\?#%:").contains(c); };
+    return !name.isEmpty() && name != "." && name != ".." && std::ranges::none_of(name, leadsElsewhere);
+}
+
+} // namespace fablewick

@@ -1,0 +1,49 @@
+#include "core/texts/Localiz.h"
+#include "menu/MenuUIController.h"
+#include "tests/support/journey/Journey.h"
+
+namespace fablewick {
+namespace {
+
+using SharedScreens = PhoneJourney;
+ON_EVERY_PHONE(SharedScreens);
+
+TEST_P(SharedScreens, EveryWindowFitsAndAnswersToTouch) {
+    input = Input::Touch;
+    Launch();
+    MenuUIController& menu = *GC().MenuUI;
+    menu.GameLoadingUI.SetLoadingLevel(0.7f);
+    Screenshot("launch");
+
+    menu.GameLoadingUI.OpenGDPRWindow();
+    Screenshot("consent");
+    Tap("GDPRWindow/PolicyButton");
+    EXPECT_EQ(openedAddresses, QStringList{"https://fablewick.example/privacy"});
+    Tap("GDPRWindow/AcceptButton");
+
+    menu.OpenDowloadBundleError("HTTP 404 <b>Not Found</b>", {});
+    Screenshot("download-error");
+    EXPECT_THAT(Text("InformationWindow/Text"), HasText("\nHTTP 404 <b>Not Found</b>"));
+    Tap("InformationWindow/CloseButton");
+
+    std::optional<bool> answer;
+    menu.OpenAskWindow(Localiz::G("NeedInternetForThisActionText"), [&](bool yes) { answer = yes; });
+    Screenshot("ask");
+    EXPECT_TRUE(menu.LockEscapeHandlerState);
+    Tap("AskWindow/CancelButton");
+    EXPECT_EQ(answer, false);
+    EXPECT_FALSE(menu.LockEscapeHandlerState);
+
+    menu.ShowInternetErrorWindow();
+    Screenshot("no-internet");
+    Tap("NetworkErrorWindow/Button");
+    EXPECT_FALSE(IsShown("NetworkErrorWindow"));
+
+    menu.GameLoadingUI.OpenChooseFirstStoryWindow();
+    Screenshot("first-story");
+    Tap("FantasyButton");
+    WaitUntilGone("LaunchScreen");
+}
+
+} // namespace
+} // namespace fablewick

@@ -1,0 +1,53 @@
+#include "tests/support/journey/Journey.h"
+
+#include "app/CommandLine.h"
+#include "platform/base/Format.h"
+
+namespace fablewick {
+
+QString Phone::Name() const {
+    return Format("{0}-{1}x{2}", language, screen.width(), screen.height());
+}
+
+Journey::Journey() = default;
+
+Journey::~Journey() {
+    Quit();
+}
+
+void Journey::Launch(const QStringList& moreArguments) {
+    Quit();
+    lastArguments_ = moreArguments;
+    const QStringList standard = {
+        "--data-dir=" + TemporaryPath(dataFolder),
+        Format("--language={0}", phone.language),
+        Format("--size={0}x{1}", phone.screen.width(), phone.screen.height()),
+        "--set=audio.enabled=false",
+    };
+    const auto line = CommandLine::Parse(standard + arguments + moreArguments);
+    auto created = line ? Platform::Create(line->options, clock, randomSeed++) : line.Failure();
+    if (!created)
+        throw std::runtime_error(created.Message().toStdString());
+    platform_ = std::move(*created);
+
+    openedAddresses.clear();
+    quitRequested = false;
+    QObject::connect(&platform_->device, &Device::openRequested,
+                     [this](const QUrl& url) { openedAddresses += url.toString(QUrl::FullyEncoded); });
+    QObject::connect(&platform_->device, &Device::quitRequested, [this] { quitRequested = true; });
+
+    scene_ = std::make_unique<FirstScene>(*platform_);
+    scene_->Start();
+    Step();
+}
+
+void Journey::Quit() {
+    scene_.reset();
+    platform_.reset();
+}
+
+void Journey::Restart() {
+    Launch(lastArguments_);
+}
+
+} // namespace fablewick

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/FirstScene.h"
+#include "platform/Platform.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/StageDriver.h"
+
+#include <QTemporaryDir>
+
+namespace fablewick {
+
+/// A language and a screen to see the application in.
+struct Phone {
+    const char* language;
+    QSize screen;
+
+    QString Name() const;
+    friend void PrintTo(const Phone& phone, std::ostream* out) { *out << phone.Name(); }
+};
+
+/// English at 9:16, Russian at 9:19.5 and German at 3:4.
+inline constexpr Phone Phones[] = {{"en", {450, 800}}, {"ru", {390, 845}}, {"de", {600, 800}}};
+
+/// The real application in this process, on a temporary data folder and the test clock.
+class Journey : public testing::Test, public StageDriver {
+public:
+    Journey();
+    ~Journey() override;
+
+    /// Starts the application, with these arguments after those in `arguments`.
+    void Launch(const QStringList& moreArguments = {});
+    /// Ends it with no chance to save, as a phone's system does.
+    void Quit();
+    /// Ends it and starts it again as it was started last.
+    void Restart();
+
+    Platform& platform() const { return *platform_; }
+    GameController& GC() const { return scene_->Game(); }
+    /// The controller or phone service of that type.
+    template <class T>
+    T& Service() const {
+        return scene_->Get<T>();
+    }
+
+    /// A path inside this test's temporary folder.
+    QString TemporaryPath(const QString& name) const { return folder_.filePath(name); }
+
+    /// For the next Launch. Another player is another data folder.
+    Phone phone = Phones[0];
+    QString dataFolder = "player";
+    QStringList arguments;
+    quint32 randomSeed = 1;
+
+    /// What left the application in this run.
+    QStringList openedAddresses;
+    bool quitRequested = false;
+
+protected:
+    QString ScreenshotSuffix() const override { return u'-' + phone.Name(); }
+
+private:
+    QTemporaryDir folder_;
+    QStringList lastArguments_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<FirstScene> scene_;
+};
+
+/// A journey that is made once on each of the Phones. Write it with TEST_P, in a fixture of its own:
+///
+///     using ShopScreens = PhoneJourney;
+///     ON_EVERY_PHONE(ShopScreens);
+class PhoneJourney : public Journey, public testing::WithParamInterface<Phone> {
+public:
+    PhoneJourney() { phone = GetParam(); }
+};
+
+#define ON_EVERY_PHONE(Fixture)                                                                              \
+    INSTANTIATE_TEST_SUITE_P(, Fixture, testing::ValuesIn(Phones),                                           \
+                             [](const auto& test) { return test.param.language; })
+
+} // namespace fablewick

@@ -1,0 +1,19 @@
+#include "tests/support/LogCapture.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char* argv[]) {
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("no_proxy", "*");
+    const QGuiApplication application(argc, argv);
+    fablewick::LogCapture::Install();
+    return RUN_ALL_TESTS();
+}
