@@ -17,7 +17,18 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.LocalizC = Add<LocalizController>(GC);
     GC.SoundC = Add<SoundController>(platform.audio);
 
+    // Saved state and content.
+
+    // Analytics, engagement and the cloud copy.
+
+    // Stories.
+
+    // The economy.
+
+    // The menu.
     GC.MenuUI = Add<MenuUIController>(GC);
+
+    // Social features and chat stories.
 }
 
 FirstScene::~FirstScene() {
