@@ -1,11 +1,18 @@
 #include "app/FirstScene.h"
 
+#include "app/standins/NotificationsStandIn.h"
 #include "core/sound/SoundController.h"
 #include "core/texts/LocalizController.h"
 #include "core/theme/Theme.h"
 #include "core/theme/ThemeController.h"
 #include "core/util/ImageDownloader.h"
 #include "menu/MenuUIController.h"
+#include "menu/calendar/CalendarController.h"
+#include "menu/dates/DatingsController.h"
+#include "menu/daypass/FDP_UI_Controller.h"
+#include "menu/notifications/NotificationsController.h"
+#include "menu/prebook/PreBookUIController.h"
+#include "menu/slider/MainDynamicSlider.h"
 #include "platform/Platform.h"
 
 namespace fablewick {
@@ -27,6 +34,12 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
 
     // The menu.
     GC.MenuUI = Add<MenuUIController>(GC);
+    GC.MenuUI->PreBookUI = Add<PreBookUIController>(GC);
+    GC.MenuUI->SliderUI = Add<MainDynamicSlider>(GC);
+    GC.MenuUI->FDP_UI = Add<FDP_UI_Controller>();
+    GC.CalendarC = Add<CalendarController>(GC);
+    GC.DatesC = Add<DatingsController>(GC);
+    GC.NotificationC = Add<NotificationsController>(GC, *Add<NotificationsStandIn>(platform));
 
     // Social features and chat stories.
 }
