@@ -10,5 +10,7 @@ void DatingsController::OpenDatePage(const QString&) {}
 bool DatingsController::CloseDatePage() {
     return {};
 }
-void DatingsController::UnlockDatings() {}
+void DatingsController::UnlockDatings() {
+    (void)GC;
+}
 } // namespace fablewick
