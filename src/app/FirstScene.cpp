@@ -1,7 +1,13 @@
 #include "app/FirstScene.h"
 
+#include "app/standins/AnalyticsFiles.h"
+#include "app/standins/CloudFolder.h"
 #include "app/standins/NotificationsStandIn.h"
+#include "chatstories/authoring/ModuleC.h"
+#include "core/analytics/AnalyticsC.h"
+#include "core/analytics/EngagementController.h"
 #include "core/sound/SoundController.h"
+#include "core/state/GPGController.h"
 #include "core/texts/LocalizController.h"
 #include "core/theme/Theme.h"
 #include "core/theme/ThemeController.h"
@@ -14,6 +20,7 @@
 #include "menu/prebook/PreBookUIController.h"
 #include "menu/slider/MainDynamicSlider.h"
 #include "platform/Platform.h"
+#include "social/Social_Module.h"
 
 namespace fablewick {
 
@@ -23,10 +30,14 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     Add<ImageDownloader>(platform.http);
     GC.LocalizC = Add<LocalizController>(GC);
     GC.SoundC = Add<SoundController>(platform.audio);
+    auto* cloud = Add<CloudFolder>(platform);
+    GC.GPGC = Add<GPGController>(*cloud, platform.clock);
 
     // Saved state and content.
 
-    // Analytics, engagement and the cloud copy.
+    // Analytics and engagement.
+    GC.AnalyticsC = Add<AnalyticsC>(GC, Add<AnalyticsFiles>(platform)->Services());
+    GC.EngagementC = Add<EngagementController>(GC);
 
     // Stories.
 
@@ -42,6 +53,8 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.NotificationC = Add<NotificationsController>(GC, *Add<NotificationsStandIn>(platform));
 
     // Social features and chat stories.
+    GC.Social_ModuleC = Add<Social_Module>(GC);
+    GC.ChatStories_ModuleC = Add<chat::ModuleC>(GC);
 }
 
 FirstScene::~FirstScene() {

@@ -21,6 +21,18 @@ Settings DefaultSettings() {
         // The economy.
 
         // Analytics and the cloud.
+        {"analytics.attributionToken", Text, "q3zt7wkpd2ya", "the first attribution service's app token"},
+        {"analytics.trackerKey", Text, "51804729360417582936", "the tracker service's key"},
+        {"analytics.event.story1", Text, "qe2vrt", "the attribution token of the first finished story"},
+        {"analytics.event.story2", Text, "hw3kyd", "the attribution token of the second finished story"},
+        {"analytics.event.story3", Text, "tr8pas", "the attribution token of the third finished story"},
+        {"analytics.event.purchase", Text, "zc4wle", "the attribution token of a completed purchase"},
+        {"analytics.event.tier1", Text, "ya6htm", "the attribution token of the highest spending tier"},
+        {"analytics.event.tier2", Text, "vu2dsx", "the attribution token of the middle spending tier"},
+        {"analytics.event.tier3", Text, "kb3rwq", "the attribution token of the lowest spending tier"},
+        {"deeplink.url", Text, "", "the app link through which the application was installed, with BookID=..."},
+        {"cloud.folder", Text, "", "the folder that stands in for the phone's cloud; empty is cloud/ in the data folder"},
+        {"cloud.available", Flag, "true", "the sign-in to saved games succeeds"},
 
         // The social server.
 

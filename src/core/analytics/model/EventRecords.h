@@ -1,0 +1,17 @@
+#pragma once
+
+// What the screens hand to analytics.
+
+#include <QString>
+
+namespace fablewick {
+
+struct Analytics_ReduceTicketsWaitingData {
+    bool PlayerIdle = false;
+    bool PlayerTriedToBuy = false;
+    bool PlayerSuccessPurchase = false;
+};
+
+enum class EPlayerLeftBookType { PlayerLeftAppInTheMOC, PlayerLeftStoryInTheMOC, PlayerChangedStoryInTheMOC };
+
+} // namespace fablewick
