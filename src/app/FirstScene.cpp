@@ -21,6 +21,8 @@
 #include "menu/slider/MainDynamicSlider.h"
 #include "platform/Platform.h"
 #include "social/Social_Module.h"
+#include "story/BookController.h"
+#include "story/packages/BundlesController.h"
 
 namespace fablewick {
 
@@ -40,6 +42,8 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.EngagementC = Add<EngagementController>(GC);
 
     // Stories.
+    GC.BundlesC = Add<BundlesController>(GC);
+    GC.BookC = Add<BookController>(GC);
 
     // The economy.
 
