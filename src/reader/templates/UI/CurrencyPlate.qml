@@ -1,0 +1,5 @@
+import Fablewick
+
+SkinPicture { name: "res_template"; pin: Node.Right; size: "70x40"
+ Counter {}
+}

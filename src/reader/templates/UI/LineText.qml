@@ -1,0 +1,3 @@
+import Fablewick
+
+Body { name: "Text"; size: "424x100" }

@@ -1,0 +1,3 @@
+import Fablewick
+
+Title { onGround: true; size: "150x60"; fontSize: 44; wrap: false; outlineColor: Theme.ink; outlineWidth: 2 }
