@@ -15,6 +15,10 @@ Settings DefaultSettings() {
 
         // Content and time.
         {"content.url", WebAddress, "http://127.0.0.1:47810/", "the content server's base address"},
+        {"time.servers", Text, "127.0.0.1:47811", "time servers, host[:port], separated by commas"},
+        {"time.url", WebAddress, "http://127.0.0.1:47810/time.php", "the HTTP time service"},
+        {"probe.first", WebAddress, "http://127.0.0.1:47810/probe-1.html", "the first page that the internet check tries"},
+        {"probe.second", WebAddress, "http://127.0.0.1:47810/probe-2.html", "the second page that the internet check tries"},
 
         // Reading.
 
@@ -35,8 +39,13 @@ Settings DefaultSettings() {
         {"cloud.available", Flag, "true", "the sign-in to saved games succeeds"},
 
         // The social server.
+        {"social.url", SocketAddress, "ws://127.0.0.1:47812", "the social server"},
 
         // Chat stories.
+        {"chat.host", Text, "127.0.0.1", "the host of the chat-stories server and of its content"},
+        {"chat.port", Port, "47813", "the chat-stories server's port"},
+        {"chat.contentPort", Port, "3013", "the port of its content host"},
+        {"chat.secure", Flag, "false", "reach both over wss and https"},
 
         // Pages that open outside the application.
         {"links.privacy", WebAddress, "https://fablewick.example/privacy", "the privacy policy"},

@@ -3,9 +3,12 @@
 #include "platform/loop/FrameLoop.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace fablewick {
 namespace {
+
+constexpr int LeastRealPatienceMs = 3000;
 
 void DeliverEvents(const FrameLoop& loop) {
     QCoreApplication::processEvents();
@@ -34,9 +37,12 @@ void Frames::Wait(double seconds) {
 }
 
 bool Frames::RunUntil(const std::function<bool()>& condition, double seconds) {
+    // A reply that nobody holds the clock for needs real time, however few frames that is.
+    const QDeadlineTimer realTime(LeastRealPatienceMs);
     for (double waited = 0; !condition(); waited += FrameTime) {
-        if (waited >= seconds)
+        if (waited >= seconds && realTime.hasExpired())
             return false;
+        const auto slowDown = waited >= seconds ? FrameLoop::Current().AwaitOutside() : nullptr;
         Step();
     }
     return true;

@@ -24,7 +24,7 @@ void Journey::Launch(const QStringList& moreArguments) {
         Format("--size={0}x{1}", phone.screen.width(), phone.screen.height()),
         "--set=audio.enabled=false",
     };
-    const auto line = CommandLine::Parse(standard + arguments + moreArguments);
+    const auto line = CommandLine::Parse(standard + server.Arguments() + arguments + moreArguments);
     auto created = line ? Platform::Create(line->options, clock, randomSeed++) : line.Failure();
     if (!created)
         throw std::runtime_error(created.Message().toStdString());

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StageDriver.h"
+#include "tests/support/journey/TestServer.h"
 
 #include <QTemporaryDir>
 
@@ -23,6 +24,8 @@ inline constexpr Phone Phones[] = {{"en", {450, 800}}, {"ru", {390, 845}}, {"de"
 
 /// The real application in this process, on a temporary data folder and the test clock.
 class Journey : public testing::Test, public StageDriver {
+    QTemporaryDir folder_;
+
 public:
     Journey();
     ~Journey() override;
@@ -45,6 +48,9 @@ public:
     /// A path inside this test's temporary folder.
     QString TemporaryPath(const QString& name) const { return folder_.filePath(name); }
 
+    /// It outlives restarts, and every player of the test shares it.
+    TestServer server{TemporaryPath("server"), clock};
+
     /// For the next Launch. Another player is another data folder.
     Phone phone = Phones[0];
     QString dataFolder = "player";
@@ -59,7 +65,6 @@ protected:
     QString ScreenshotSuffix() const override { return u'-' + phone.Name(); }
 
 private:
-    QTemporaryDir folder_;
     QStringList lastArguments_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<FirstScene> scene_;

@@ -1,0 +1,79 @@
+#include "localserver/LocalServer.h"
+#include "platform/base/Format.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace fablewick;
+using namespace fablewick::server;
+
+namespace {
+
+constexpr int BadUsage = 2;
+
+int Refuse(const QString& reason, int status) {
+    std::fprintf(stderr, "fablewick-server: %s\n", qUtf8Printable(reason));
+    return status;
+}
+
+Result<ServerOptions> ReadOptions(const QCommandLineParser& parser) {
+    ServerOptions options{.packedFolder = parser.value("packed"), .dataFolder = parser.value("data-dir")};
+    if (!options.address.setAddress(parser.value("bind")))
+        return Error{Format("--bind takes an IP address, not \"{0}\"", parser.value("bind"))};
+    if (parser.isSet("first-port")) {
+        const quint16 first = parser.value("first-port").toUShort();
+        if (first == 0 || first > 65'531)
+            return Error{Format("--first-port takes a port, not \"{0}\"", parser.value("first-port"))};
+        options.ports = {first, quint16(first + 1), quint16(first + 2), quint16(first + 3),
+                         quint16(first + 4)};
+    }
+    return options;
+}
+
+/// Prints the settings that point the application at this server: a file for its --settings.
+void Announce(const QHostAddress& address, const Ports& ports) {
+    const QString host = address == QHostAddress::AnyIPv4 ? "127.0.0.1" : address.toString();
+    std::fputs(qUtf8Printable(ClientSettings(host, ports).join(u'\n') + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+int Serve(const ServerOptions& options) {
+    const SystemClock clock;
+    const auto server = LocalServer::Start(options, clock);
+    if (!server)
+        return Refuse(server.Message(), EXIT_FAILURE);
+    Announce(options.address, (*server)->ListeningPorts());
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QCoreApplication application(argc, argv);
+    qSetMessagePattern("%{time hh:mm:ss.zzz} server %{type}: %{message}");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Stands in for Fablewick's content, time, social and chat-stories servers.");
+    parser.addOptions({
+        {"data-dir", "Where what players sent is kept.", "DIR",
+         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/fablewick-server"},
+        {"packed", "The packer's output.", "DIR", QCoreApplication::applicationDirPath()},
+        {"bind", "The address to listen on (127.0.0.1).", "ADDRESS", "127.0.0.1"},
+        {"first-port", "Listen on this port and the next four, not on the usual ones.", "PORT"},
+        {"help", "Show this text."},
+    });
+    if (!parser.parse(QCoreApplication::arguments()))
+        return Refuse(parser.errorText(), BadUsage);
+    if (parser.isSet("help"))
+        parser.showHelp();
+    const auto options = ReadOptions(parser);
+    if (!options)
+        return Refuse(options.Message(), BadUsage);
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(Format("unknown command \"{0}\"", parser.positionalArguments().front()), BadUsage);
+    return Serve(*options);
+}

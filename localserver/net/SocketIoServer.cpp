@@ -1,0 +1,96 @@
+#include "localserver/net/SocketIoServer.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+#include "platform/net/SocketIoProtocol.h"
+
+#include <QTimer>
+#include <QUuid>
+#include <QWebSocket>
+
+namespace fablewick::server {
+namespace {
+
+using SocketIo::Frame;
+
+constexpr int PingIntervalMs = 25'000;
+constexpr int PingTimeoutMs = 20'000;
+
+Json::Value NewSessionId() {
+    return Json::FromText(QUuid::createUuid().toString(QUuid::Id128));
+}
+
+} // namespace
+
+class SocketIoServer::Connection : public QObject {
+public:
+    Connection(SocketIoServer& server, QWebSocket* socket)
+        : QObject(&server), server_(server), socket_(*socket) {
+        socket->setParent(this);
+        socket->setMaxAllowedIncomingMessageSize(server.largestMessage_);
+        socket->setMaxAllowedIncomingFrameSize(server.largestMessage_);
+        connect(socket, &QWebSocket::textMessageReceived, this, &Connection::Receive);
+        connect(socket, &QWebSocket::disconnected, this, &QObject::deleteLater);
+        connect(&pings_, &QTimer::timeout, this, [this] { Send({Frame::Ping}); });
+        connect(&silence_, &QTimer::timeout, this, &QObject::deleteLater);
+        pings_.start(PingIntervalMs);
+        silence_.start(PingIntervalMs + PingTimeoutMs);
+
+        Send({Frame::Open,
+              {},
+              Json::Object{{"sid", NewSessionId()},
+                           {"upgrades", Json::Array()},
+                           {"pingInterval", PingIntervalMs},
+                           {"pingTimeout", PingTimeoutMs},
+                           {"maxPayload", server.largestMessage_}}});
+    }
+
+private:
+    void Send(const Frame& frame) { socket_.sendTextMessage(SocketIo::Encode(frame)); }
+
+    void Receive(const QString& text) {
+        silence_.start();
+        const auto frame = SocketIo::Decode(text);
+        if (!frame) {
+            Log::Warning("Dropped a malformed socket frame: " + frame.Message());
+        } else if (frame->kind == Frame::Connect) {
+            joined_ = true;
+            Send({Frame::Connect, {}, Json::Object{{"sid", NewSessionId()}}});
+        } else if (frame->kind == Frame::Disconnect) {
+            socket_.close();
+        } else if (frame->kind == Frame::Event && joined_ && server_.handlers_.contains(frame->event)) {
+            Peer peer(socket_);
+            server_.handlers_.at(frame->event)(peer, frame->data);
+        }
+    }
+
+    SocketIoServer& server_;
+    QWebSocket& socket_;
+    QTimer pings_;
+    QTimer silence_;
+    bool joined_ = false;
+};
+
+void SocketIoServer::Peer::Emit(const QString& event, Json::Value data) {
+    socket_.sendTextMessage(SocketIo::Encode({Frame::Event, event, std::move(data)}));
+    socket_.flush();
+}
+
+SocketIoServer::SocketIoServer(quint64 largestMessage) : largestMessage_(largestMessage) {
+    connect(&listener_, &QWebSocketServer::newConnection, this, [this] {
+        while (listener_.hasPendingConnections())
+            new Connection(*this, listener_.nextPendingConnection());
+    });
+}
+
+SocketIoServer::~SocketIoServer() {
+    qDeleteAll(QObjectList(children()));
+}
+
+Status SocketIoServer::Listen(const QHostAddress& address, quint16 port) {
+    if (!listener_.listen(address, port))
+        return Error{Format("cannot listen on port {0}: {1}", port, listener_.errorString())};
+    return {};
+}
+
+} // namespace fablewick::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/base/Callback.h"
+#include "platform/json/Json.h"
+
+#include <QWebSocketServer>
+
+namespace fablewick::server {
+
+/// The server's side of socket.io: WebSocket only, the default namespace, no acknowledgements.
+class SocketIoServer : public QObject {
+public:
+    /// One connected client. Valid only during the handler that is given it.
+    class Peer {
+    public:
+        explicit Peer(QWebSocket& socket) : socket_(socket) {}
+        void Emit(const QString& event, Json::Value data = Json::Object());
+
+    private:
+        QWebSocket& socket_;
+    };
+
+    using Handler = Callback<Peer&, const Json::Value&>;
+
+    /// A client that sends a larger message is disconnected.
+    explicit SocketIoServer(quint64 largestMessage);
+    ~SocketIoServer() override;
+
+    /// An event without a handler is ignored.
+    void On(const QString& event, Handler handler) { handlers_[event] = std::move(handler); }
+
+    Status Listen(const QHostAddress& address, quint16 port);
+    quint16 Port() const { return listener_.serverPort(); }
+
+private:
+    class Connection;
+
+    quint64 largestMessage_;
+    std::map<QString, Handler> handlers_;
+    QWebSocketServer listener_{"fablewick", QWebSocketServer::NonSecureMode};
+};
+
+} // namespace fablewick::server

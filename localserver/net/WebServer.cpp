@@ -1,0 +1,51 @@
+#include "localserver/net/WebServer.h"
+
+#include "platform/base/Format.h"
+#include "platform/storage/Files.h"
+
+#include <QHttpServer>
+#include <QTcpServer>
+
+namespace fablewick::server {
+namespace {
+
+QByteArray ContentType(const QString& path) {
+    static const QHash<QString, QByteArray> types = {
+        {"json", "application/json"}, {"php", "application/json"}, {"html", "text/html"},
+        {"png", "image/png"},         {"jpg", "image/jpeg"},
+    };
+    return types.value(path.section(u'.', -1), "application/octet-stream");
+}
+
+} // namespace
+
+WebServer::Pages WebServer::Folder(const QString& root) {
+    return [root](const QString& path) -> std::optional<QByteArray> {
+        auto bytes = ReadFile(root + u'/' + path);
+        return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
+    };
+}
+
+WebServer::WebServer(Pages pages) : http_(std::make_unique<QHttpServer>()) {
+    http_->route(
+        "/<arg>", QHttpServerRequest::Method::Get, [pages](const QUrl&, const QHttpServerRequest& request) {
+            const QString path = request.url().path(QUrl::FullyDecoded).sliced(1);
+            const bool safe = path.isEmpty() || std::ranges::all_of(path.split(u'/'), IsOnePathSegment);
+            const auto body = safe ? pages(path) : std::nullopt;
+            return body ? QHttpServerResponse(ContentType(path), *body)
+                        : QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+        });
+}
+
+WebServer::~WebServer() = default;
+
+Status WebServer::Listen(const QHostAddress& address, quint16 port) {
+    auto listener = std::make_unique<QTcpServer>();
+    if (!listener->listen(address, port))
+        return Error{Format("cannot listen on port {0}: {1}", port, listener->errorString())};
+    port_ = listener->serverPort();
+    http_->bind(listener.release());
+    return {};
+}
+
+} // namespace fablewick::server

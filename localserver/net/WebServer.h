@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/base/Result.h"
+
+#include <QHostAddress>
+
+#include <functional>
+#include <memory>
+
+class QHttpServer;
+
+namespace fablewick::server {
+
+/// Answers HTTP GET from one function of the path. A path that could lead out of a folder never reaches it.
+class WebServer {
+public:
+    /// The path is decoded and has no slash in front. Nothing means 404.
+    using Pages = std::function<std::optional<QByteArray>(const QString& path)>;
+
+    /// The files below a folder.
+    static Pages Folder(const QString& root);
+
+    explicit WebServer(Pages pages);
+    ~WebServer();
+
+    /// Port 0 takes any free one.
+    Status Listen(const QHostAddress& address, quint16 port);
+    quint16 Port() const { return port_; }
+
+private:
+    std::unique_ptr<QHttpServer> http_;
+    quint16 port_ = 0;
+};
+
+} // namespace fablewick::server

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/json/Json.h"
+#include "platform/loop/Component.h"
+
+#include <QTimer>
+#include <QUrl>
+
+class QWebSocket;
+
+namespace fablewick {
+
+namespace SocketIo {
+struct Frame;
+}
+
+/// One socket.io connection that keeps itself up, reconnecting with a growing delay.
+/// Handlers run from the frame loop, in the order in which the events arrived.
+class SocketIoClient : public Component {
+public:
+    using Handler = Callback<const Json::Value&>;
+
+    /// The address is ws:// or wss:// with host and port. A connection that is not up after
+    /// `patienceSeconds` is tried anew.
+    SocketIoClient(const QUrl& server, double patienceSeconds);
+    ~SocketIoClient() override;
+
+    /// Beside the server's events there are "open" and "close", for each connection that comes and goes.
+    void On(const QString& event, Handler handler);
+
+    void Connect();
+    bool IsOpen() const { return open_; }
+
+    /// False when there is no open connection to hand it to: nothing is queued. A null argument is none.
+    bool Emit(const QString& event, Json::Value data = {});
+
+private:
+    struct Event {
+        QString name;
+        Json::Value data;
+    };
+
+    void Update(float) override;
+    void Dial();
+    void Receive(const QString& text);
+    void Handle(SocketIo::Frame frame);
+    void Drop();
+
+    QUrl address_;
+    double patienceSeconds_;
+    std::multimap<QString, Handler> handlers_;
+    std::vector<Event> arrived_;
+
+    QWebSocket* socket_ = nullptr;
+    /// On the real clock, like the server's pings.
+    QTimer silence_;
+    std::shared_ptr<void> dialling_;
+    bool started_ = false;
+    bool open_ = false;
+    int failures_ = 0;
+};
+
+} // namespace fablewick

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStringList>
+#include <QTcpServer>
+
+#include <functional>
+#include <optional>
+
+class QTcpSocket;
+
+namespace fablewick {
+
+/// An HTTP server on loopback that misbehaves as told. What no rule covers is passed on to a real server.
+/// A rule applies to every path that contains its text; the latest rule wins.
+class ScriptedWeb : public QObject {
+public:
+    ScriptedWeb();
+
+    void PassOnTo(quint16 port) { upstream_ = port; }
+    quint16 Port() const { return port_; }
+    QString Address(const QString& path = {}) const;
+
+    void Answer(const QString& path, const QByteArray& body, int status = 200);
+    void Redirect(const QString& path, const QString& target);
+    /// Serves what the real server gave, changed.
+    void Rewrite(const QString& path, std::function<QByteArray(QByteArray)> change);
+    /// Hangs up halfway through the real body.
+    void Cut(const QString& path);
+    /// Takes the request and never answers.
+    void Stall(const QString& path);
+    void ClearRules() { rules_.clear(); }
+    /// Off, connections are refused.
+    void SetListening(bool listening);
+
+    /// Every path that was asked for, with its query.
+    QStringList requests;
+
+private:
+    struct Reply {
+        int status = 404;
+        QByteArray body;
+        QByteArray headers;
+        bool cut = false;
+    };
+    /// Gives nothing to stall.
+    using Rule = std::function<std::optional<Reply>(Reply real)>;
+
+    void Serve(QTcpSocket* client, const QByteArray& target);
+    void Respond(QTcpSocket* client, const QString& target, Reply real);
+
+    QTcpServer listener_;
+    quint16 port_ = 0;
+    quint16 upstream_ = 0;
+    std::vector<std::pair<QString, Rule>> rules_;
+};
+
+} // namespace fablewick

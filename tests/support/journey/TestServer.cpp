@@ -1,0 +1,39 @@
+#include "tests/support/journey/TestServer.h"
+
+#include <QCoreApplication>
+
+namespace fablewick {
+
+TestServer::TestServer(const QString& dataFolder, const Clock& clock)
+    : clock_(clock), options_{.packedFolder = QCoreApplication::applicationDirPath(),
+                              .dataFolder = dataFolder,
+                              .ports = {0, 0, 0, 0, 0}} {
+    SetOnline(true);
+}
+
+void TestServer::SetOnline(bool online) {
+    server_.reset();
+    web.SetListening(online);
+    chatWeb.SetListening(online);
+    if (!online)
+        return;
+    auto started = server::LocalServer::Start(options_, clock_);
+    if (!started)
+        throw std::runtime_error(started.Message().toStdString());
+    server_ = std::move(*started);
+    options_.ports = server_->ListeningPorts();
+    web.PassOnTo(options_.ports.content);
+    chatWeb.PassOnTo(options_.ports.chatContent);
+}
+
+QStringList TestServer::Arguments() const {
+    server::Ports ports = options_.ports;
+    ports.content = web.Port();
+    ports.chatContent = chatWeb.Port();
+    QStringList arguments;
+    for (const QString& setting : server::ClientSettings("127.0.0.1", ports))
+        arguments += "--set=" + setting;
+    return arguments;
+}
+
+} // namespace fablewick

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "localserver/LocalServer.h"
+#include "tests/support/ScriptedWeb.h"
+
+namespace fablewick {
+
+/// The real local server on free ports and the test clock, with a way to break it.
+class TestServer {
+public:
+    TestServer(const QString& dataFolder, const Clock& clock);
+
+    /// Off, nothing answers on any port. Back on, the ports and the stored data are as before.
+    void SetOnline(bool online);
+
+    /// The arguments that point the application here.
+    QStringList Arguments() const;
+    server::LocalServer& Real() const { return *server_; }
+    const server::ServerOptions& Options() const { return options_; }
+
+    /// The application reaches the content server, time.php and the probe pages through this.
+    ScriptedWeb web;
+    /// And the chat stories' content host through this.
+    ScriptedWeb chatWeb;
+
+private:
+    const Clock& clock_;
+    server::ServerOptions options_;
+    std::unique_ptr<server::LocalServer> server_;
+};
+
+} // namespace fablewick
