@@ -64,7 +64,7 @@ void SocketIoClient::Update(float) {
 }
 
 void SocketIoClient::Dial() {
-    socket_ = new QWebSocket({}, QWebSocketProtocol::VersionLatest, this);
+    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     socket_->setMaxAllowedIncomingMessageSize(LargestMessage);
     connect(socket_, &QWebSocket::textMessageReceived, this, &SocketIoClient::Receive);
     connect(socket_, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {

@@ -1,0 +1,81 @@
+#include "core/texts/Localiz.h"
+#include "core/texts/LocalizController.h"
+#include "core/texts/LocalizTable.h"
+#include "tests/support/Testing.h"
+
+namespace fablewick {
+namespace {
+
+QStringList Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(R"(\{(\d+)[^}]*\})");
+    QStringList found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found += match.captured(1);
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+TEST(LocalisationTable, HasEveryKeyOnceInFiveLanguagesWithTheSamePlaceholders) {
+    const LocalizTable table = LocalizTable::Load();
+    ASSERT_FALSE(table.dataArray.empty());
+    QSet<QString> seen;
+    for (const LocalizTableData& row : table.dataArray) {
+        SCOPED_TRACE(row.id.toStdString());
+        EXPECT_FALSE(seen.contains(row.id));
+        seen += row.id;
+        for (const QString& text : {row.russian, row.english, row.spanish, row.french, row.deutsch}) {
+            EXPECT_FALSE(text.trimmed().isEmpty());
+            EXPECT_EQ(Placeholders(text), Placeholders(row.english)) << text;
+            EXPECT_TRUE(TryFormat(text, FormatArgs(8, 0))) << text;
+        }
+    }
+}
+
+TEST(Languages, FollowTheDevice) {
+    const std::pair<const char*, const char*> tags[] = {{"uk", "ru"}, {"be", "ru"}, {"de", "ge"},
+                                                        {"es", "sp"}, {"fr", "fr"}, {"pt", "en"}};
+    for (const auto& [device, tag] : tags) {
+        LocalizController::LoadLanguage(device);
+        EXPECT_EQ(LocalizController::CurrentLanguageTag(), tag);
+        EXPECT_EQ(Localiz::IsItCurrentLantuage("RU"), !LocalizController::IsForeignModeActive());
+    }
+}
+
+TEST(Texts, MarkWhatIsMissingOrDoesNotMatch) {
+    Localiz::InitGeneralDict({{"Empty", ""}, {"Two", "{0} of {1}"}}, "English");
+    EXPECT_EQ(Localiz::G("Absent"), "#Absent");
+    EXPECT_EQ(Localiz::G("Empty"), "#Empty");
+    EXPECT_EQ(Localiz::G("Empty", {1}), "");
+    EXPECT_EQ(Localiz::G("Two", {1}), "#Two");
+    EXPECT_EQ(Localiz::G("Two", {1, "three"}), "1 of three");
+}
+
+TEST(Texts, FormatTimersPricesAndWeekdays) {
+    LocalizController::LoadLanguage("en");
+    const std::pair<QString, const char*> cases[] = {
+        {Localiz::Time(59), "00:59"},
+        {Localiz::Time(59.6f), "01:00"},
+        {Localiz::Time(3600), "60:00"},
+        {Localiz::Time(3661), "01:01:01"},
+        {Localiz::Time(-4), "00:00"},
+        {Localiz::TimeGiftCalendar(7325, false), "02 : 02 : 05"},
+        {Localiz::TimeGiftCalendar(65, true), "1 min 05 s"},
+        {Localiz::FDPTextTimer(3599), "59 min"},
+        {Localiz::FDPTextTimer(7260), "2 h 1 min"},
+        {Localiz::Price("149,00 ₽"), "149 ₽"},
+        {Localiz::Price("$1,000.00"), "$1,000"},
+        {Localiz::GetUpdatesWeeklyLabel({2}, true), "New chapters on Wednesdays"},
+        {Localiz::GetUpdatesWeeklyLabel({2, 5, 6}, false), "New chapters\non Wednesdays and on Saturdays"},
+        {Localiz::GetUpdatesWeeklyLabel({9}, true), "New chapters "},
+        {Localiz::OptimizeBinVersionToAnalytics("1i1u2p7"), "1i1"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+
+    Localiz::InitGeneralDict({{"FDP_TextTimer", "{0} h left"}}, "English");
+    EXPECT_EQ(Localiz::FDPTextTimer(60), "0 h left");
+}
+
+} // namespace
+} // namespace fablewick

@@ -1,0 +1,89 @@
+#include "core/log/OwnDebug.h"
+#include "core/sound/SoundController.h"
+#include "core/util/Extensions.h"
+#include "core/util/IMG2Sprite.h"
+#include "core/util/ImageDownloader.h"
+#include "core/util/JsonHelper.h"
+#include "platform/media/Pictures.h"
+#include "platform/net/Http.h"
+#include "platform/scene/Picture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SceneTest.h"
+#include "tests/support/ScriptedWeb.h"
+
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+
+namespace fablewick {
+namespace {
+
+using Utilities = SceneTest;
+
+TEST(TheLog, MarksLinesAndObeysItsSwitches) {
+    OwnDebug::Log("unheard", 3);
+    OwnDebug::LogWarningFormat("{0} of {1}", 1);
+    OwnDebug::LogColor("hi", OwnDebug::red);
+    const QScopedValueRollback off(OwnDebug::logAll, false);
+    OwnDebug::LogError("unheard");
+    EXPECT_EQ(LogCapture::Lines(), (QStringList{"⚠️ {0} of {1}", "<color=red>💬 hi</color>"}));
+}
+
+TEST_F(Utilities, FormatSpansAndDatesAndReadExactIntegers) {
+    const std::pair<int, const char*> spans[] = {
+        {59, "0:59"}, {3600, "1:00:00"}, {86'400, "1:0:00:00"}, {190'989, "2:5:03:09"}};
+    for (const auto& [seconds, text] : spans)
+        EXPECT_EQ(Extensions::FormatedDateTime(TimeSpan::FromSeconds(seconds)), text);
+    EXPECT_EQ(Extensions::ToFormatedDateTime(68'212'800), "29.02 1972");
+
+    const Json::Value message = *Json::Parse(R"({"id":16777217,"part":-2.9,"text":"4"})");
+    EXPECT_EQ(Extensions::GetInt(message, "id"), 16'777'217);
+    EXPECT_EQ(Extensions::GetInt(message, "part"), -2);
+    EXPECT_EQ(Extensions::GetInt(message, "text"), 0);
+}
+
+TEST_F(Utilities, ResizeCutsOutTheCentre) {
+    QImage wide(400, 200, QImage::Format_RGB32);
+    wide.fill(Qt::black);
+    for (int y = 0; y < 200; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(wide.scanLine(y)) + 100, 200, qRgb(255, 255, 255));
+    QImage white(240, 240, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_EQ(Extensions::MyResize(wide, 240, 240), white);
+}
+
+TEST_F(Utilities, FilesOfRecordsAndPicturesRoundTripOrGiveNothing) {
+    const QTemporaryDir folder;
+    using Counts = std::map<QString, int>;
+    EXPECT_FALSE(JsonHelper::LoadDataFromPath<Counts>(folder.filePath("a")));
+    EXPECT_TRUE(LogCapture::Contains("Cannot load game data!"));
+    ASSERT_TRUE(JsonHelper::SaveDataToPath(Counts{{"keys", 5}}, folder.filePath("a")));
+    EXPECT_EQ(JsonHelper::LoadDataFromPath<Counts>(folder.filePath("a")), (Counts{{"keys", 5}}));
+
+    EXPECT_FALSE(IMG2Sprite::LoadNewSprite(folder.filePath("a")));
+    EXPECT_TRUE(LogCapture::Contains("Can't load texture"));
+    ASSERT_TRUE(IMG2Sprite::SaveSprite(Sprite::Builtin("currency/key"), folder.filePath("b")));
+    EXPECT_EQ(IMG2Sprite::LoadNewSprite(folder.filePath("b")).Size(), QSize(64, 64));
+}
+
+TEST_F(Utilities, ADownloadChangesThePictureOnlyWhenItBringsOne) {
+    const QTemporaryDir folder;
+    const QByteArray png = EncodePng(Sprite::Builtin("currency/key").Image());
+    ASSERT_TRUE(WriteFile(folder.filePath("private.png"), png));
+    ScriptedWeb web;
+    web.Answer("good", png);
+    web.Answer("page", "<html>");
+    Http http(15);
+    ImageDownloader downloader(http);
+    auto& picture = Add<Picture>(canvas, "Photo", {50, 50});
+
+    for (const QString& address :
+         {QString(), web.Address("page"), "file://" + folder.filePath("private.png")})
+        downloader.Load(picture, address);
+    WaitUntil("two failures", [] { return LogCapture::Lines().filter("gave no picture").size() == 2; });
+    EXPECT_FALSE(picture.GetSprite());
+    downloader.Load(picture, web.Address("good"));
+    WaitUntil("the picture", [&] { return bool(picture.GetSprite()); });
+}
+
+} // namespace
+} // namespace fablewick

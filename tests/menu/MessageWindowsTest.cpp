@@ -1,0 +1,58 @@
+#include "menu/windows/MessageWindows.h"
+#include "core/texts/Localiz.h"
+#include "core/texts/LocalizController.h"
+#include "tests/support/SceneTest.h"
+
+namespace fablewick {
+namespace {
+
+class MessageWindows : public SceneTest {
+protected:
+    MessageWindows() { LocalizController::LoadLanguage("en"); }
+
+    bool locked = false;
+};
+
+TEST_F(MessageWindows, ARequiredActionRunsHoweverTheWindowGoes) {
+    InformationWindow window(locked);
+    const Action ways[] = {
+        [&] { Tap("CloseButtonBig"); },
+        [&] { Tap("CloseButton"); },
+        [&] { window.Open("Another", {}, {}, CloseAction::Optional); },
+    };
+    for (const CloseAction need : {CloseAction::Optional, CloseAction::Required}) {
+        for (const Action& leave : ways) {
+            int runs = 0;
+            window.Open(
+                "Text", {}, [&] { ++runs; }, need);
+            leave();
+            window.Open("Later", {}, {}, CloseAction::Optional);
+            Tap("CloseButtonBig");
+            EXPECT_EQ(runs, need == CloseAction::Required || &leave == ways ? 1 : 0);
+            EXPECT_FALSE(locked);
+        }
+    }
+}
+
+TEST_F(MessageWindows, TheRetryChecksOnceAtATimeUntilTheInternetIsThere) {
+    std::vector<std::pair<Action, Action>> checks;
+    NoInternetWindow window(locked,
+                            [&](Action success, Action failure) { checks.emplace_back(success, failure); });
+    int connected = 0;
+    window.Open([&](bool) { ++connected; });
+
+    Tap("Button");
+    Tap("Button");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(Text("Window/Text"), Localiz::G("NoConnectionLoadingText"));
+    checks[0].second();
+    EXPECT_EQ(Text("Window/Text"), Localiz::G("NoConnectionText"));
+
+    Tap("Button");
+    checks.at(1).first();
+    EXPECT_EQ(connected, 1);
+    EXPECT_FALSE(IsShown("NetworkErrorWindow"));
+}
+
+} // namespace
+} // namespace fablewick

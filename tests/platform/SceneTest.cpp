@@ -1,0 +1,170 @@
+#include "tests/support/SceneTest.h"
+
+#include "platform/scene/Button.h"
+#include "platform/scene/DataTemplate.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/LayoutGroup.h"
+
+#include <QAccessible>
+
+namespace fablewick {
+namespace {
+
+class Scene : public SceneTest {
+protected:
+    Node& Load(const char* json) {
+        const auto root = LoadDataTemplate(json, canvas, {});
+        if (!root)
+            Abort(root.Message());
+        Step();
+        return **root;
+    }
+
+    QColor PixelAt(QPointF world) {
+        return stage.grabWindow().pixelColor(stage.WindowPoint(world).toPoint());
+    }
+};
+
+TEST_F(Scene, AnchorsPivotsAndScalesAgreeWithWhatIsDrawn) {
+    Node& panel = Load(R"({"type":"Node","size":[200,100],"at":[50,100],"localScale":[2,2],"children":[
+        {"type":"Picture","name":"Corner","pin":"TopLeft","at":[10,-10],"size":[20,20],"color":"#FF0000"},
+        {"type":"Node","name":"Inner","pin":"Stretch","insets":[10,20,30,40]}]})");
+    Node& corner = *panel.Require("Corner");
+    EXPECT_EQ(corner.LocalPosition(), QPointF(-90, 40));
+    EXPECT_LT((corner.WorldPosition() - QPointF(-130, 180)).manhattanLength(), 0.01);
+    EXPECT_EQ(PixelAt({-110, 160}), QColor(Qt::red));
+    EXPECT_EQ(panel.Require("Inner")->Size(), QSizeF(160, 40));
+    EXPECT_EQ(panel.Require("Inner")->LocalPosition(), QPointF(-10, 10));
+
+    corner.SetWorldPosition({50, 100});
+    EXPECT_LT(corner.LocalPosition().manhattanLength(), 0.01);
+}
+
+TEST_F(Scene, LayoutFollowsTextAndActiveChildren) {
+    Node& plate = Load(R"({"type":"Node","size":[220,0],"fitHeight":true,"children":[
+        {"type":"VerticalLayout","padding":[10,10,10,10],"spacing":5,"fill":true},
+        {"type":"Label","name":"Text","fitHeight":true,"text":"short"},
+        {"type":"Node","name":"Row","size":[0,40],"children":[{"type":"HorizontalLayout","spacing":20},
+            {"type":"Node","size":[30,40]},{"type":"Node","name":"Rest","flex":1}]}]})");
+    EXPECT_EQ(plate.Require("Rest")->Width(), 150);
+    auto& text = *plate.Require<Label>("Text");
+    const qreal oneLine = text.Height();
+
+    text.SetText("a text that is long enough to need more than one line");
+    Node::RebuildLayouts();
+    EXPECT_GT(text.Height(), oneLine * 1.9);
+    EXPECT_EQ(plate.Height(), text.Height() + 65);
+
+    text.SetActive(false);
+    Node::RebuildLayouts();
+    EXPECT_EQ(plate.Height(), 60);
+}
+
+TEST_F(Scene, ACopyLooksTheSameAndLivesOnItsOwn) {
+    Node& pattern = Load(R"({"type":"Button","name":"Row","size":[200,0],"fitHeight":true,"color":"#204060",
+        "radius":9,"opacity":0.5,"children":[{"type":"VerticalLayout","padding":[4,4,4,4],"fill":true},
+        {"type":"Label","name":"Text","text":"<b>hi</b>","rich":true,"fitHeight":true,"align":"AlignLeft"}]})");
+    const QImage before = stage.grabWindow();
+    Node* copy = pattern.Clone();
+    const QPointer<Node> destroyed = &pattern;
+    pattern.Destroy();
+    EXPECT_TRUE(destroyed) << "deleted under its caller";
+    Step();
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(stage.grabWindow(), before);
+
+    const qreal height = copy->Height();
+    copy->Require<Label>("Text")->SetText("two\nlines");
+    Step();
+    EXPECT_GT(copy->Height(), height);
+}
+
+TEST_F(Scene, LabelsShrinkElideAndSayWhenTheyCannot) {
+    auto& label = Add<Label>(canvas, "Text", {150, 30});
+    label.SetText("Datenschutzerklärung");
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_FALSE(label.IsCutOff());
+    label.SetText(QString("word ").repeated(50));
+    EXPECT_TRUE(label.IsCutOff());
+    label.SetOverflow(Label::Elide);
+    EXPECT_FALSE(label.IsCutOff());
+    EXPECT_EQ(label.LineCount(), 1);
+}
+
+TEST_F(Scene, ATransparentTailHasNoOutlineAndKeepsItsRoom) {
+    auto& label = Add<Label>(canvas, "Text", {400, 60});
+    label.SetRich(true);
+    label.SetOutline(Qt::red, 3);
+    const QImage empty = stage.grabWindow();
+    label.SetText("<color=#00000000>hidden <color=red>text</color></color>");
+    EXPECT_EQ(stage.grabWindow(), empty);
+    EXPECT_GT(label.UnwrappedWidth(), 80);
+}
+
+TEST(RichTexts, KnowFourTagsAndShowEverythingElse) {
+    const RichText text =
+        RichText::Parse("<color=#11223380><b>a</b></color><size=18>b</size><img src='x'></i>");
+    EXPECT_EQ(text.text, "ab<img src='x'>");
+    EXPECT_EQ(text.spans[0].color, QColor(0x11, 0x22, 0x33, 0x80));
+    EXPECT_TRUE(text.spans[0].bold);
+    EXPECT_EQ(text.spans[1].size, 18);
+
+    const QString hostile = "</color><size=400><<b>";
+    EXPECT_EQ(RichText::Parse(RichText::Escape(hostile)).text, hostile);
+}
+
+TEST_F(Scene, AStillScreenIsNotPaintedAgain) {
+    auto& label = Add<Label>(canvas, "Text", {100, 30});
+    auto& hidden = Add<Label>(canvas, "Hidden", {100, 30});
+    hidden.SetActive(false);
+    int painted = 0;
+    QObject::connect(&stage, &Stage::afterRendering, &label, [&] { ++painted; });
+    const auto awaiting = loop.AwaitOutside();
+    const auto runFrames = [&] {
+        for (int frame = 0; frame < 10; ++frame) {
+            label.SetText("still");
+            label.SetAnchoredPosition({});
+            hidden.SetText(QString::number(frame));
+            Step();
+        }
+    };
+    runFrames();
+    ASSERT_TRUE(RunUntil([&] { return painted > 0; }));
+    painted = 0;
+    runFrames();
+    EXPECT_EQ(painted, 0);
+}
+
+TEST_F(Scene, ControlsHaveAccessibleNames) {
+    Load(R"({"type":"Button","size":[99,50],"children":[{"type":"Label","pin":"Stretch","text":"Read"}]})");
+    const QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&stage)->child(0);
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->role(), QAccessible::Button);
+    EXPECT_EQ(control->text(QAccessible::Name), "Read");
+}
+
+TEST_F(Scene, ADataTemplateCanOnlyDescribeLooks) {
+    const QByteArray crowd = R"({"type":"Node","children":[)" +
+                             QByteArray(R"({"type":"Node"},)").repeated(3000) + R"({"type":"Node"}]})";
+    const QByteArray refused[] = {
+        R"({"type":"Node","children":[{"type":"Loader"}]})",
+        R"({"type":"Button","handler":"deleteLater"})",
+        R"({"type":"Picture","source":"icons/close"})",
+        R"({"type":"Node","text":"not a label"})",
+        R"({"type":"Node","size":[1e30,1]})",
+        R"({"type":"Node","pin":99})",
+        R"({"type":"Node","pin":"Nowhere"})",
+        R"({"type":"Label","color":7})",
+        R"({"type":"Node","children":{}})",
+        R"({"type":"VerticalLayout"})",
+        R"({"type":"Node")",
+        "[]",
+        crowd,
+    };
+    for (const QByteArray& json : refused)
+        EXPECT_FALSE(LoadDataTemplate(json, canvas, {})) << json.left(60).toStdString();
+    EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+} // namespace
+} // namespace fablewick

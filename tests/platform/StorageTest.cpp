@@ -1,0 +1,89 @@
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "tests/support/Testing.h"
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace fablewick {
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    std::unique_ptr<Preferences> Open() { return *Preferences::Open(folder.filePath("preferences.db")); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Storage, PreferencesReachTheDiskTogetherAtASave) {
+    const auto preferences = Open();
+    preferences->SetInt("Old", 1);
+    ASSERT_TRUE(preferences->Save());
+    preferences->DeleteAll();
+    preferences->SetString("Data", "Привет'; --");
+    preferences->SetInt("Flag", -3);
+    EXPECT_EQ(Open()->Keys(), QStringList{"Old"});
+
+    ASSERT_TRUE(preferences->Save());
+    const auto reopened = Open();
+    EXPECT_FALSE(reopened->HasKey("Old"));
+    EXPECT_EQ(reopened->GetString("Data"), "Привет'; --");
+    EXPECT_EQ(reopened->GetInt("Flag"), -3);
+    EXPECT_EQ(reopened->GetInt("Data", 9), 9);
+}
+
+TEST_F(Storage, AFullDiskKeepsTheLastGoodStateAndTheNextSaveCatchesUp) {
+    const auto preferences = Open();
+    preferences->SetString("Data", "good");
+    ASSERT_TRUE(preferences->Save());
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{256 << 10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    const QByteArray large(1 << 20, 'x');
+    preferences->SetString("Data", large);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const Status saved = preferences->Save();
+    const Status written = WriteFile(folder.filePath("file"), large);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(folder.filePath("file")));
+    EXPECT_EQ(Open()->GetString("Data"), "good");
+    ASSERT_TRUE(preferences->Save());
+    EXPECT_EQ(Open()->GetString("Data").size(), large.size());
+}
+
+TEST_F(Storage, AFileThatIsNoDatabaseIsRefusedAndLeftAlone) {
+    const QByteArray junk(4096, 'j');
+    ASSERT_TRUE(WriteFile(folder.filePath("preferences.db"), junk));
+    EXPECT_FALSE(Preferences::Open(folder.filePath("preferences.db")));
+    EXPECT_EQ(*ReadFile(folder.filePath("preferences.db")), junk);
+}
+
+TEST_F(Storage, ADataFolderIsPrivateAndHeldByOne) {
+    const QString path = folder.filePath("a/b");
+    auto first = DataFolder::Open(path);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther));
+    EXPECT_THAT(DataFolder::Open(path).Message(), HasText("already running"));
+    first->reset();
+    EXPECT_TRUE(DataFolder::Open(path));
+
+    ASSERT_TRUE(WriteFile(folder.filePath("file"), ""));
+    EXPECT_FALSE(DataFolder::Open(folder.filePath("file/below")));
+}
+
+TEST(PathSegments, NeverLeadElsewhere) {
+    EXPECT_TRUE(IsOnePathSegment("Verdane_1.v2"));
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "a?b", "%2e%2e", "a\nb"})
+        EXPECT_FALSE(IsOnePathSegment(name)) << name;
+}
+
+} // namespace
+} // namespace fablewick
