@@ -4,10 +4,15 @@
 #include "app/standins/CloudFolder.h"
 #include "app/standins/NotificationsStandIn.h"
 #include "chatstories/authoring/ModuleC.h"
+#include "core/analytics/AB_Controller.h"
 #include "core/analytics/AnalyticsC.h"
 #include "core/analytics/EngagementController.h"
+#include "core/net/ExternalController.h"
+#include "core/net/ServerManager.h"
+#include "core/net/TimersController.h"
 #include "core/sound/SoundController.h"
 #include "core/state/GPGController.h"
+#include "core/state/SaveLoadSystem.h"
 #include "core/texts/LocalizController.h"
 #include "core/theme/Theme.h"
 #include "core/theme/ThemeController.h"
@@ -20,9 +25,11 @@
 #include "menu/prebook/PreBookUIController.h"
 #include "menu/slider/MainDynamicSlider.h"
 #include "platform/Platform.h"
+#include "platform/net/SntpClient.h"
 #include "social/Social_Module.h"
 #include "story/BookController.h"
 #include "story/packages/BundlesController.h"
+#include "story/packages/BundlesManager.h"
 
 namespace fablewick {
 
@@ -36,6 +43,14 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.GPGC = Add<GPGController>(*cloud, platform.clock);
 
     // Saved state and content.
+    GC.DataC = Add<SaveLoadSystem>(GC, *cloud);
+    GC.TimersC = Add<TimersController>(
+        platform.clock, *Add<SntpClient>(platform.settings.Number("time.timeout")),
+        platform.settings.List("time.servers"), platform.http, platform.settings.Text("time.url"));
+    GC.ExternalC = Add<ExternalController>(GC);
+    GC.ServerM = Add<ServerManager>(GC);
+    GC.BundlesM = Add<BundlesManager>(GC);
+    GC.ABC = Add<AB_Controller>(GC);
 
     // Analytics and engagement.
     GC.AnalyticsC = Add<AnalyticsC>(GC, Add<AnalyticsFiles>(platform)->Services());

@@ -12,13 +12,19 @@ Settings DefaultSettings() {
 
         // Testers' builds.
         {"tester", Flag, "false", "a build for testers, with their tools and keys"},
+        {"tester.skipChapters", Flag, "false", "in a tester build the reader's home button skips a chapter"},
 
         // Content and time.
         {"content.url", WebAddress, "http://127.0.0.1:47810/", "the content server's base address"},
+        {"content.builtinCatalogue", Flag, "false", "read the catalogue that is shipped with the application"},
+        {"time.timeout", Number, "1.5", "seconds that one time server may take"},
         {"time.servers", Text, "127.0.0.1:47811", "time servers, host[:port], separated by commas"},
         {"time.url", WebAddress, "http://127.0.0.1:47810/time.php", "the HTTP time service"},
         {"probe.first", WebAddress, "http://127.0.0.1:47810/probe-1.html", "the first page that the internet check tries"},
         {"probe.second", WebAddress, "http://127.0.0.1:47810/probe-2.html", "the second page that the internet check tries"},
+
+        // The saved state.
+        {"transfer.key", Integer, "4817", "scrambles the progress that one build copies for another; both need the same"},
 
         // Reading.
 
@@ -35,6 +41,7 @@ Settings DefaultSettings() {
         {"analytics.event.tier2", Text, "vu2dsx", "the attribution token of the middle spending tier"},
         {"analytics.event.tier3", Text, "kb3rwq", "the attribution token of the lowest spending tier"},
         {"deeplink.url", Text, "", "the app link through which the application was installed, with BookID=..."},
+        {"notifications.measureConsent", Flag, "true", "report once a run whether notifications are allowed"},
         {"cloud.folder", Text, "", "the folder that stands in for the phone's cloud; empty is cloud/ in the data folder"},
         {"cloud.available", Flag, "true", "the sign-in to saved games succeeds"},
 
@@ -48,6 +55,7 @@ Settings DefaultSettings() {
         {"chat.secure", Flag, "false", "reach both over wss and https"},
 
         // Pages that open outside the application.
+        {"links.appStore", WebAddress, "https://fablewick.example/ios", "the application's page in the iOS store"},
         {"links.privacy", WebAddress, "https://fablewick.example/privacy", "the privacy policy"},
     });
     // clang-format on

@@ -1,6 +1,7 @@
 #include "menu/MenuUIController.h"
 
 #include "core/GameController.h"
+#include "core/net/ExternalController.h"
 #include "core/texts/Localiz.h"
 
 namespace fablewick {
@@ -12,7 +13,9 @@ class EditionWindows {};
 
 MenuUIController::MenuUIController(GameController& gc)
     : GameLoadingUI(gc), GC(gc),
-      noInternet_(LockEscapeHandlerState, [](Action onSuccess, Action) { onSuccess(); }) {}
+      noInternet_(LockEscapeHandlerState, [this](Action onSuccess, Action onFailure) {
+          GC.ExternalC->LightCheckInternetWrapper(std::move(onSuccess), std::move(onFailure), true);
+      }) {}
 
 void MenuUIController::OpenInformationWindow(const QString& text, const QString& closeText, Action onClose,
                                              CloseAction need) {

@@ -1,6 +1,7 @@
 #include "core/texts/LocalizController.h"
 
 #include "core/GameController.h"
+#include "core/net/ServerManager.h"
 #include "core/texts/Localiz.h"
 #include "core/texts/LocalizTable.h"
 #include "platform/Platform.h"
@@ -93,8 +94,9 @@ QString LocalizController::GetBookChapterDescription(const QString& bookId, int 
     return PreviewText(bookId, "BookChapter" + QString::number(qint64(chapterIndex) + 1));
 }
 
-QString LocalizController::PreviewText(const QString&, const QString&) const {
-    return {};
+QString LocalizController::PreviewText(const QString& bookId, const QString& entry) const {
+    const auto book = GC.ServerM->getBookInfoByID(bookId);
+    return book ? book->PreviewInfo.GetDescriptions().Find(entry).value_or(QString()) : QString();
 }
 
 } // namespace fablewick

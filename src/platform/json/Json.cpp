@@ -105,5 +105,16 @@ bool ReadScalar(const Value& json, DateTime& out, Mismatch& mismatch) {
     return true;
 }
 
+bool ReadKey(std::string_view key, QString& out, Mismatch&) {
+    out = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    return true;
+}
+
+bool ReadKey(std::string_view key, int& out, Mismatch& mismatch) {
+    bool ok = false;
+    out = QByteArrayView(key).toInt(&ok);
+    return ok || mismatch.Expect("under a whole number");
+}
+
 } // namespace detail
 } // namespace fablewick::Json

@@ -14,8 +14,8 @@
 
 /// Records to and from JSON. A field may be a bool, a number, an enumeration (written as its number),
 /// a QString, a DateTime, another record, a Json::Value, or an optional, shared pointer, vector or
-/// QString-keyed map of those. Unknown keys are ignored; a missing or null one leaves the field as it
-/// was constructed; a value of the wrong type is an error that names its path.
+/// map (keyed by QString or int) of those. Unknown keys are ignored; a missing or null one leaves the field
+/// as it was constructed; a value of the wrong type is an error that names its path.
 namespace fablewick::Json {
 
 using Value = boost::json::value;
@@ -43,7 +43,7 @@ concept Nullable = std::same_as<T, std::optional<typename T::value_type>> ||
     std::same_as<T, std::shared_ptr<typename T::element_type>>;
 
 template <class T>
-concept Dictionary = std::same_as<typename T::key_type, QString>;
+concept Dictionary = std::same_as<typename T::key_type, QString> || std::same_as<typename T::key_type, int>;
 
 template <class T>
 concept Tree = std::same_as<T, Value> || std::same_as<T, Object> || std::same_as<T, Array>;
@@ -68,6 +68,8 @@ bool ReadScalar(const Value& json, double& out, Mismatch& mismatch);
 bool ReadScalar(const Value& json, float& out, Mismatch& mismatch);
 bool ReadScalar(const Value& json, QString& out, Mismatch& mismatch);
 bool ReadScalar(const Value& json, DateTime& out, Mismatch& mismatch);
+bool ReadKey(std::string_view key, QString& out, Mismatch& mismatch);
+bool ReadKey(std::string_view key, int& out, Mismatch& mismatch);
 
 template <class T>
 bool ReadValue(const Value& json, T& out, Mismatch& mismatch) {
@@ -107,7 +109,8 @@ bool ReadValue(const Value& json, T& out, Mismatch& mismatch) {
         out.clear();
         for (const auto& member : json.get_object()) {
             const std::string_view key = member.key();
-            if (!ReadValue(member.value(), out[QString::fromUtf8(key.data(), key.size())], mismatch))
+            typename T::key_type name{};
+            if (!ReadKey(key, name, mismatch) || !ReadValue(member.value(), out[name], mismatch))
                 return mismatch.Under(key);
         }
         return true;
@@ -152,7 +155,10 @@ void WriteValue(Writer& writer, const T& value) {
     } else if constexpr (Dictionary<T>) {
         writer.Open('{');
         for (const auto& [key, item] : value) {
-            writer.Key(key.toStdString());
+            if constexpr (std::same_as<typename T::key_type, int>)
+                writer.Key(std::to_string(key));
+            else
+                writer.Key(key.toStdString());
             WriteValue(writer, item);
         }
         writer.Close('}');

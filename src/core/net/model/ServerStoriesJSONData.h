@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/analytics/model/AnalyticsData.h"
+#include "economy/hardoffers/model/HardOffers_Data.h"
+#include "menu/calendar/model/CalendarData.h"
+#include "social/model/Social_Data.h"
+#include "story/model/BookVersionInfo.h"
+
+namespace fablewick {
+
+struct ServerBookProfile {
+    int AvailableChapters = 0;
+    int AvailableChaptersForVIP = 0;
+    BookVersionInfo Versions;
+};
+BOOST_DESCRIBE_STRUCT(ServerBookProfile, (), (AvailableChapters, AvailableChaptersForVIP, Versions))
+
+struct ServerBookProfiles {
+    ServerBookProfile Public;
+};
+BOOST_DESCRIBE_STRUCT(ServerBookProfiles, (), (Public))
+
+struct ServerBookData {
+    QString UniqueID;
+    ServerBookProfiles Profiles;
+    bool New = false;
+    QString UpdateDate_UTC;
+    /// Weekdays, or a single -1.
+    std::vector<int> UpdatesWeekly;
+    int MinClientVersion = 0;
+    int DiamondsForUnlock = 0;
+    bool IsItDating = false;
+    /// The book's languages besides Russian.
+    std::vector<QString> AdditionalLocalizes;
+};
+BOOST_DESCRIBE_STRUCT(ServerBookData, (),
+                      (UniqueID, Profiles, New, UpdateDate_UTC, UpdatesWeekly, MinClientVersion,
+                       DiamondsForUnlock, IsItDating, AdditionalLocalizes))
+
+/// A line of the main menu.
+struct ServerGenreData {
+    QString ID;
+    std::vector<QString> Books;
+};
+BOOST_DESCRIBE_STRUCT(ServerGenreData, (), (ID, Books))
+
+struct ServerDatingData {
+    QString ID;
+    QString BookID;
+};
+BOOST_DESCRIBE_STRUCT(ServerDatingData, (), (ID, BookID))
+
+struct ServerDatesConfig {
+    bool Enabled = false;
+    int DatingBlockIndex = 0;
+    std::vector<ServerDatingData> Dates;
+};
+BOOST_DESCRIBE_STRUCT(ServerDatesConfig, (), (Enabled, DatingBlockIndex, Dates))
+
+/// A period of the free day pass.
+struct ServerFDPData {
+    QString BookID;
+    QString UTC_StartTime;
+    QString UTC_EndTime;
+};
+BOOST_DESCRIBE_STRUCT(ServerFDPData, (), (BookID, UTC_StartTime, UTC_EndTime))
+
+/// The catalogue, "stories.json": the one document through which the content server steers the application.
+struct ServerStoriesJSONData {
+    QString CDN_Root;
+    QString VP_Mode;
+    QString ChooseFirstStoryMode;
+    QString HOM_AB_Postfix;
+    QString AskGenderMode;
+    bool AskGenderNotice = false;
+    /// The place of the chat stories among the genres; -1 for none.
+    int ChatStoriesBlockIndex = 0;
+    QString AB_AskNotificationPlace;
+    int AB_AskRateWindowChapterN = 0;
+    bool AB_HideExitButtonBetween1And2Chapters = false;
+    QString iOSMoveToAnotherBuild;
+    bool iOSMoveToAnotherBuildCryptEnabled = false;
+    float PremiumChoicesCostMultiplier = 0;
+    QString NewGenresVersion;
+    /// Last digits of the user ids that see the chat stories; empty for everybody.
+    std::vector<int> AvailableUserIDsForChatStories;
+    std::vector<ServerBookData> Books;
+    std::vector<ServerGenreData> Genres;
+    std::vector<ServerABTestData> ABTests;
+    ServerDatesConfig DatesConfig;
+    GiftCalendarServerData CalendarData;
+    HardOffers_ABData HardOffers;
+    Social_JsonServerData socialData;
+    std::vector<ServerFDPData> FDP_Books;
+};
+BOOST_DESCRIBE_STRUCT(ServerStoriesJSONData, (),
+                      (CDN_Root, VP_Mode, ChooseFirstStoryMode, HOM_AB_Postfix, AskGenderMode,
+                       AskGenderNotice, ChatStoriesBlockIndex, AB_AskNotificationPlace,
+                       AB_AskRateWindowChapterN, AB_HideExitButtonBetween1And2Chapters, iOSMoveToAnotherBuild,
+                       iOSMoveToAnotherBuildCryptEnabled, PremiumChoicesCostMultiplier, NewGenresVersion,
+                       AvailableUserIDsForChatStories, Books, Genres, ABTests, DatesConfig, CalendarData,
+                       HardOffers, socialData, FDP_Books))
+
+/// Reads a date of the catalogue as UTC: ISO 8601, "31.12.2021 18:00" or "12/31/2021 18:00:00".
+std::optional<DateTime> ParseCatalogueDate(const QString& text);
+
+} // namespace fablewick

@@ -1,0 +1,175 @@
+#include "core/startup/StartUp.h"
+
+#include "chatstories/authoring/ModuleC.h"
+#include "core/GameController.h"
+#include "core/analytics/AB_Controller.h"
+#include "core/analytics/AnalyticsC.h"
+#include "core/analytics/EngagementController.h"
+#include "core/log/OwnDebug.h"
+#include "core/net/ServerManager.h"
+#include "core/net/TimersController.h"
+#include "core/sound/SoundController.h"
+#include "core/state/GPGController.h"
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/LocalizController.h"
+#include "menu/MenuUIController.h"
+#include "menu/calendar/CalendarController.h"
+#include "menu/dates/DatingsController.h"
+#include "menu/daypass/FDP_UI_Controller.h"
+#include "menu/notifications/NotificationsController.h"
+#include "menu/prebook/PreBookUIController.h"
+#include "platform/Platform.h"
+#include "social/Social_Module.h"
+#include "story/BookController.h"
+
+namespace fablewick {
+
+namespace {
+
+constexpr auto PolicyAccepted = "ShowPolicyNew";
+constexpr auto NoHardOffers = "None";
+constexpr float SecondsBeforeHardOffer = 3;
+
+} // namespace
+
+void StartUp::StartMainCycle() {
+    GC.MenuUI->PreBookUI->Init();
+    GC.platform.loop.SetFrameRate(60);
+    GC.Social_ModuleC->ShowPolicy(GC.platform.preferences->GetInt(PolicyAccepted) == 1,
+                                  [this] { CheckInternet(); });
+}
+
+void StartUp::CheckInternet() {
+    GC.SoundC->Init();
+    SetProgress(0.2f);
+    GC.ActionThroughCheckingInternet([this] { FetchCatalogue(); }, false);
+}
+
+void StartUp::FetchCatalogue() {
+    SetProgress(0.3f);
+    GC.TimersC->GetLocalServerUTCOffset();
+    if (!GC.IsItSeparateVersion())
+        GC.AnalyticsC->ProductAnalyticsSDK().Initialize();
+    const auto giveUp = [this](const QString& error) {
+        GC.MenuUI->OpenDowloadBundleError(error, [this] { GC.platform.device.Quit(); });
+    };
+    GC.ServerM->GetIndexBooksData(
+        &GC.MenuUI->GameLoadingUI, [this](const auto&) { LoadPlayer(); }, giveUp);
+}
+
+void StartUp::LoadPlayer() {
+    catalogue_ = GC.ServerM->JSONData;
+    GC.ABC->Init(catalogue_->ABTests);
+    GC.DataC->Init();
+    GC.platform.preferences->SetInt(PolicyAccepted, 1);
+    if (const Status saved = GC.platform.preferences->Save(); !saved)
+        OwnDebug::LogError("The preferences were not saved: " + saved.Message());
+
+    GC.Social_ModuleC->Init(GC.DataC->Data.Social_Data, catalogue_->socialData, [this] {
+        StartModules();
+        BuildMenu();
+        over_ = true;
+        GC.DataC->Data.Stats.PlayerHasChosenFirstStory ? ResumeReading() : OfferFirstStory();
+        ShowVIPNoticeIfDue();
+    });
+}
+
+void StartUp::StartModules() {
+    SaveLoadData& saved = GC.DataC->Data;
+    GC.EngagementC->Init(saved.Stats.LastSessions);
+    InitHOM_Module(catalogue_->HardOffers);
+    GC.ChatStories_ModuleC->Init(saved.CM_Data);
+    GC.ABC->LoadUserData(saved.ABTestsData);
+    GC.ServerM->Check_AB_Verdane_ChDrawnTest();
+    if (IsInCalendarGroup() && catalogue_->CalendarData.Enabled)
+        GC.CalendarC->Init(saved.CalendarData, catalogue_->CalendarData);
+    GC.SoundC->UpdateSoundStatesFromSettings(saved.Settings.SoundIsEnable);
+    GC.NotificationC->Init();
+    SetProgress(0.85f);
+
+    GC.AnalyticsC->Init();
+    if (!GC.IsItSeparateVersion())
+        GC.GPGC->Initialize(std::bind_front(&SaveLoadSystem::CloudSaveLoaded, GC.DataC));
+}
+
+void StartUp::BuildMenu() {
+    GC.MenuUI->Init();
+    GC.BookC->Init();
+    SetProgress(0.9f);
+    GC.DatesC->Init(catalogue_->DatesConfig);
+    GC.MenuUI->FillGenresList(GC.ServerM->GetGenresList());
+    SetProgress(0.95f);
+    GC.MenuUI->FDP_UI->Init(*GC.EngagementC);
+    GC.EngagementC->CheckFDPData(catalogue_->FDP_Books);
+}
+
+void StartUp::ResumeReading() {
+    GC.MenuUI->GameLoadingUI.Close();
+    if (!IsInCalendarGroup() || GC.IsItSeparateVersion()) {
+        GC.LoadLastBook();
+        GC.OpenHO_OfferIfItExist(SecondsBeforeHardOffer);
+    } else if (catalogue_->CalendarData.Enabled) {
+        GC.CalendarC->OpenCalendarIfRewardIsAvailable([this] { GC.LoadLastBook(); });
+    }
+    GC.NotificationC->UpdateAllNotifications();
+    if (GC.BuildForTesters())
+        GC.DataC->Data.Stats.PlayerConfirmedPush = true;
+    if (!GC.IsItSeparateVersion())
+        GC.AnalyticsC->ProductAnalyticsSDK().StartPush();
+}
+
+void StartUp::OfferFirstStory() {
+    GC.MenuUI->GameLoadingUI.OpenChooseFirstStoryWindow();
+    if (catalogue_->ChooseFirstStoryMode == "only verdane")
+        GC.ChooseFirstStoryHandler(1);
+}
+
+void StartUp::ShowVIPNoticeIfDue() {
+    bool& wasRead = GC.DataC->Data.Stats.UserHasReadVIPChanges;
+    wasRead = true;
+}
+
+void StartUp::InitHOM_Module(const HardOffers_ABData& offers) {
+    if (!offers.Enabled || GC.IsItSeparateVersion())
+        return;
+    GC.AnalyticsC->SetUserSegmentation("PlayerLanguage", LocalizController::CurrentLanguage());
+
+    SaveLoadData& saved = GC.DataC->Data;
+    QString& id = saved.HOM_Data.CondifID;
+    if (id.isEmpty()) {
+        id = ChooseHardOffersVariant(offers);
+        // The property's second C is the Cyrillic letter: that is the name under which it is known.
+        if (!id.isEmpty() && saved.Stats.UserNewForHardOffers_CC && !GC.IsItProVersion())
+            GC.AnalyticsC->SetUserSegmentation("HOM_C\u0421" + catalogue_->HOM_AB_Postfix + "_ConfigID", id);
+    }
+    if (id == NoHardOffers)
+        return;
+    const auto variant = std::ranges::find(offers.AB_Variants, id, &AB_Configuration::ID);
+    if (variant == offers.AB_Variants.end())
+        return OwnDebug::LogWarning("Hard offers stay off: the catalogue has no configuration " + id);
+}
+
+QString StartUp::ChooseHardOffersVariant(const HardOffers_ABData& offers) const {
+    const auto& variants = offers.AB_Variants;
+    if (offers.AB_Mode != "Random")
+        return std::ranges::count(variants, offers.AB_Mode, &AB_Configuration::ID) > 0 ? offers.AB_Mode
+                                                                                       : QString();
+    if (variants.empty())
+        return {};
+    if (GC.platform.random.Range(0, 2) == 0) {
+        OwnDebug::Log("HOM chose none config");
+        return NoHardOffers;
+    }
+    OwnDebug::Log("HOM chose conf id = " + variants.front().ID);
+    return variants.front().ID;
+}
+
+bool StartUp::IsInCalendarGroup() const {
+    return GC.ABC->GetAB_GiftCalendarTest() == AB_GiftCalendarTest::Enabled;
+}
+
+void StartUp::SetProgress(float level) const {
+    GC.MenuUI->GameLoadingUI.SetLoadingLevel(level);
+}
+
+} // namespace fablewick

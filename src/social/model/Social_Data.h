@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/json/Record.h"
+
+namespace fablewick {
+
+struct Social_RewardData {
+    int diamonds = 0;
+    int tickets = 0;
+    int tokens = 0;
+};
+BOOST_DESCRIBE_STRUCT(Social_RewardData, (), (diamonds, tickets, tokens))
+
+struct Social_RewardsData {
+    Social_RewardData registrationBonus;
+    Social_RewardData storyPassBonus;
+    Social_RewardData firstBuyBonus;
+    Social_RewardData groupBonus;
+};
+BOOST_DESCRIBE_STRUCT(Social_RewardsData, (), (registrationBonus, storyPassBonus, firstBuyBonus, groupBonus))
+
+/// A player who entered this player's code.
+struct Social_ReferralsData {
+    int id = -1;
+    QString first_name = "";
+    QString last_name = "";
+    QString photo = "";
+    QString gender = "";
+    bool storyPassed = false;
+    bool firstPurchaseMade = false;
+};
+BOOST_DESCRIBE_STRUCT(Social_ReferralsData, (),
+                      (id, first_name, last_name, photo, gender, storyPassed, firstPurchaseMade))
+
+struct Social_UserData {
+    int id = -1;
+    /// The id that the player had before becoming an author.
+    int subId = -1;
+    QString referralCode = "";
+    /// A secret: never log or show it.
+    QString token = "";
+    bool referralRegistered = false;
+    std::int64_t socialId = 0;
+    QString firstName = "";
+    QString lastName = "";
+    QString photo = "";
+    int storiesPass = 0;
+    int chaptersPass = 0;
+    bool authorized = false;
+    bool vipActivated = false;
+    bool groupBonusAdded = false;
+    bool playerHasSeenInviteWindow = false;
+    bool oldPlayer = false;
+    std::vector<Social_ReferralsData> referralsData;
+};
+BOOST_DESCRIBE_STRUCT(Social_UserData, (),
+                      (id, subId, referralCode, token, referralRegistered, socialId, firstName, lastName,
+                       photo, storiesPass, chaptersPass, authorized, vipActivated, groupBonusAdded,
+                       playerHasSeenInviteWindow, oldPlayer, referralsData))
+
+/// The saved social record. The switches and the rewards are copied from the catalogue at every start.
+struct Social_Data {
+    bool iosEnabled = false;
+    bool androidEnabled = false;
+    Social_RewardsData rewardData;
+    Social_UserData userData;
+    bool firstEntryMade = false;
+    bool firstPurchaseMade = false;
+};
+BOOST_DESCRIBE_STRUCT(Social_Data, (),
+                      (iosEnabled, androidEnabled, rewardData, userData, firstEntryMade, firstPurchaseMade))
+
+/// The social section of the catalogue.
+struct Social_JsonServerData {
+    bool iosEnabled = false;
+    bool androidEnabled = false;
+    Social_RewardsData rewardsData;
+};
+BOOST_DESCRIBE_STRUCT(Social_JsonServerData, (), (iosEnabled, androidEnabled, rewardsData))
+
+} // namespace fablewick

@@ -1,0 +1,66 @@
+#include "story/catalogue/BookPreviewInfo.h"
+
+#include "core/texts/Localiz.h"
+#include "economy/offers/model/BOfferViewFile.h"
+#include "platform/json/Json.h"
+#include "platform/storage/Package.h"
+
+namespace fablewick {
+
+namespace {
+
+template <class Record>
+Record ReadRecord(const std::shared_ptr<Package>& package, const QString& name) {
+    return package ? Json::Read<Record>(package->ReadText(name).ValueOr({})).ValueOr({}) : Record{};
+}
+
+} // namespace
+
+void BookPreviewInfo::Attach(std::shared_ptr<Package> package) {
+    *this = BookPreviewInfo(BookID, language_);
+    PreviewBundle = std::move(package);
+}
+
+Sprite BookPreviewInfo::GetPreviewCover() const {
+    if (!PreviewCover)
+        PreviewCover = PreviewSprite("Covers/" + language_ + "/PreviewCover" + LanguageSuffix());
+    return PreviewCover;
+}
+
+Sprite BookPreviewInfo::Date_GetLoadingCover() const {
+    if (!LoadingCover)
+        LoadingCover = PreviewSprite("Covers/" + Localiz::CurrentLanguage() + "/LoadingCover");
+    return LoadingCover;
+}
+
+Sprite BookPreviewInfo::GetSliderBanner() const {
+    const QString folder = language_ == Localiz::ru ? QString() : language_ + u'/';
+    return PreviewSprite("Banners/" + folder + "slider_banner" + LanguageSuffix());
+}
+
+BOfferUISliderData BookPreviewInfo::GetSliderOfferData(const QString& spriteName,
+                                                       const QString& viewFileName) const {
+    if (!PreviewBundle)
+        return {};
+    const auto view = ReadRecord<BOfferViewFile>(PreviewBundle, viewFileName);
+    return {.ViewJSON = view,
+            .SlideBckg = PreviewBundle->LoadSprite(view.SliderSpritePrefix + "banner_offer_" + spriteName),
+            .Font = PreviewBundle->LoadFont("offers_font")};
+}
+
+const AJLocalizInJSONFile& BookPreviewInfo::GetDescriptions() const {
+    if (!BookDescriptions)
+        BookDescriptions = ReadRecord<AJLocalizInJSONFile>(PreviewBundle, language_);
+    return *BookDescriptions;
+}
+
+Sprite BookPreviewInfo::PreviewSprite(const QString& path) const {
+    return PreviewBundle ? PreviewBundle->LoadSprite("Assets/Bundles/" + BookID + "/Preview/" + path + ".png")
+                         : Sprite();
+}
+
+QString BookPreviewInfo::LanguageSuffix() const {
+    return language_ == Localiz::ru ? QString() : u'_' + language_;
+}
+
+} // namespace fablewick

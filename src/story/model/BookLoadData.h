@@ -1,0 +1,102 @@
+#pragma once
+
+#include "story/graph/AJGridAssetJSON.h"
+#include <memory>
+
+namespace fablewick {
+
+enum class EMusicType { Silence, Adventure, Romantic, Drama, Battle, Fear };
+
+enum class ESnapshotType {
+    LastDialogPhrase, ///< Where the book resumes.
+    LastCheckpoint,
+    LastChapterStart,
+};
+
+/// A complete point from which a chapter can go on.
+struct StorySnapshot {
+    ESnapshotType Type{};
+    std::map<QString, int> GlobalVariables;
+    QString EntryObjectID;
+    int CurrentChapterIndex = 0;
+    QString CurrentSubchapterID;
+    /// The entity whose portrait stands in for the hero's.
+    QString CurrentOverridedMainID;
+    EMusicType CurrentMusic{};
+    QString CurrentLocationAID;
+};
+BOOST_DESCRIBE_STRUCT(StorySnapshot, (),
+                      (Type, GlobalVariables, EntryObjectID, CurrentChapterIndex, CurrentSubchapterID,
+                       CurrentOverridedMainID, CurrentMusic, CurrentLocationAID))
+
+/// The saved progress of one book. It shares its snapshots with whoever gave them: a later change of
+/// one changes what is stored. A chapter's index counts from 0 and its number from 1.
+struct BookLoadData {
+    BookLoadData() = default;
+    explicit BookLoadData(QString id) : ID(std::move(id)) {}
+
+    /// Null when there is none of that kind.
+    std::shared_ptr<StorySnapshot> GetSnapshot(ESnapshotType kind) const;
+    void SetSnapshot(ESnapshotType kind, std::shared_ptr<StorySnapshot> snapshot);
+    void SaveChapterSnapshot(int chapterIndex, std::shared_ptr<StorySnapshot> snapshot);
+    bool IsChapterScreenshotExist(int chapterIndex) const {
+        return SnapshotsByChapters.contains(chapterIndex);
+    }
+    /// Makes the book resume at that chapter's first line, if it was ever read.
+    void SetChapterSnapshotAsLast(int chapterIndex);
+
+    bool isBookWasDownloaded() const;
+    void InitFirstDownload(const QString& binVersion);
+    void UpdateBinVersion(const QString& binVersion) { BinVersion = binVersion; }
+    /// Empty when none is stored.
+    QString GetChapterVersion(int chapterN) const;
+    void SetChapterVersion(int chapterN, const QString& version);
+    void UpdateGridV2Info(int chapterN, const AJGridAssetChapterJSON& entry);
+    void UpdateChapterVersionWithGrid(int chapterN, const QString& version,
+                                      const AJGridAssetChapterJSON& entry);
+    bool IsAssetsGridV2Set() const { return AssetsGridV2.has_value(); }
+    void SetAssetsGridV2(const AJGridAssetJSON& grid);
+    /// Appends the chapters that the saved grid lacks.
+    void CheckAssetsGridV2Size(const AJGridAssetJSON& newGrid);
+    bool isChapterGridsEqual(int chapterN, const AJGridAssetChapterJSON& entry) const;
+    /// The next load fetches every package in the catalogue's versions.
+    void ClearAssetsGridAndDonloadedChapterInfo();
+
+    QString ID;
+    std::vector<std::shared_ptr<StorySnapshot>> Snapshots;
+    /// The first line of each chapter read, by index.
+    std::map<int, std::shared_ptr<StorySnapshot>> SnapshotsByChapters;
+    bool Finished = false;
+    QString PlayerName;
+    int PlayerHairChoice = 0;
+    int PlayerClothesChoice = 0;
+    int PlayerRaceChoice = 0;
+    int PlayerGenderChoice = 0;
+    bool DiamondsWerePaid = false;
+    bool WasCurrentChapterPaid = false;
+    bool NeedToInitializeNewChapter = false;
+    QString BinVersion;
+    /// By chapter number.
+    std::optional<std::map<int, QString>> DownloadedChaptersVersion;
+    /// An older form of the grid, which is only carried along.
+    std::optional<AJGridAssetJSON> AssetsGrid;
+    /// The grid with which the chapter packages on the device were fetched.
+    std::optional<AJGridAssetJSON> AssetsGridV2;
+};
+BOOST_DESCRIBE_STRUCT(BookLoadData, (),
+                      (ID, Snapshots, SnapshotsByChapters, Finished, PlayerName, PlayerHairChoice,
+                       PlayerClothesChoice, PlayerRaceChoice, PlayerGenderChoice, DiamondsWerePaid,
+                       WasCurrentChapterPaid, NeedToInitializeNewChapter, BinVersion,
+                       DownloadedChaptersVersion, AssetsGrid, AssetsGridV2))
+
+/// An entry priced in diamonds that the player has paid for.
+struct SavedPremiumChoiceData {
+    QString BookID;
+    QString RootID;
+    int Choice = 0;
+
+    bool operator==(const SavedPremiumChoiceData&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(SavedPremiumChoiceData, (), (BookID, RootID, Choice))
+
+} // namespace fablewick

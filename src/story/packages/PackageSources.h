@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/loop/Component.h"
+#include "platform/storage/Package.h"
+
+namespace fablewick {
+
+struct Platform;
+
+using PackageResult = Result<std::shared_ptr<Package>>;
+
+/// Where a package that is not open yet can come from. A damaged one is never handed on.
+namespace PackageSources {
+
+QString GetShippedFilesPath(const QString& relativeAddress);
+/// Later chapters do not ship with a delivered build, and are not looked for there.
+bool IsFileExistInShippedFiles(const QString& relativeAddress);
+PackageResult LoadPackageFromShippedFiles(const QString& relativeAddress);
+
+/// An address never changes its contents, so the cache keeps what it once got for good.
+Routine LoadPackageFromURLOrCache(Platform& platform, QString address, Callback<float> progress,
+                                  PackageResult& result);
+
+} // namespace PackageSources
+
+} // namespace fablewick
