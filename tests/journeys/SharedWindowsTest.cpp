@@ -10,7 +10,10 @@ ON_EVERY_PHONE(SharedScreens);
 
 TEST_P(SharedScreens, EveryWindowFitsAndAnswersToTouch) {
     input = Input::Touch;
+    // Without a catalogue, start-up stays on the launch screen.
+    server.web.Stall("stories.json");
     Launch();
+    WaitUntil("the catalogue is asked for", [this] { return !server.web.requests.isEmpty(); });
     MenuUIController& menu = *GC().MenuUI;
     menu.GameLoadingUI.SetLoadingLevel(0.7f);
     Screenshot("launch");
@@ -39,7 +42,8 @@ TEST_P(SharedScreens, EveryWindowFitsAndAnswersToTouch) {
     Tap("NetworkErrorWindow/Button");
     EXPECT_FALSE(IsShown("NetworkErrorWindow"));
 
-    menu.GameLoadingUI.OpenChooseFirstStoryWindow();
+    server.web.ClearRules();
+    LaunchAsNewPlayer();
     Screenshot("first-story");
     Tap("FantasyButton");
     WaitUntilGone("LaunchScreen");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FirstScene.h"
+#include "core/state/model/SaveLoadData.h"
 #include "platform/Platform.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/StageDriver.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 namespace fablewick {
+
+struct ServerStoriesJSONData;
 
 /// A language and a screen to see the application in.
 struct Phone {
@@ -36,6 +39,31 @@ public:
     void Quit();
     /// Ends it and starts it again as it was started last.
     void Restart();
+
+    // Starting up, and the saved state: StartUpSteps.cpp.
+
+    /// Changes the catalogue that the server gives from now on. Edits add up.
+    void EditCatalogue(Callback<ServerStoriesJSONData&> edit);
+    /// Passes every window of a first launch, up to the choice of a first story.
+    void LaunchAsNewPlayer(const QStringList& moreArguments = {});
+    /// Taps a card of that choice, and waits until the book has loaded.
+    void ChooseFirstStory(const QString& card = "FantasyButton");
+    /// Starts at the main menu, as a player with 30 diamonds and 5 keys who has answered every question
+    /// and has no book under way, no gift calendar and no hard offers. The edit changes that state.
+    void LaunchAsReturningPlayer(const Callback<SaveLoadData&>& edit = {},
+                                 const QStringList& moreArguments = {});
+    /// Only puts that player on the disk, for a later Launch.
+    void PrepareReturningPlayer(const Callback<SaveLoadData&>& edit = {});
+    /// Waits until the launch screen has gone.
+    void WaitForStartUp();
+
+    /// What is on the disk now, whether or not the application runs.
+    QByteArray SavedDocument() const;
+    SaveLoadData SavedState() const;
+    /// The preferences on the disk. Change them only while the application does not run.
+    std::unique_ptr<Preferences> OpenPreferences() const;
+    /// Ends the application and changes the state that it left.
+    void EditSavedState(const Callback<SaveLoadData&>& edit);
 
     Platform& platform() const { return *platform_; }
     GameController& GC() const { return scene_->Game(); }
@@ -66,6 +94,7 @@ protected:
 
 private:
     QStringList lastArguments_;
+    std::vector<Callback<ServerStoriesJSONData&>> catalogueEdits_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<FirstScene> scene_;
 };

@@ -1,0 +1,112 @@
+#include "core/net/model/ServerStoriesJSONData.h"
+#include "core/state/model/SaveDocument.h"
+#include "menu/MenuUIController.h"
+#include "platform/json/Json.h"
+#include "platform/storage/Files.h"
+#include "tests/support/journey/Journey.h"
+
+#include <QDir>
+
+namespace fablewick {
+namespace {
+
+template <class T>
+T Expect(Result<T> result) {
+    if (!result)
+        throw std::runtime_error(result.Message().toStdString());
+    return std::move(*result);
+}
+
+SaveLoadData ReturningPlayer(bool foreignLanguage) {
+    SaveLoadData state = FirstLaunchState(foreignLanguage);
+    state.Currencies = {.Diamonds = 30, .Keys = 5};
+    state.Stats.PlayerFirstStory = "Verdane_1";
+    state.Stats.PlayerHasChosenFirstStory = true;
+    state.Stats.PlayerHasntStartedFirstStory = false;
+    state.ABTestsData = {{.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Disabled}};
+    state.CalendarData.ItsNotFirstSession = true;
+    state.HOM_Data.CondifID = "None";
+    state.Social_Data.firstEntryMade = true;
+    return state;
+}
+
+} // namespace
+
+void Journey::EditCatalogue(Callback<ServerStoriesJSONData&> edit) {
+    catalogueEdits_.push_back(std::move(edit));
+    server.web.Rewrite("stories.json", [this](const QByteArray& text) {
+        auto catalogue = Json::Read<ServerStoriesJSONData>(text).ValueOr({});
+        for (const auto& change : catalogueEdits_)
+            change(catalogue);
+        return Json::Write(catalogue);
+    });
+}
+
+void Journey::LaunchAsNewPlayer(const QStringList& moreArguments) {
+    const QStringList buttonsOnTheWay = {"GDPRWindow/AcceptButton"};
+    const auto nextButton = [&] {
+        return std::ranges::find_if(buttonsOnTheWay, [this](const QString& path) { return IsShown(path); });
+    };
+    Launch(moreArguments);
+    while (!GC().HasStarted()) {
+        WaitUntil("start-up goes on",
+                  [&] { return GC().HasStarted() || nextButton() != buttonsOnTheWay.end(); });
+        if (const auto button = nextButton(); button != buttonsOnTheWay.end())
+            Tap(*button);
+    }
+}
+
+void Journey::ChooseFirstStory(const QString& card) {
+    Tap("ChooseFirstStoryWindow/" + card);
+    WaitForStartUp();
+    WaitUntil("the book has loaded", [this] { return !GC().MenuUI->isLoadingScreenOpened(); });
+}
+
+void Journey::LaunchAsReturningPlayer(const Callback<SaveLoadData&>& edit, const QStringList& moreArguments) {
+    PrepareReturningPlayer(edit);
+    Launch(moreArguments);
+    WaitForStartUp();
+}
+
+void Journey::PrepareReturningPlayer(const Callback<SaveLoadData&>& edit) {
+    Quit();
+    SaveLoadData state = ReturningPlayer(qstrcmp(phone.language, "ru") != 0);
+    fablewick::Run(edit, state);
+    const auto preferences = OpenPreferences();
+    preferences->SetString("Data", WriteSaveDocument(state));
+    preferences->SetInt("GDPRAccepted", 1);
+    preferences->SetInt("ShowPolicyNew", 1);
+    // The player has seen the welcome of the sample's free day pass.
+    const QByteArray sample =
+        Expect(ReadFile(server.Options().packedFolder + "/content/release/stories.json"));
+    const auto catalogue = Expect(Json::Read<ServerStoriesJSONData>(sample));
+    for (const ServerFDPData& period : catalogue.FDP_Books)
+        preferences->SetInt(period.BookID + period.UTC_StartTime, 1);
+}
+
+void Journey::WaitForStartUp() {
+    WaitUntil("start-up is over", [this] { return GC().HasStarted(); });
+    WaitUntilGone("LaunchScreen");
+}
+
+std::unique_ptr<Preferences> Journey::OpenPreferences() const {
+    QDir().mkpath(TemporaryPath(dataFolder));
+    return Expect(Preferences::Open(TemporaryPath(dataFolder) + "/preferences.db"));
+}
+
+QByteArray Journey::SavedDocument() const {
+    return OpenPreferences()->GetString("Data");
+}
+
+SaveLoadData Journey::SavedState() const {
+    return Expect(Json::Read<SaveLoadData>(SavedDocument()));
+}
+
+void Journey::EditSavedState(const Callback<SaveLoadData&>& edit) {
+    Quit();
+    SaveLoadData state = SavedState();
+    edit(state);
+    OpenPreferences()->SetString("Data", WriteSaveDocument(state));
+}
+
+} // namespace fablewick
