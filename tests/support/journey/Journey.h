@@ -62,6 +62,8 @@ public:
     SaveLoadData SavedState() const;
     /// The preferences on the disk. Change them only while the application does not run.
     std::unique_ptr<Preferences> OpenPreferences() const;
+    /// While it is full, every save fails.
+    void SetDiskFull(bool full);
     /// Ends the application and changes the state that it left.
     void EditSavedState(const Callback<SaveLoadData&>& edit);
 

@@ -102,6 +102,13 @@ SaveLoadData Journey::SavedState() const {
     return Expect(Json::Read<SaveLoadData>(SavedDocument()));
 }
 
+void Journey::SetDiskFull(bool full) {
+    const char* change = full ? "CREATE TRIGGER no_room BEFORE INSERT ON preferences BEGIN SELECT "
+                                "RAISE(ABORT, 'disk is full'); END"
+                              : "DROP TRIGGER no_room";
+    Expect(Database::Open(TemporaryPath(dataFolder) + "/preferences.db", change));
+}
+
 void Journey::EditSavedState(const Callback<SaveLoadData&>& edit) {
     Quit();
     SaveLoadData state = SavedState();
