@@ -17,6 +17,16 @@
 #include "core/theme/Theme.h"
 #include "core/theme/ThemeController.h"
 #include "core/util/ImageDownloader.h"
+#include "app/standins/AdNetworkStandIn.h"
+#include "app/standins/StoreStandIn.h"
+#include "economy/ads/AdController.h"
+#include "economy/ads/SponsorScreenUIC.h"
+#include "economy/hardoffers/HardOffers_Module.h"
+#include "economy/keys/KeysController.h"
+#include "economy/offers/BookOffersController.h"
+#include "economy/shop/ShopInfo.h"
+#include "economy/shop/ShopUIController.h"
+#include "economy/vip/VIPSubscriptionUIC.h"
 #include "menu/MenuUIController.h"
 #include "menu/calendar/CalendarController.h"
 #include "menu/dates/DatingsController.h"
@@ -61,12 +71,20 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.BookC = Add<BookController>(GC);
 
     // The economy.
+    GC.Shop = Add<ShopInfo>(GC, *Add<StoreStandIn>(platform));
+    GC.AdControl = Add<AdController>(GC, *Add<AdNetworkStandIn>(platform));
+    GC.KeysC = Add<KeysController>(GC);
+    GC.BOffersC = Add<BookOffersController>(GC);
+    GC.HO_ModuleC = Add<HardOffers_Module>(GC);
 
     // The menu.
     GC.MenuUI = Add<MenuUIController>(GC);
     GC.MenuUI->PreBookUI = Add<PreBookUIController>(GC);
     GC.MenuUI->SliderUI = Add<MainDynamicSlider>(GC);
     GC.MenuUI->FDP_UI = Add<FDP_UI_Controller>();
+    GC.MenuUI->ShopUI = Add<ShopUIController>(GC);
+    GC.MenuUI->VIPUI = Add<VIPSubscriptionUIC>(GC);
+    GC.MenuUI->SponsorUI = Add<SponsorScreenUIC>(GC);
     GC.CalendarC = Add<CalendarController>(GC);
     GC.DatesC = Add<DatingsController>(GC);
     GC.NotificationC = Add<NotificationsController>(GC, *Add<NotificationsStandIn>(platform));

@@ -29,6 +29,10 @@ Settings DefaultSettings() {
         // Reading.
 
         // The economy.
+        {"store.available", Flag, "true", "the stand-in store can be set up"},
+        {"ads.appKey", Text, "fw7k2m9q", "the application's key at the ad network"},
+        {"ads.rewarded", Flag, "true", "the stand-in ad network has rewarded videos"},
+        {"ads.interstitial", Flag, "true", "the stand-in ad network has interstitials"},
 
         // Analytics and the cloud.
         {"analytics.attributionToken", Text, "q3zt7wkpd2ya", "the first attribution service's app token"},
@@ -57,6 +61,7 @@ Settings DefaultSettings() {
         // Pages that open outside the application.
         {"links.appStore", WebAddress, "https://fablewick.example/ios", "the application's page in the iOS store"},
         {"links.privacy", WebAddress, "https://fablewick.example/privacy", "the privacy policy"},
+        {"links.terms", WebAddress, "https://fablewick.example/terms", "the terms of use"},
     });
     // clang-format on
 }

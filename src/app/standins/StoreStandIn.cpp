@@ -1,0 +1,93 @@
+#include "app/standins/StoreStandIn.h"
+
+#include "core/util/Extensions.h"
+#include "platform/Platform.h"
+#include "platform/base/Log.h"
+#include "platform/storage/Files.h"
+
+#include <QUuid>
+
+namespace fablewick {
+
+BOOST_DESCRIBE_STRUCT(StoreProduct, (), (id, localizedPriceString, localizedPrice, isoCurrencyCode, transactionID))
+
+namespace {
+
+constexpr auto LedgerFile = "store/unfinished.json";
+
+} // namespace
+
+void StoreStandIn::Initialize(std::vector<ProductDefinition> products, Listener& listener) {
+    listener_ = &listener;
+    for (const ProductDefinition& product : products) {
+        const QString price = QString::number(product.listPrice, 'f', 2);
+        products_.push_back({product.id, u'$' + price, price.toDouble(), "USD", true, {}});
+    }
+    platform_.loop.Post(this, [this] {
+        if (!platform_.settings.Flag("store.available"))
+            return listener_->OnInitializeFailed("PurchasingUnavailable");
+        listener_->OnInitialized(products_);
+        for (const StoreProduct& paid : Unfinished())
+            listener_->ProcessPurchase(paid);
+    });
+}
+
+StoreProduct StoreStandIn::Product(const QString& id) const {
+    const auto* product = Extensions::MyFirst(products_, [&](const StoreProduct& known) { return known.id == id; });
+    return product ? *product : StoreProduct{};
+}
+
+void StoreStandIn::InitiatePurchase(const QString& productId) {
+    onSheet_ = productId;
+    sheet_.SetText("Product", productId);
+    sheet_.SetText("Price", Product(productId).localizedPriceString);
+    sheet_.Show();
+}
+
+std::optional<StoreProduct> StoreStandIn::Charge() {
+    StoreProduct paid = Product(onSheet_);
+    // Not from the application's seeded source: an id must not come again in another run.
+    paid.transactionID = "test-" + QUuid::createUuid().toString(QUuid::Id128);
+    auto unfinished = Unfinished();
+    unfinished.push_back(paid);
+    return Keep(unfinished) ? std::optional(paid) : std::nullopt;
+}
+
+void StoreStandIn::Buy() {
+    const auto paid = Charge();
+    if (!paid)
+        return Refuse("PaymentDeclined");
+    sheet_.Hide();
+    After(0.3, [this, paid] { listener_->ProcessPurchase(*paid); });
+}
+
+void StoreStandIn::BuyAndDeliverLate() {
+    Refuse(Charge() ? "ConnectionLost" : "PaymentDeclined");
+}
+
+void StoreStandIn::Refuse(const QString& reason) {
+    sheet_.Hide();
+    platform_.loop.Post(this, [this, id = onSheet_, reason] { listener_->OnPurchaseFailed(id, reason); });
+}
+
+void StoreStandIn::FinishTransaction(const QString& transactionId) {
+    platform_.loop.Post(this, [this, transactionId] {
+        auto unfinished = Unfinished();
+        if (std::erase_if(unfinished, [&](const StoreProduct& paid) { return paid.transactionID == transactionId; }))
+            Keep(unfinished);
+    });
+}
+
+std::vector<StoreProduct> StoreStandIn::Unfinished() const {
+    const auto text = ReadFile(platform_.dataFolder->PathOf(LedgerFile));
+    return Json::Read<std::vector<StoreProduct>>(text.ValueOr({})).ValueOr({});
+}
+
+bool StoreStandIn::Keep(const std::vector<StoreProduct>& unfinished) const {
+    const Status written = WriteFile(platform_.dataFolder->PathOf(LedgerFile), Json::Write(unfinished));
+    if (!written)
+        Log::Error("The stand-in store cannot keep its transactions: " + written.Message());
+    return bool(written);
+}
+
+} // namespace fablewick

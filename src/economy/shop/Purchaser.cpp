@@ -1,0 +1,85 @@
+#include "economy/shop/Purchaser.h"
+
+#include "core/GameController.h"
+#include "core/log/OwnDebug.h"
+#include "core/util/Extensions.h"
+#include "economy/shop/ShopInfo.h"
+
+namespace fablewick {
+
+using Extensions::MyFirst;
+
+void Purchaser::StartInit() {
+    if (Purchases.empty())
+        InitializePurchasing();
+}
+
+void Purchaser::InitializePurchasing() {
+    Purchases = ProductCatalogue(!GameController::IsItSeparateVersion());
+    std::vector<ProductDefinition> definitions;
+    for (const InAppData& row : Purchases)
+        definitions.push_back({row.MarketID, row.ConsumableType, row.USD_Price});
+    store_.Initialize(std::move(definitions), *this);
+}
+
+const InAppData* Purchaser::GetItemData(EShopSection section, int id) const {
+    return MyFirst(Purchases, [&](const InAppData& row) { return row.GameType == section && row.GameID == id; });
+}
+
+const InAppData* Purchaser::GetItemDataByID(const QString& storeId) const {
+    return MyFirst(Purchases, [&](const InAppData& row) { return row.MarketID == storeId; });
+}
+
+const StoreProduct* Purchaser::Product(const QString& storeId) const {
+    if (!IsInitialized())
+        return nullptr;
+    return MyFirst(*products_, [&](const StoreProduct& product) { return product.id == storeId; });
+}
+
+QString Purchaser::GetPriceByID(const QString& storeId) const {
+    const StoreProduct* product = Product(storeId);
+    return product ? product->localizedPriceString : QString();
+}
+
+QString Purchaser::GetPrice(EShopSection section, int id) const {
+    const InAppData* row = GetItemData(section, id);
+    return row ? GetPriceByID(row->MarketID) : QString();
+}
+
+RevenueData Purchaser::GetRevenueDataByID(const QString& storeId, const QString& transactionId) const {
+    const StoreProduct* product = Product(storeId);
+    if (!product)
+        return {};
+    return {product->localizedPrice, 1, product->isoCurrencyCode, storeId, transactionId};
+}
+
+void Purchaser::BuyProductID(const QString& storeId) {
+    const StoreProduct* product = Product(storeId);
+    if (product && product->availableToPurchase) {
+        OwnDebug::LogFormat("Purchasing product asychronously: '{0}'", storeId);
+        return store_.InitiatePurchase(storeId);
+    }
+    OwnDebug::Log(IsInitialized() ? "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase" : "BuyProductID FAIL. Not initialized.");
+    shop_.PurchaseFail();
+}
+
+void Purchaser::OnInitialized(std::vector<StoreProduct> products) {
+    products_ = std::move(products);
+}
+
+void Purchaser::OnInitializeFailed(const QString& reason) {
+    OwnDebug::Log("OnInitializeFailed InitializationFailureReason:" + reason);
+}
+
+void Purchaser::ProcessPurchase(const StoreProduct& product) {
+    LastBuyedProduct = product;
+    shop_.PurchaseComplete(product.id, product.transactionID);
+}
+
+void Purchaser::OnPurchaseFailed(const QString& productId, const QString& reason) {
+    if (shop_.IsWaitingFor(productId))
+        shop_.PurchaseFail();
+    OwnDebug::LogFormat("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", productId, reason);
+}
+
+} // namespace fablewick

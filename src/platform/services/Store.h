@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace fablewick {
+
+enum class ProductType { Consumable, Subscription };
+
+/// A product that the application asks the store for.
+struct ProductDefinition {
+    QString id;
+    ProductType type = ProductType::Consumable;
+    /// What a store without a price list of its own charges, in US dollars.
+    double listPrice = 0;
+};
+
+/// A product as the store sells it to this player.
+struct StoreProduct {
+    QString id;
+    QString localizedPriceString;
+    double localizedPrice = 0;
+    QString isoCurrencyCode;
+    bool availableToPurchase = true;
+    /// Set in a product that was paid for.
+    QString transactionID;
+};
+
+/// The app store's in-app purchasing. It answers on a later frame.
+class Store {
+public:
+    class Listener {
+    public:
+        virtual void OnInitialized(std::vector<StoreProduct> products) = 0;
+        virtual void OnInitializeFailed(const QString& reason) = 0;
+        /// The player has paid. The store says so again at every start until the transaction is finished.
+        virtual void ProcessPurchase(const StoreProduct& product) = 0;
+        virtual void OnPurchaseFailed(const QString& productId, const QString& reason) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    virtual ~Store() = default;
+
+    virtual void Initialize(std::vector<ProductDefinition> products, Listener& listener) = 0;
+    virtual void InitiatePurchase(const QString& productId) = 0;
+    /// The player has the goods, durably.
+    virtual void FinishTransaction(const QString& transactionId) = 0;
+};
+
+} // namespace fablewick
