@@ -18,6 +18,7 @@ class SettingsUIScreen;
 class ShopUIController;
 class SponsorScreenUIC;
 class TopBar;
+class UIBookInfo;
 class VIPSubscriptionUIC;
 struct ServerGenreData;
 
@@ -134,6 +135,8 @@ public:
 
 private:
     void Adapt();
+    /// Null unless a book is open.
+    UIBookInfo* OpenReader() const;
 
     GameController& GC;
     InformationWindow information_{LockEscapeHandlerState};

@@ -17,8 +17,6 @@ public:
 
     /// The saved record is shared, not copied: it must stay where it is.
     void Init(CalendarData& saved, const GiftCalendarServerData& server);
-    /// Takes the record that replaced the saved one: after a reset, a paste or a cloud copy.
-    void Rebind(CalendarData& saved);
     void Adapt();
 
     /// The action runs when the window closes, or at once when it does not open.
@@ -48,9 +46,11 @@ protected:
 
 private:
     void Begin();
+    void TakeReplacedState();
     void Activate();
     void CheckTimerAfterLaunch(bool forcedOpening);
     void Arrive(int secondsLeft, bool forcedOpening);
+    void Collect();
     void SetNextRewardTimer();
     void EndRewardCheck();
     void Reopen();

@@ -11,8 +11,7 @@ struct ServerDatesConfig;
 /// Dating stories: their line in the main menu, and the page that a tile opens.
 class DatingsController : public Component {
 public:
-    explicit DatingsController(GameController& gc);
-    ~DatingsController() override;
+    explicit DatingsController(GameController& gc) : GC(gc) {}
 
     void Init(const ServerDatesConfig& datesConfig);
     Node* InstantiateDatingsBlock(Node& parent);

@@ -42,6 +42,9 @@ private:
     void Schedule(ENotificationType type);
     QString KeysRecoveredText() const;
     std::optional<DateTime> FireTime(ENotificationType type);
+    std::optional<DateTime> DiamondsTime(DateTime now);
+    TimeSpan ReturnTimeOfDay();
+    TimeSpan RandomMinute(int fromHour, int beforeHour);
 
     GameController& GC;
     NotificationScheduler& scheduler_;

@@ -15,7 +15,7 @@ class PreBookUIController : public Component {
 public:
     explicit PreBookUIController(GameController& gc) : GC(gc) {}
 
-    void Init();
+    void Init() {}
     /// The ratio is the screen's shape against 9:16.
     void Adapt(float ratio);
 
@@ -46,20 +46,25 @@ public:
 
 private:
     void CheckInternetThen(Action onSuccess);
+    void ReportOffline();
     void UnlockAndStart();
+    /// Keeps only an unlock that was paid for.
     void ForgetProgress();
+    void MarkUnlocked();
     void OfferShop(const QString& textKey, bool diamonds);
     void WarnAboutLanguage();
     void LoadAfterSponsor(bool firstChapter);
     void LoadBookPackages(bool continueChapter);
     void LoadChapterPackages(bool continueChapter);
-    void ShowProgress(float from, float span, float progress);
+    void OpenLoadedBook(bool continueChapter);
+    void ShowProgress(float percent);
 
     GameController& GC;
     View RootGO{"PreBookWindow", Layer::MenuWindows, this};
     bool OpenedState = false;
     /// An internet check that a button started is running.
     bool WaitingState = false;
+    int loadsStarted_ = 0;
 };
 
 } // namespace fablewick

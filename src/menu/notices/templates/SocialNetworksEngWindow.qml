@@ -1,0 +1,3 @@
+import Fablewick
+
+SocialNetworksWindow { foreign: true }

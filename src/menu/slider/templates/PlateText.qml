@@ -1,0 +1,4 @@
+import Fablewick
+
+// A text in the left half of a slider plate.
+Title { align: Qt.AlignLeft | Qt.AlignVCenter; lineSpacing: 1.15; onGround: true; pin: Node.Left }
