@@ -33,6 +33,7 @@
 #include "menu/daypass/FDP_UI_Controller.h"
 #include "menu/notifications/NotificationsController.h"
 #include "menu/prebook/PreBookUIController.h"
+#include "menu/settings/SettingsUIScreen.h"
 #include "menu/slider/MainDynamicSlider.h"
 #include "platform/Platform.h"
 #include "platform/net/SntpClient.h"
@@ -81,6 +82,7 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.MenuUI = Add<MenuUIController>(GC);
     GC.MenuUI->PreBookUI = Add<PreBookUIController>(GC);
     GC.MenuUI->SliderUI = Add<MainDynamicSlider>(GC);
+    GC.MenuUI->SettingsUI = Add<SettingsUIScreen>(GC);
     GC.MenuUI->FDP_UI = Add<FDP_UI_Controller>();
     GC.MenuUI->ShopUI = Add<ShopUIController>(GC);
     GC.MenuUI->VIPUI = Add<VIPSubscriptionUIC>(GC);

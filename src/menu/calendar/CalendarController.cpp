@@ -34,7 +34,7 @@ void CalendarController::Init(CalendarData& saved, const GiftCalendarServerData&
     ServerData = std::make_shared<GiftCalendarServerData>(server);
     connect(GameC.DataC, &SaveLoadSystem::stateReplaced, this, &CalendarController::TakeReplacedState);
     connect(&GameC.platform.stage, &Stage::keyReleased, this, [this](int key) {
-        if (key == Qt::Key_L && GameC.BuildForTesters)
+        if (key == Qt::Key_L && GameC.BuildForTesters())
             Open();
     });
     Begin();

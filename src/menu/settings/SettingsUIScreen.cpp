@@ -30,7 +30,7 @@ constexpr double TesterResultSeconds = 5;
 void SettingsUIScreen::Open() {
     SoundC::Play(GameSoundE::M_OpenSettingsClick);
     InternalSettings = GC.DataC->Data.Settings;
-    RootGO.Part("TestersBlock").SetActive(GC.BuildForTesters);
+    RootGO.Part("TestersBlock").SetActive(GC.BuildForTesters());
     ShowSwitches();
     RootGO.Show();
     OwnDebug::LogFormat("Device id: {0}", GC.AnalyticsC->ProductAnalyticsSDK().DeviceId());
