@@ -60,6 +60,10 @@ Settings DefaultSettings() {
 
         // Pages that open outside the application.
         {"links.appStore", WebAddress, "https://fablewick.example/ios", "the application's page in the iOS store"},
+        {"links.appStoreApps", WebAddress, "https://fablewick.example/ios/apps", "the iOS store, to which a store id is added"},
+        {"links.store", WebAddress, "https://fablewick.example/store", "the store page that takes an application's id"},
+        {"links.vk", WebAddress, "https://fablewick.example/community/vk", "the community page on VK"},
+        {"links.facebook", WebAddress, "https://fablewick.example/community/facebook", "the community page on Facebook"},
         {"links.privacy", WebAddress, "https://fablewick.example/privacy", "the privacy policy"},
         {"links.terms", WebAddress, "https://fablewick.example/terms", "the terms of use"},
     });

@@ -20,7 +20,7 @@ void EditionWindows::OpenIOSMoveToAnotheBuildWindow(int launches) {
 }
 
 void EditionWindows::IOSMAB_DownloadButton() {
-    GC.platform.device.OpenUrl(JoinAddress(GC.platform.settings.Text("links.appStore"), PercentEncoded(GC.ServerM->JSONData->iOSMoveToAnotherBuild)));
+    GC.platform.device.OpenUrl(JoinAddress(GC.platform.settings.Text("links.appStoreApps"), PercentEncoded(GC.ServerM->JSONData->iOSMoveToAnotherBuild)));
 }
 
 void EditionWindows::IOSMAB_CopyButton() {

@@ -15,7 +15,7 @@
 #include "platform/scene/InputField.h"
 #include "story/BookController.h"
 #include "story/packages/BundlesController.h"
-#include "story/packages/BundlesManager.h"
+#include "story/packages/PackageSources.h"
 
 
 namespace fablewick {
@@ -89,7 +89,7 @@ void SettingsUIScreen::ClearProgress() {
 
 void SettingsUIScreen::TesterCleanCacheHandler() {
     GC.BundlesC->UnloadAllPackages();
-    ReportAndQuit(GC.BundlesM->ClearCache() ? "SettingsClearCacheSuccess" : "SettingsClearCacheError");
+    ReportAndQuit(PackageSources::ClearCache(*GC.platform.dataFolder) ? "SettingsClearCacheSuccess" : "SettingsClearCacheError");
 }
 
 void SettingsUIScreen::ReportAndQuit(const QString& textKey) {

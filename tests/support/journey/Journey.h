@@ -67,6 +67,15 @@ public:
     /// Ends the application and changes the state that it left.
     void EditSavedState(const Callback<SaveLoadData&>& edit);
 
+    // The main menu: MenuSteps.cpp.
+
+    /// Opens the window before reading by the book's tile.
+    void TapBook(const QString& bookId);
+    /// The one button of that window, whichever it is.
+    void TapReadButton();
+    /// Until the reader shows the book.
+    void WaitForBook();
+
     Platform& platform() const { return *platform_; }
     GameController& GC() const { return scene_->Game(); }
     /// The controller or phone service of that type.
