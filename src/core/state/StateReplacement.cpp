@@ -9,7 +9,6 @@
 #include "core/state/model/SaveDocument.h"
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
-#include "menu/calendar/CalendarController.h"
 #include "platform/Platform.h"
 #include "platform/json/Json.h"
 #include "social/Social_Module.h"
@@ -45,8 +44,6 @@ void SaveLoadSystem::Adopt(SaveLoadData state) {
         GC.ABC->LoadUserData(Data.ABTestsData);
         GC.Social_ModuleC->AdoptData(Data.Social_Data);
         GC.ChatStories_ModuleC->AdoptData(Data.CM_Data);
-        if (GC.CalendarC->IsSLDataExist())
-            GC.CalendarC->Rebind(Data.CalendarData);
         GC.SoundC->UpdateSoundStatesFromSettings(Data.Settings.SoundIsEnable);
         GC.BookC->UpdateSoundStatesFromSettings(Data.Settings.SoundIsEnable, Data.Settings.MusicIsEnable);
         emit stateReplaced();

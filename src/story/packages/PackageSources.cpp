@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/storage/Files.h"
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 namespace fablewick::PackageSources {
@@ -24,8 +25,10 @@ PackageResult OpenStored(const QString& path, const QString& address) {
     return address.contains("_preview_v") ? Package::Open(path) : Verified(Package::Open(path));
 }
 
+constexpr auto CacheFolder = "packages/";
+
 QString CachePath(const DataFolder& folder, const QString& address) {
-    return folder.PathOf("packages/" +
+    return folder.PathOf(CacheFolder +
                          QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
@@ -56,6 +59,10 @@ bool IsFileExistInShippedFiles(const QString& relativeAddress) {
 
 PackageResult LoadPackageFromShippedFiles(const QString& relativeAddress) {
     return OpenStored(GetShippedFilesPath(relativeAddress), relativeAddress);
+}
+
+bool ClearCache(const DataFolder& folder) {
+    return QDir(folder.PathOf(CacheFolder)).removeRecursively();
 }
 
 Routine LoadPackageFromURLOrCache(Platform& platform, QString address, Callback<float> progress,

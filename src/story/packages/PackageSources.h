@@ -5,6 +5,7 @@
 
 namespace fablewick {
 
+class DataFolder;
 struct Platform;
 
 using PackageResult = Result<std::shared_ptr<Package>>;
@@ -20,6 +21,9 @@ PackageResult LoadPackageFromShippedFiles(const QString& relativeAddress);
 /// An address never changes its contents, so the cache keeps what it once got for good.
 Routine LoadPackageFromURLOrCache(Platform& platform, QString address, Callback<float> progress,
                                   PackageResult& result);
+
+/// False when some of it could not be removed.
+bool ClearCache(const DataFolder& folder);
 
 } // namespace PackageSources
 
