@@ -47,7 +47,7 @@ public:
     void HideSubchapterDivider();
 
     // Choices.
-    void BuildDialogEntries(std::shared_ptr<DialogChoice> choice);
+    void BuildDialogEntries(std::shared_ptr<const DialogChoice> choice);
     void ClearDialogEntries();
     void UpdateTimer(int seconds);
 
@@ -69,6 +69,7 @@ public:
     void WardrobeSetVisibility(bool visible);
 
     // Windows.
+    void HideAllWindows();
     void ShowEndChapterWindow(bool endOfBook, bool reopen);
     void HideEndChapterWindow();
     /// `id` is the choice entry or outfit to retry after the purchase, or -1 at a chapter's end.
@@ -77,6 +78,7 @@ public:
     /// Credits the pack, closes the buy window and retries what it was opened for.
     void SuccessPurchaseHandler(bool diamonds, int count);
     void FailedPurchaseHandler();
+    void ChangeCurrencies(int diamonds, int keys);
 
     // Offers.
     void GenerateUIForOffers(const QString& offerId, bool isNew);
@@ -96,6 +98,8 @@ protected:
 
 private:
     struct Concerns;
+
+    void OnDeveloperKey(int key);
 
     GameController& GC;
     std::unique_ptr<Concerns> concerns_;

@@ -33,8 +33,8 @@ public:
                               EChEmotion emotion, const QString& text, bool choice);
     void ChangleLocation(const QString& locationId);
 
-    /// Entries that are shown as free are marked as affordable in the choice itself. Their texts are plain.
-    void BuildDialogEntries(std::shared_ptr<DialogChoice> choice);
+    /// The texts of the entries are plain.
+    void BuildDialogEntries(std::shared_ptr<const DialogChoice> choice);
     void ClearDialogEntries();
     void UpdateTimer(int seconds);
 
