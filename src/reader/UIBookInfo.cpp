@@ -77,7 +77,7 @@ void UIBookInfo::Update(float deltaTime) {
 }
 
 void UIBookInfo::OnDeveloperKey(int key) {
-    if (!GC.BuildForTesters || !IsEnabled()) return;
+    if (!GameController::BuildForTesters() || !IsEnabled()) return;
     const QString& bookId = concerns_->context.BookID;
     if (key == Qt::Key_R) concerns_->context.DC.EndCurrentChapter();
     else if (key == Qt::Key_E) ShowEndChapterWindow(true, false);

@@ -87,7 +87,7 @@ void ReaderTopBar::WireHomeButton() {
 }
 
 void ReaderTopBar::GoHome() {
-    if (context_.GC.AllowSkipChapterByHomeButton && context_.GC.BuildForTesters) {
+    if (GameController::AllowSkipChapterByHomeButton() && GameController::BuildForTesters()) {
         context_.DC.EndCurrentChapter();
         return;
     }

@@ -98,7 +98,7 @@ void ChapterEndWindow::Present(bool endOfBook, int chapterN, bool rewarded) {
 
     if (endOfBook) {
         DC.FinishBook();
-        GC.AskAboutPushTrigger(AskPushTriggerE::NewBooks);
+        GC.AskAboutPushTrigger(AskAboutPushTypeE::NewBooks);
         DC.IncCurrentChapter();
     }
     WriteTexts(endOfBook, chapterN, reward);
@@ -109,7 +109,7 @@ void ChapterEndWindow::Present(bool endOfBook, int chapterN, bool rewarded) {
         DC.FinishCurrentChapter();
         screen_.ChangeCurrencies(reward, 0);
     }
-    if (GC.DataC->Keys == 0 && !GC.DataC->Data.Stats.PlayerConfirmedPush) GC.AskAboutPushTrigger(AskPushTriggerE::RestoringKeys);
+    if (GC.DataC->Keys == 0 && !GC.DataC->Data.Stats.PlayerConfirmedPush) GC.AskAboutPushTrigger(AskAboutPushTypeE::RestoringKeys);
 }
 
 void ChapterEndWindow::WriteTexts(bool endOfBook, int chapterN, int reward) {
