@@ -1,0 +1,225 @@
+#include "tools/BookPacker.h"
+
+#include "platform/storage/Files.h"
+#include "story/graph/AJGridAssetJSON.h"
+#include "story/graph/AJLinkerMeta.h"
+#include "story/graph/AJLocalizInJSONFile.h"
+#include "tools/BookSource.h"
+#include "tools/story/ChapterCompiler.h"
+#include "tools/story/GraphBuilder.h"
+
+namespace fablewick::pack {
+namespace {
+
+const std::map<QString, QString> LanguageNames = {
+    {"ru", "Russian"}, {"en", "English"}, {"de", "German"}, {"fr", "French"}, {"es", "Spanish"},
+};
+
+/// What the reader and the compiled statements use by name.
+constexpr const char* StandardNumbers[] = {"General.Gender", "Location.loc", "Story.Remember"};
+constexpr const char* StandardFlags[] = {"Actions.OpenWardrobe", "Music.Silence", "Music.Adventure", "Music.Romance", "Music.Drama", "Music.Battle", "Music.Fear"};
+
+// Assets are found by plain name, so a place's picture and sound must not share one.
+QString PictureName(const PlaceSource& place) { return "place_" + place.Id; }
+QString SoundName(const PlaceSource& place) { return "idle_" + QFileInfo(place.Ambience).baseName(); }
+QString AtlasName(const CharacterSource& character) { return character.Sprites.is_null() ? QString() : "atlas_" + character.Id; }
+
+Substitutions InLanguage(const std::map<QString, Translations>& texts, const QString& language) {
+    Substitutions result;
+    for (const auto& [key, text] : texts) {
+        if (text.contains(language)) result[key] = text.at(language);
+    }
+    return result;
+}
+
+class BookPacker {
+public:
+    BookPacker(const QDir& sources, const QString& id, Studio& studio, Problems& problems)
+        : sources_(sources), id_(id), root_("Assets/Bundles/" + id + '/'), file_("books/" + id + "/book.json"),
+          studio_(studio), problems_(problems), source_(ReadBookSource(sources, id, problems)) {}
+
+    PackedBook Run() {
+        if (!CheckLanguages()) return {};
+        book_.versions.PreviewVersion = AddPackage("preview", Preview());
+        book_.previewAddress = book_.packages.begin()->first;
+        // A book without chapters is only an announcement in the catalogue.
+        if (!sources_.exists(ChapterFile(1))) return std::move(book_);
+        book_.versions.BaseResourcesVersion = AddPackage("baseresources", studio_.Make(root_ + "BaseResources/", source_.BaseResources));
+        if (!source_.Offers.is_null())
+            book_.versions.OffersVersion = AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers));
+        AddStory();
+        return std::move(book_);
+    }
+
+private:
+    bool CheckLanguages() {
+        for (const QString& language : source_.Languages) {
+            if (!LanguageNames.contains(language)) {
+                problems_.Add(file_, "unknown language " + language);
+                return false;
+            }
+            if (language != "ru") book_.translations << LanguageNames.at(language);
+        }
+        for (const CharacterSource& character : source_.Characters) source_.Texts[CharacterId(character.Id)] = character.Name;
+        for (const auto& [key, text] : source_.Texts) {
+            for (const QString& language : source_.Languages) {
+                if (!text.empty() && !text.contains(language)) problems_.Add(file_, "the " + language + " text of " + key + " is missing");
+            }
+        }
+        if (!source_.Languages.contains("ru")) problems_.Add(file_, "Languages must include ru");
+        return true;
+    }
+
+    QString AddPackage(const QString& kind, Assets assets) {
+        const QString version = VersionOf(assets);
+        book_.packages[QString("%1/%1_%2_v%3").arg(id_.toLower(), kind, version)] = std::move(assets);
+        return version;
+    }
+
+    Assets Strings(const QString& folder, const std::map<QString, Translations>& texts) const {
+        Assets tables;
+        for (const QString& language : source_.Languages)
+            tables[root_ + folder + LanguageNames.at(language) + ".json"] = Json::Write(AJLocalizInJSONFile{InLanguage(texts, language)});
+        return tables;
+    }
+
+    Assets Preview() {
+        const QString folder = root_ + "Preview/";
+        Assets assets = studio_.Make(folder, source_.Preview);
+        assets.merge(Strings("Preview/Strings/", source_.Texts));
+        for (const auto& [language, name] : LanguageNames) {
+            Json::Object pictures;
+            const auto add = [&](const QString& path, const QString& recipe) {
+                if (!recipe.isEmpty()) pictures[path.toStdString()] = Json::FromText(recipe);
+            };
+            // The loading cover follows the interface, which may speak a language that the book does not.
+            add("Covers/" + name + "/LoadingCover.png", source_.LoadingCover);
+            if (language == "ru") {
+                add("Covers/Russian/PreviewCover.png", source_.Cover);
+                add("Banners/slider_banner.png", source_.Banner);
+            } else if (source_.Languages.contains(language)) {
+                add(QString("Covers/%1/PreviewCover_%1.png").arg(name), source_.Cover);
+                add(QString("Banners/%1/slider_banner_%1.png").arg(name), source_.Banner);
+            }
+            assets.merge(studio_.Make(folder, pictures, InLanguage(source_.Texts, source_.Languages.contains(language) ? language : "en")));
+        }
+        return assets;
+    }
+
+    /// The bin and the chapters, which share one version.
+    void AddStory() {
+        meta_ = problems_.Take(file_, Json::FromValue<AJLinkerMeta>(source_.Meta));
+        meta_.UniqueID = id_;
+        DeclareCast();
+        DeclareVariables();
+
+        std::map<QString, Assets> parts;
+        for (int number = 1; sources_.exists(ChapterFile(number)); ++number) {
+            parts["chapter" + QString::number(number)] = PackChapter(number);
+            book_.chapterCount = number;
+        }
+        Assets& bin = parts["bin"] = Strings("Bin/SharedStrings/", source_.Texts);
+        bin[root_ + "Bin/Base.json"] = Json::Write(base_);
+        bin[root_ + "Bin/AssetsByChapters.json"] = Json::Write(grid_);
+        // The meta file names the version, so it is written once to be hashed and again to be read.
+        QByteArray& metaFile = bin[root_ + "Bin/Meta.json"] = Json::Write(meta_);
+        Assets versions;
+        for (const auto& [kind, assets] : parts) versions[kind] = VersionOf(assets).toUtf8();
+        const QString version = meta_.Version.BinVersion = book_.versions.BinVersion = VersionOf(versions);
+        metaFile = Json::Write(meta_);
+
+        for (auto& [kind, assets] : parts)
+            book_.packages[QString("%1/v%3/%1_%2_v%3").arg(id_.toLower(), kind, version)] = std::move(assets);
+    }
+
+    void DeclareCast() {
+        vocabulary_.languages = source_.Languages;
+        for (const CharacterSource& character : source_.Characters) {
+            const QString aid = CharacterId(character.Id);
+            vocabulary_.characters << character.Id;
+            source_.Variables.try_emplace("Clothes." + character.Id, 0);
+            meta_.Characters.push_back({aid, character.Id, character.Id, AtlasName(character), character.Id});
+            base_.SharedObjs.emplace_back(MakeObject(AJType::Entity, aid)).Properties.DisplayName = aid;
+        }
+        for (const PlaceSource& place : source_.Places) {
+            vocabulary_.places << place.Id;
+            meta_.Locations.push_back({PlaceId(place.Id), int(vocabulary_.places.size()), place.Id, PictureName(place), SoundName(place)});
+            base_.SharedObjs.push_back(MakeObject(AJType::Location, PlaceId(place.Id)));
+        }
+        meta_.IntroLocation = std::max(meta_.IntroLocation, 1);
+    }
+
+    void DeclareVariables() {
+        auto& variables = source_.Variables;
+        for (const char* name : StandardNumbers) variables.try_emplace(name, 0);
+        for (const char* name : StandardFlags) variables.try_emplace(name, false);
+        for (const QString& currency : meta_.CurrenciesInOrderOfUI) variables.try_emplace(CurrencyVariable(currency), 0);
+
+        auto& spaces = base_.GlobalVariables;
+        for (const auto& [name, value] : variables) {
+            if (!name.contains('.') || !(value.is_bool() || value.is_int64())) {
+                problems_.Add(file_, name + " must be a Namespace.Name with a whole number, true or false");
+                continue;
+            }
+            vocabulary_.variables << name;
+            if (const QString space = name.section('.', 0, 0); spaces.empty() || spaces.back().Namespace != space)
+                spaces.push_back({space});
+            spaces.back().Variables.push_back({name.section('.', 1), value.is_bool() ? "Boolean" : "Integer", Json::Write(value)});
+        }
+    }
+
+    Assets PackChapter(int number) {
+        const QString file = ChapterFile(number), folder = "Chapter" + QString::number(number) + '/';
+        const QString text = QString::fromUtf8(problems_.Take(file, ReadFile(sources_.filePath(file))));
+        Chapter chapter = CompileChapter(number, file, text, vocabulary_, problems_);
+        meta_.ChaptersEntryPoints.push_back(chapter.entryPoint);
+        // The intro shows the hero in its place before the first chapter begins.
+        chapter.characters.insert("Main");
+        chapter.places.insert(vocabulary_.places.value(meta_.IntroLocation - 1));
+
+        Assets assets = Strings(folder + "Strings/", chapter.texts);
+        assets[root_ + folder + "Flow.json"] = Json::Write(chapter.flow);
+        AJGridAssetChapterJSON& row = grid_.Chapters.emplace_back();
+        for (const CharacterSource& character : source_.Characters) {
+            if (!chapter.characters.contains(character.Id) || !IsNew(CharacterId(character.Id))) continue;
+            row.CharactersIDs.push_back(CharacterId(character.Id));
+            assets.merge(studio_.Make(root_ + folder + "Characters/" + AtlasName(character) + '/', character.Sprites));
+        }
+        Json::Object scenery;
+        for (const PlaceSource& place : source_.Places) {
+            if (!chapter.places.contains(place.Id) || !IsNew(PlaceId(place.Id))) continue;
+            row.LocationsIDs.push_back(PlaceId(place.Id));
+            scenery[("Locations/" + PictureName(place) + ".jpg").toStdString()] = Json::FromText(place.Picture);
+            if (IsNew(SoundName(place)))
+                scenery[("Sounds/" + SoundName(place) + ".wav").toStdString()] = Json::FromText(place.Ambience);
+        }
+        assets.merge(studio_.Make(root_ + folder, scenery));
+        return assets;
+    }
+
+    /// True once for each asset: it travels with the first chapter that needs it.
+    bool IsNew(const QString& asset) { return packed_.insert(asset).second; }
+    QString ChapterFile(int number) const { return QString("books/%1/chapter%2.story").arg(id_).arg(number); }
+
+    QDir sources_;
+    QString id_;
+    QString root_;
+    QString file_;
+    Studio& studio_;
+    Problems& problems_;
+    BookSource source_;
+    Vocabulary vocabulary_;
+    AJLinkerMeta meta_;
+    AJLinkerOutputBase base_;
+    AJGridAssetJSON grid_;
+    std::set<QString> packed_;
+    PackedBook book_;
+};
+
+} // namespace
+
+PackedBook PackBook(const QDir& sources, const QString& id, Studio& studio, Problems& problems) {
+    return BookPacker(sources, id, studio, problems).Run();
+}
+
+} // namespace fablewick::pack

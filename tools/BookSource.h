@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/json/Json.h"
+#include "tools/story/Outline.h"
+
+#include <QDir>
+
+namespace fablewick::pack {
+
+struct CharacterSource {
+    QString Id; ///< "Main" is the hero and "Teller" the narrator.
+    Translations Name;
+    Json::Value Sprites;
+};
+BOOST_DESCRIBE_STRUCT(CharacterSource, (), (Id, Name, Sprites))
+
+struct PlaceSource {
+    QString Id;
+    QString Picture;
+    QString Ambience;
+};
+BOOST_DESCRIBE_STRUCT(PlaceSource, (), (Id, Picture, Ambience))
+
+/// A book's book.json with its skin.json laid over it.
+struct BookSource {
+    QStringList Languages;
+    std::map<QString, Translations> Texts;
+    QString Cover;
+    QString LoadingCover;
+    QString Banner;
+    std::map<QString, Json::Value> Variables; ///< First values, by full name.
+    std::vector<CharacterSource> Characters;
+    std::vector<PlaceSource> Places;
+    Json::Value Meta;
+    Json::Value Preview;
+    Json::Value BaseResources;
+    Json::Value Offers;
+};
+BOOST_DESCRIBE_STRUCT(BookSource, (), (Languages, Texts, Cover, LoadingCover, Banner, Variables, Characters, Places, Meta, Preview, BaseResources, Offers))
+
+/// An empty object stands in for a file that cannot be read.
+Json::Object ReadObject(const QDir& sources, const QString& file, Problems& problems);
+
+BookSource ReadBookSource(const QDir& sources, const QString& id, Problems& problems);
+
+} // namespace fablewick::pack

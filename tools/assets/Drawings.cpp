@@ -1,0 +1,108 @@
+#include "tools/assets/Drawings.h"
+
+#include "platform/json/Json.h"
+#include "platform/storage/Files.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+namespace fablewick::pack {
+namespace {
+
+constexpr int DeepestPlacing = 8;
+
+template <class Replacement>
+QString ReplaceEach(const QString& text, const QRegularExpression& pattern, Replacement replacement) {
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+        result += QStringView(text).mid(done, match.capturedStart() - done);
+        result += replacement(match);
+        done = match.capturedEnd();
+    }
+    return result + text.mid(done);
+}
+
+/// Takes an attribute out of a tag's attributes and returns its value.
+QString TakeAttribute(QString& attributes, const QString& name) {
+    const qsizetype start = attributes.indexOf(name + "=\"");
+    if (start < 0) return {};
+    const QString value = attributes.mid(start).section('"', 1, 1);
+    attributes.remove(start, name.size() + value.size() + 3);
+    return value;
+}
+
+} // namespace
+
+Drawings::Drawings(QDir sources, Problems& problems) : sources_(std::move(sources)), problems_(problems) {
+    for (const QString& name : QDir(sources_.filePath("palettes")).entryList({"*.json"}, QDir::Files)) {
+        const QString file = "palettes/" + name;
+        const QByteArray text = problems_.Take(file, ReadFile(sources_.filePath(file)));
+        for (auto& [palette, colours] : problems_.Take(file, Json::Read<std::map<QString, Substitutions>>(text))) {
+            if (!palettes_.emplace(palette, std::move(colours)).second)
+                problems_.Add(file, "the palette " + palette + " exists already");
+        }
+    }
+}
+
+QString Drawings::Compose(const QString& file, const QStringList& palettes, const Substitutions& texts) {
+    placed_ = 0;
+    QString svg = Expand(file, {}, palettes, 0);
+    for (const auto& [key, text] : texts) svg.replace('{' + key + '}', text.toHtmlEscaped());
+    return svg;
+}
+
+QString Drawings::Expand(const QString& file, Substitutions colours, const QStringList& palettes, int depth) {
+    static const QRegularExpression colour("#[0-9A-Fa-f]{6}\\b");
+    static const QRegularExpression placing(R"(<use\s([^>]*\bhref="[^"#]+\.svg"[^>]*)/>)");
+    if (depth > DeepestPlacing) {
+        problems_.Add(file, "places itself");
+        return {};
+    }
+    for (const QString& name : palettes) {
+        if (!palettes_.contains(name)) {
+            problems_.Add(file, "unknown palette " + name);
+            continue;
+        }
+        for (const auto& [from, to] : palettes_.at(name)) colours[from.toUpper()] = to;
+    }
+
+    QString svg = QString::fromUtf8(problems_.Take(file, ReadFile(sources_.filePath(file))));
+    svg = ReplaceEach(svg, colour, [&](const auto& match) {
+        const auto found = colours.find(match.captured().toUpper());
+        return found != colours.end() ? found->second : match.captured();
+    });
+    return ReplaceEach(svg, placing, [&](const auto& match) {
+        QString attributes = match.captured(1);
+        const QString placed = TakeAttribute(attributes, "href");
+        const QStringList own = TakeAttribute(attributes, "data-palette").split(' ', Qt::SkipEmptyParts);
+        return Place(Expand(placed, colours, own, depth + 1), attributes);
+    });
+}
+
+/// The drawing's contents as a group, with ids that clash with no other's.
+QString Drawings::Place(const QString& svg, QString attributes) {
+    static const QRegularExpression id(R"((\bid="|url\(#|href="#))");
+    const qsizetype start = svg.indexOf('>', svg.indexOf("<svg")) + 1;
+    QString contents = svg.mid(start, svg.lastIndexOf("</svg>") - start);
+    contents.replace(id, "\\1p" + QString::number(++placed_) + '-');
+    return "<g " + attributes + '>' + contents + "</g>";
+}
+
+Result<QImage> Rasterise(const QStringList& layers, double scale) {
+    QImage picture;
+    for (const QString& layer : layers) {
+        QSvgRenderer renderer(layer.toUtf8());
+        if (renderer.isValid() && picture.isNull()) {
+            picture = QImage(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+        }
+        if (!renderer.isValid() || picture.isNull()) return Error{"not a usable drawing"};
+        QPainter painter(&picture);
+        renderer.render(&painter, QRectF(QPointF(), QSizeF(renderer.defaultSize()) * scale));
+    }
+    return picture;
+}
+
+} // namespace fablewick::pack

@@ -1,0 +1,114 @@
+#include "tools/assets/Studio.h"
+
+#include "platform/media/Pictures.h"
+#include "platform/storage/Files.h"
+#include "tools/assets/Synthesiser.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+namespace fablewick::pack {
+namespace {
+
+/// Part of every cache key. Raise it when the same source would now come out differently.
+constexpr int RenderingRevision = 1;
+constexpr int JpegQuality = 88;
+
+Result<QByteArray> ReadFont(const QString& name) {
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::FontsLocation);
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << data + "/fonts";
+    for (const QString& folder : folders) {
+        if (QDirIterator found(folder, {name}, QDir::Files, QDirIterator::Subdirectories); found.hasNext())
+            return ReadFile(found.next());
+    }
+    return Error{"no such font is installed"};
+}
+
+} // namespace
+
+Assets Studio::Make(const QString& path, const QString& recipe, const Substitutions& texts) {
+    return Make(path, Json::Object{{"", Json::FromText(recipe)}}, texts);
+}
+
+Assets Studio::Make(const QString& prefix, const Json::Value& list, const Substitutions& texts) {
+    Orders orders;
+    if (list.is_object()) {
+        for (const auto& item : list.get_object())
+            Order(orders, prefix + QString::fromUtf8(item.key_c_str()), Json::TextOf(item.value()));
+    }
+
+    std::map<QString, Result<QByteArray>> results;
+    QThreadPool pool;
+    for (const auto& [path, recipe] : orders) {
+        auto& result = results.emplace(path, QByteArray()).first->second;
+        pool.start([&result, job = Prepare(path, recipe, texts)] { result = job(); });
+    }
+    pool.waitForDone();
+
+    Assets assets;
+    for (auto& [path, result] : results)
+        assets[path] = problems_.Take(orders[path].files.join(' '), std::move(result));
+    return assets;
+}
+
+void Studio::Order(Orders& orders, const QString& path, const QString& words) {
+    static const QRegularExpression scale("^x[0-9.]+$");
+    Recipe recipe;
+    for (const QString& word : words.split(' ', Qt::SkipEmptyParts)) {
+        if (scale.match(word).hasMatch()) recipe.scale = word.mid(1).toDouble();
+        else if (word.contains('/') || word.startsWith("font:")) recipe.files << word;
+        else recipe.palettes << word;
+    }
+    if (recipe.files.isEmpty()) return problems_.Add(path, "the recipe names no file");
+    if (!recipe.files[0].endsWith('/')) {
+        orders[path] = recipe;
+        return;
+    }
+
+    // A folder stands for each of its files in turn, under whatever else the recipe stacks on it.
+    const QString folderName = recipe.files[0];
+    const QDir folder(sources_.filePath(folderName));
+    if (!folder.exists()) return problems_.Add(folderName, "no such folder");
+    for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QString name = folder.relativeFilePath(files.next());
+        recipe.files[0] = folderName + name;
+        orders[path + name.replace(".svg", ".png").replace(".score", ".wav")] = recipe;
+    }
+}
+
+/// Does at once what touches the studio, and returns the rest, which may run on any thread.
+Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts) {
+    const QString first = recipe.files[0];
+    if (first.startsWith("font:")) return [first] { return ReadFont(first.section(':', 1)); };
+    if (first.endsWith(".score")) {
+        const QString score = QString::fromUtf8(problems_.Take(first, ReadFile(sources_.filePath(first))));
+        return Cached(score, [score] { return Synthesise(score); });
+    }
+    if (!first.endsWith(".svg")) return [file = sources_.filePath(first)] { return ReadFile(file); };
+
+    QStringList layers;
+    for (const QString& file : recipe.files) layers << drawings_.Compose(file, recipe.palettes, texts);
+    const bool jpeg = path.endsWith(".jpg");
+    return Cached(QString("%1 %2 ").arg(jpeg).arg(recipe.scale) + layers.join('\n'),
+                  [layers, jpeg, scale = recipe.scale]() -> Result<QByteArray> {
+                      const auto picture = Rasterise(layers, scale);
+                      if (!picture) return picture.Failure();
+                      return jpeg ? EncodeJpeg(*picture, JpegQuality) : EncodePng(*picture);
+                  });
+}
+
+Studio::Job Studio::Cached(const QString& source, Job render) const {
+    const QByteArray key = QByteArray::number(RenderingRevision) + ' ' + source.toUtf8();
+    const QString file = cache_.filePath(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex());
+    return [file, render = std::move(render)]() -> Result<QByteArray> {
+        if (auto kept = ReadFile(file)) return kept;
+        auto bytes = render();
+        if (bytes) (void)WriteFile(file, *bytes); // Without the cache the next run is only slower.
+        return bytes;
+    };
+}
+
+} // namespace fablewick::pack

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "story/graph/AJObj.h"
+#include "tools/story/Outline.h"
+
+#include <set>
+
+namespace fablewick::pack {
+
+/// The names that a book's chapters may use.
+struct Vocabulary {
+    QStringList languages; ///< Codes; the first is the one the lines are written in.
+    QStringList characters;
+    QStringList places; ///< A place's number is its position, counted from 1.
+    QStringList variables;
+};
+
+struct Chapter {
+    QString entryPoint;
+    AJLinkerOutputChapterFlow flow;
+    std::map<QString, Translations> texts; ///< By string key.
+    std::set<QString> characters;
+    std::set<QString> places;
+};
+
+inline QString CharacterId(const QString& name) { return "character." + name; }
+inline QString PlaceId(const QString& name) { return "place." + name; }
+/// "courage" gives "Currency.Courage".
+inline QString CurrencyVariable(const QString& name) { return "Currency." + name.left(1).toUpper() + name.mid(1); }
+
+/// Compiles a .story file (docs/writing.md). Each problem names the file and the line.
+Chapter CompileChapter(int number, const QString& file, const QString& source, const Vocabulary& vocabulary, Problems& problems);
+
+} // namespace fablewick::pack
