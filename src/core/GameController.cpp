@@ -6,6 +6,8 @@
 #include "core/startup/StartUp.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/LocalizController.h"
+#include "economy/hardoffers/HardOffers_Module.h"
+#include "economy/offers/BookOffersController.h"
 #include "menu/MenuUIController.h"
 #include "menu/notifications/NotificationsController.h"
 #include "menu/prebook/PreBookUIController.h"
@@ -110,7 +112,10 @@ void GameController::UpdateJSONInfo() {
         [this, rebuildMenu] { ServerM->GetIndexBooksData(nullptr, rebuildMenu, {}); }, true);
 }
 
-void GameController::OpenHO_OfferIfItExist(float) {}
+void GameController::OpenHO_OfferIfItExist(float delay) {
+    if (HO_ModuleC->curentOfferType() != HardOfferTypeE::None)
+        StartRoutine(DelaySmth([this] { HO_ModuleC->ShowOffer(); }, delay));
+}
 
 void GameController::OpenMarketPage() {
     platform.device.OpenUrl(GetPlatform() == PlatformKind::Android
@@ -140,7 +145,7 @@ void GameController::OnTesterKey(int key) {
     case Qt::Key_U:
         return UpdateJSONInfo();
     case Qt::Key_X:
-        return;
+        return BOffersC->PlanPurchaseOfferRecovering();
     }
 }
 

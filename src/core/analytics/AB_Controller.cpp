@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/analytics/AnalyticsC.h"
 #include "core/log/OwnDebug.h"
+#include "economy/shop/ShopInfo.h"
 #include "platform/Platform.h"
 #include "platform/json/Json.h"
 
@@ -127,7 +128,7 @@ int AB_Controller::GetABKeysCountAtTheBeginning() const {
 }
 
 int AB_Controller::GetABKeyRecoveringTimeInHours() const {
-    return 2;
+    return GC.Shop->GetVIPSubscriptionState() ? 1 : 2;
 }
 
 } // namespace fablewick

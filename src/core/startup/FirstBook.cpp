@@ -6,6 +6,8 @@
 #include "core/net/ServerManager.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "economy/keys/KeysController.h"
+#include "economy/shop/ShopInfo.h"
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
 #include "platform/Platform.h"
@@ -32,6 +34,8 @@ void StartFirstStory(GameController& GC, const QString& bookId) {
 }
 
 bool IsChapterOpenToPlayer(GameController& GC, const AvailableBookInfo& book) {
+    if (GC.Shop->GetVIPSubscriptionState())
+        return true;
     return GC.DataC->GetCurrentChapterInBook(book.UID) < book.Profile.GetAvailableChaptersCount(false);
 }
 
@@ -143,6 +147,7 @@ void GameController::UpdateGameStateAfterCloudDataLoaded() {
     // On a new phone the copy arrives while a first story is being offered.
     if (MenuUI->GameLoadingUI.isOpened() && DataC->Data.Stats.PlayerHasChosenFirstStory)
         LeaveLaunchScreen(MenuUI->GameLoadingUI);
+    KeysC->CheckKeysCount(DataC->Keys, 0, true);
     BookC->CloseBook(true);
     BookC->ClearLastBook();
     LoadLastBook();

@@ -12,6 +12,11 @@
 #include "core/state/GPGController.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/LocalizController.h"
+#include "economy/ads/AdController.h"
+#include "economy/hardoffers/HardOffers_Module.h"
+#include "economy/keys/KeysController.h"
+#include "economy/offers/BookOffersController.h"
+#include "economy/shop/ShopInfo.h"
 #include "menu/MenuUIController.h"
 #include "menu/calendar/CalendarController.h"
 #include "menu/dates/DatingsController.h"
@@ -40,6 +45,7 @@ void StartUp::StartMainCycle() {
 }
 
 void StartUp::CheckInternet() {
+    GC.Shop->Init();
     GC.SoundC->Init();
     SetProgress(0.2f);
     GC.ActionThroughCheckingInternet([this] { FetchCatalogue(); }, false);
@@ -71,11 +77,13 @@ void StartUp::LoadPlayer() {
         over_ = true;
         GC.DataC->Data.Stats.PlayerHasChosenFirstStory ? ResumeReading() : OfferFirstStory();
         ShowVIPNoticeIfDue();
+        GC.After(0, [] { OwnDebug::Log("Start-up is over"); });
     });
 }
 
 void StartUp::StartModules() {
     SaveLoadData& saved = GC.DataC->Data;
+    GC.AdControl->Init();
     GC.EngagementC->Init(saved.Stats.LastSessions);
     InitHOM_Module(catalogue_->HardOffers);
     GC.ChatStories_ModuleC->Init(saved.CM_Data);
@@ -90,6 +98,9 @@ void StartUp::StartModules() {
     GC.AnalyticsC->Init();
     if (!GC.IsItSeparateVersion())
         GC.GPGC->Initialize(std::bind_front(&SaveLoadSystem::CloudSaveLoaded, GC.DataC));
+    GC.KeysC->Init();
+    GC.KeysC->CheckKeysCount(GC.DataC->Keys, 0, true);
+    GC.BOffersC->Init();
 }
 
 void StartUp::BuildMenu() {
@@ -101,6 +112,7 @@ void StartUp::BuildMenu() {
     SetProgress(0.95f);
     GC.MenuUI->FDP_UI->Init(*GC.EngagementC);
     GC.EngagementC->CheckFDPData(catalogue_->FDP_Books);
+    GC.Shop->SetReadyStateToRecoveringPurchases();
 }
 
 void StartUp::ResumeReading() {
@@ -126,6 +138,8 @@ void StartUp::OfferFirstStory() {
 
 void StartUp::ShowVIPNoticeIfDue() {
     bool& wasRead = GC.DataC->Data.Stats.UserHasReadVIPChanges;
+    if (!wasRead && GC.Shop->GetVIPSubscriptionState())
+        return GC.MenuUI->OpenVIPChangesWindowGO();
     wasRead = true;
 }
 
@@ -147,6 +161,10 @@ void StartUp::InitHOM_Module(const HardOffers_ABData& offers) {
     const auto variant = std::ranges::find(offers.AB_Variants, id, &AB_Configuration::ID);
     if (variant == offers.AB_Variants.end())
         return OwnDebug::LogWarning("Hard offers stay off: the catalogue has no configuration " + id);
+
+    GC.HO_ModuleC->Init(saved.HOM_Data, *variant, offers.Offers);
+    GC.HO_ModuleC->RegisterOfferCreateHandler([this] { GC.MenuUI->HOM_Module_CreateHandler(); });
+    GC.HO_ModuleC->RegisterOfferDestroyHandler([this] { GC.MenuUI->HOM_Module_DestroyHandler(); });
 }
 
 QString StartUp::ChooseHardOffersVariant(const HardOffers_ABData& offers) const {

@@ -9,6 +9,9 @@
 #include "core/state/model/SaveDocument.h"
 #include "core/texts/Localiz.h"
 #include "core/texts/LocalizController.h"
+#include "economy/hardoffers/HardOffers_Module.h"
+#include "economy/keys/KeysController.h"
+#include "economy/offers/BookOffersController.h"
 #include "menu/MenuUIController.h"
 #include "platform/Platform.h"
 #include "platform/base/Numbers.h"
@@ -160,14 +163,19 @@ void SaveLoadSystem::Update(float deltaTime) {
 void SaveLoadSystem::SetCurrencies(int diamonds, int keys) {
     Diamonds = diamonds;
     Keys = keys;
+    GC.KeysC->CheckKeysCount(Keys, 0, false);
 }
 
-void SaveLoadSystem::ChangeCurrencies(int diamonds, int keys, bool) {
+void SaveLoadSystem::ChangeCurrencies(int diamonds, int keys, bool keysCheck) {
     SaveTogether([&] {
+        if (diamonds < 0 || keys < 0)
+            GC.HO_ModuleC->FirstSpending_Register();
         Diamonds = SaturatingAdd(Diamonds, diamonds);
         Keys = SaturatingAdd(Keys, keys);
         GC.MenuUI->UpdateTopBlockCurrencies();
         GC.BookC->SyncCurrenciesValues();
+        if (keysCheck)
+            GC.KeysC->CheckKeysCount(Keys, 0, true);
     });
 }
 
@@ -187,7 +195,10 @@ void SaveLoadSystem::SetBookData(const QString& bookId, std::shared_ptr<BookLoad
 }
 
 void SaveLoadSystem::RemoveBookData(const QString& bookId) {
-    SaveTogether([this, bookId] { std::erase_if(Data.Books, IsBook(bookId)); });
+    SaveTogether([this, bookId] {
+        std::erase_if(Data.Books, IsBook(bookId));
+        GC.BOffersC->RemoveBookData(bookId);
+    });
 }
 
 int SaveLoadSystem::GetCurrentChapterInBook(const QString& bookId) const {

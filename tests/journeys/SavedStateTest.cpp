@@ -1,0 +1,160 @@
+#include "core/net/ServerManager.h"
+#include "core/state/SaveLoadSystem.h"
+#include "core/state/model/SaveDocument.h"
+#include "core/texts/Localiz.h"
+#include "menu/MenuUIController.h"
+#include "tests/support/journey/Journey.h"
+
+namespace fablewick {
+namespace {
+
+using testing::ElementsAre;
+
+class SavedProgress : public Journey {
+protected:
+    SaveLoadSystem& State() const { return *GC().DataC; }
+};
+
+TEST_F(SavedProgress, AnUnreadableDocumentIsKeptAsideAndThePlayerStartsAfresh) {
+    const QByteArray documents[] = {R"({"KeysData": {}, "Curr)", R"({"Currencies": {"Diamonds": 900}})"};
+    for (const QByteArray& document : documents) {
+        PrepareReturningPlayer();
+        OpenPreferences()->SetString("Data", document);
+        LaunchAsNewPlayer();
+        EXPECT_EQ(State().Diamonds, 30);
+    }
+    EXPECT_EQ(OpenPreferences()->GetString("DataUnreadable"), documents[0]);
+    EXPECT_EQ(OpenPreferences()->GetString("DataUnreadable2"), documents[1]);
+    EXPECT_EQ(OpenPreferences()->GetInt("GDPRAccepted"), 1);
+}
+
+TEST_F(SavedProgress, ChangesMadeTogetherReachTheDiskTogether) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Social_Data.userData.token = "top-secret"; });
+    const QByteArray before = SavedDocument();
+    EXPECT_TRUE(State().SaveTogether([&] {
+        State().ChangeCurrencies(-10, -4, true);
+        State().SetBookData("Verdane_1", State().GetBookData("Verdane_1"));
+        EXPECT_EQ(SavedDocument(), before);
+    }));
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 20);
+    EXPECT_EQ(SavedState().Books.size(), 1u);
+    EXPECT_FALSE(LogCapture::Contains("top-secret"));
+}
+
+TEST_F(SavedProgress, AFailedSaveIsReportedOnceAndMadeGoodByTheNext) {
+    LaunchAsReturningPlayer();
+    const QByteArray lastGood = SavedDocument();
+    SetDiskFull(true);
+    State().ChangeCurrencies(5, 0, false);
+    EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("SaveFailedText"));
+    Screenshot("save-failed");
+    Tap("InformationWindow/CloseButton");
+    EXPECT_FALSE(State().Save());
+    Step(2);
+    EXPECT_FALSE(IsShown("InformationWindow"));
+    EXPECT_EQ(SavedDocument(), lastGood);
+
+    SetDiskFull(false);
+    EXPECT_TRUE(State().Save());
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 35);
+}
+
+TEST_F(SavedProgress, PlayedTimeStillGrowsAfterWeeksOfReading) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayedTime = 2e6; });
+    const float before = State().Data.Stats.PlayedTime;
+    Wait(3);
+    EXPECT_NEAR(State().Data.Stats.PlayedTime - before, 3, 0.2);
+}
+
+TEST_F(SavedProgress, TheRecentLineLeavesOutDatesAndFinishedBooks) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.RecentBooks = {"Harrowin_1", "Brivant_1", "Verdane_1"};
+        state.Books.emplace_back(std::make_shared<BookLoadData>("Brivant_1"))->Finished = true;
+    });
+    State().AddThisBookToRecent("Verdane_1");
+    State().AddThisBookToRecent("Selwyn_1");
+    EXPECT_THAT(State().GetRecentBooks().Books, ElementsAre("Verdane_1", "Harrowin_1"));
+}
+
+TEST_F(SavedProgress, ClearingItKeepsWhatWasPaidForAndWhoThePlayerIs) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.VIPSubscriptionState = true;
+        state.Currencies.Diamonds = 700;
+        state.Stats.TotalChaptersCount = 9;
+        state.Books = {std::make_shared<BookLoadData>("Verdane_1")};
+        state.PremiumChoicesData = {{"Verdane_1", "root", 1}};
+        state.Social_Data.userData.storiesPass = 2;
+        state.Social_Data.userData.firstName = "Ada";
+        state.CM_Data.readingStories = {{.storyId = 4}};
+        state.HOM_Data.BuyedCount = 3;
+    });
+    State().ResetProgress();
+
+    const SaveLoadData state = SavedState();
+    EXPECT_TRUE(state.VIPSubscriptionState);
+    EXPECT_EQ(state.Currencies.Diamonds, 700);
+    EXPECT_EQ(state.PremiumChoicesData.size(), 1u);
+    EXPECT_EQ(state.Social_Data.userData.firstName, "Ada");
+    EXPECT_EQ(state.HOM_Data.CondifID, "None");
+    EXPECT_TRUE(state.Books.empty() && state.CM_Data.readingStories.empty());
+    EXPECT_EQ(state.Stats.TotalChaptersCount + state.Social_Data.userData.storiesPass +
+                  state.HOM_Data.BuyedCount,
+              0);
+    EXPECT_FALSE(OpenPreferences()->HasKey("ShowPolicyNew"));
+}
+
+TEST_F(SavedProgress, MovesToAnotherBuildThroughTheClipboard) {
+    arguments = {"--platform=ios"};
+    EditCatalogue(
+        [](ServerStoriesJSONData& catalogue) { catalogue.iOSMoveToAnotherBuildCryptEnabled = true; });
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Currencies.Diamonds = 321;
+        state.CM_Data.readingStories = {{.storyId = 4}};
+    });
+    State().CopyDataToNewBuild();
+    const QString copied = platform().device.Clipboard();
+    EXPECT_FALSE(copied.contains("Diamonds"));
+
+    dataFolder = "new build";
+    LaunchAsReturningPlayer();
+    platform().device.SetClipboard(Crypt("{}", platform().settings.Integer("transfer.key")));
+    State().PasteDataFromOldBuild();
+    EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("PasteProgressFail"));
+    Tap("InformationWindow/CloseButton");
+
+    platform().device.SetClipboard(copied + u'\n');
+    State().PasteDataFromOldBuild();
+    EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("PasteProgressSuccess"));
+    Tap("InformationWindow/CloseButton");
+    EXPECT_TRUE(quitRequested);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 321);
+    EXPECT_EQ(SavedState().CM_Data.readingStories.size(), 1u);
+    EXPECT_EQ(OpenPreferences()->GetString("iCloudBackup"), SavedDocument());
+}
+
+TEST_F(SavedProgress, ACloudCopyWinsOnlyWithMoreChaptersAndWaitsForALoadingBook) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.TotalChaptersCount = 10; });
+    int settled = 0;
+    const auto offer = [&](int chapters) {
+        const QString document =
+            R"({"KeysData": {}, "Currencies": {"Diamonds": 77, "Keys": -1}, "Stats": {"TotalChaptersCount": %1}})";
+        State().CloudSaveLoaded(document.arg(chapters).toUtf8(), [&] { ++settled; });
+    };
+    State().CloudSaveLoaded("{", [&] { ++settled; });
+    offer(10);
+    GC().MenuUI->ShowLoadingScreen("Verdane_1");
+    offer(11);
+    Step(3);
+    EXPECT_EQ(settled, 2);
+    EXPECT_EQ(State().Diamonds, 30);
+
+    GC().MenuUI->HideLoadingScreen();
+    Step(2);
+    EXPECT_EQ(settled, 3);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 77);
+    EXPECT_EQ(SavedState().Currencies.Keys, 0);
+    EXPECT_TRUE(SavedState().Social_Data.userData.oldPlayer);
+}
+
+} // namespace
+} // namespace fablewick
