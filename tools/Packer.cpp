@@ -21,9 +21,11 @@ BOOST_DESCRIBE_STRUCT(Extras, (), (Shipped, ShippedPreviews, NewGenres))
 void FillDates(Json::Value& json, QDate today) {
     static const QRegularExpression relative(R"(^@([-+]\d+) (\d\d:\d\d)$)");
     if (json.is_object()) {
-        for (auto& member : json.get_object()) FillDates(member.value(), today);
+        for (auto& member : json.get_object())
+            FillDates(member.value(), today);
     } else if (json.is_array()) {
-        for (Json::Value& element : json.get_array()) FillDates(element, today);
+        for (Json::Value& element : json.get_array())
+            FillDates(element, today);
     } else if (const auto match = relative.match(Json::TextOf(json)); match.hasMatch()) {
         const QDate day = today.addDays(match.captured(1).toInt());
         json = Json::FromText(day.toString(Qt::ISODate) + 'T' + match.captured(2) + ":00");
@@ -36,12 +38,15 @@ public:
         : sources_(sources), output_(output), studio_(sources, output.filePath("pack-cache"), problems_) {}
 
     Status Run(QDate today) {
-        extras_ = problems_.Take("pack.json", Json::FromValue<Extras>(ReadObject(sources_, "pack.json", problems_)));
+        extras_ = problems_.Take("pack.json",
+                                 Json::FromValue<Extras>(ReadObject(sources_, "pack.json", problems_)));
         Json::Object catalogue = ReadObject(sources_, "catalogue.json", problems_);
         if (Json::Array* books = catalogue["Books"].if_array()) {
-            for (Json::Value& entry : *books) AddBook(entry);
+            for (Json::Value& entry : *books)
+                AddBook(entry);
         }
-        if (sources_.exists("hard-offers.json")) catalogue["HardOffers"] = ReadObject(sources_, "hard-offers.json", problems_);
+        if (sources_.exists("hard-offers.json"))
+            catalogue["HardOffers"] = ReadObject(sources_, "hard-offers.json", problems_);
 
         Assets genres = studio_.Make("", extras_.NewGenres);
         const QString genresVersion = VersionOf(genres);
@@ -51,9 +56,11 @@ public:
         const Assets shipped = studio_.Make("shipped/", extras_.Shipped);
         Json::Value dated = std::move(catalogue);
         FillDates(dated, today);
-        if (!problems_.Any()) WritePackages(shipped);
+        if (!problems_.Any())
+            WritePackages(shipped);
         // Last, so that a server never offers a catalogue whose packages are not there yet.
-        if (!problems_.Any()) WriteCatalogue(Json::Write(dated, {.indented = true}));
+        if (!problems_.Any())
+            WriteCatalogue(Json::Write(dated, {.indented = true}));
         return problems_.ToStatus();
     }
 
@@ -72,31 +79,39 @@ private:
         }
         profile.get_object()["Versions"] = Json::ToValue(book.versions);
         entry.get_object()["AdditionalLocalizes"] = Json::ToValue(book.translations);
-        if (extras_.ShippedPreviews.contains(id)) shippedAddresses_ << book.previewAddress;
+        if (extras_.ShippedPreviews.contains(id))
+            shippedAddresses_ << book.previewAddress;
         packages_.merge(book.packages);
     }
 
     void WritePackages(const Assets& shipped) {
         for (const auto& [address, assets] : packages_) {
             QStringList folders;
-            for (const QString channel : Channels) folders << "content/android/" + channel;
-            if (shippedAddresses_.contains(address)) folders << "shipped/";
+            for (const QString channel : Channels)
+                folders << "content/android/" + channel;
+            if (shippedAddresses_.contains(address))
+                folders << "shipped/";
             for (const QString& folder : folders) {
                 // The address holds the hash of the contents: what is there already is right.
                 if (const QString path = output_.filePath(folder + address); !QFile::exists(path))
                     problems_.Check(path, WriteArchive(path, assets));
             }
         }
-        for (const auto& [name, bytes] : shipped) Write(name, bytes);
+        for (const auto& [name, bytes] : shipped)
+            Write(name, bytes);
     }
 
     void WriteCatalogue(const QByteArray& text) {
+        Write("shipped/test_stories.json", text);
         for (const QString folder : {"content/english/", "content/"}) {
-            for (const char* channel : Channels) Write(folder + channel + "stories.json", text);
+            for (const char* channel : Channels)
+                Write(folder + channel + "stories.json", text);
         }
     }
 
-    void Write(const QString& name, const QByteArray& bytes) { problems_.Check(name, WriteFile(output_.filePath(name), bytes)); }
+    void Write(const QString& name, const QByteArray& bytes) {
+        problems_.Check(name, WriteFile(output_.filePath(name), bytes));
+    }
 
     QDir sources_;
     QDir output_;
