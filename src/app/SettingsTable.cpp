@@ -27,6 +27,8 @@ Settings DefaultSettings() {
         {"transfer.key", Integer, "4817", "scrambles the progress that one build copies for another; both need the same"},
 
         // Reading.
+        {"reader.automatic", Flag, "false", "an opened chapter reads itself through every branch, to test the content"},
+        {"reader.viewerMode", Flag, "false", "the automatic reader goes slowly enough to be watched"},
 
         // The economy.
         {"store.available", Flag, "true", "the stand-in store can be set up"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Result.h"
 #include "platform/loop/Component.h"
 
 #include <map>
@@ -17,6 +18,7 @@ class UIController;
 struct BOfferGameData;
 struct BookLoadData;
 struct DialogChoice;
+struct Reading;
 struct StorySnapshot;
 
 enum class BCOpeningModeE { Continue, NewChapter, FirstLaunchOrAnotherBook };
@@ -45,7 +47,7 @@ public:
     /// The next opening reads the book afresh from its saved progress.
     void ClearLastBook();
     void RestartAStory();
-    /// Wipes the whole saved state. Never for a player's control.
+    /// Wipes every preference and quits, so that the next start is a first one. Never for a player's control.
     void StartNewGameHandler();
     void OpenShop(bool diamonds);
     void OpenVIP();
@@ -144,10 +146,16 @@ protected:
     void Update(float deltaTime) override;
 
 private:
-    struct Concerns;
+    BCOpeningModeE OpeningMode(const QString& id, bool continueChapter) const;
+    void OpenInvisibly(BCOpeningModeE mode);
+    void ReportOpening();
+    /// False when the book could not be opened, and is closed again.
+    bool OpenAtSavedPoint(BCOpeningModeE mode);
+    Status PrepareWalk(BCOpeningModeE mode);
+    void ResumeFrom(StorySnapshot snapshot, bool newChapter);
 
     GameController& GC;
-    std::unique_ptr<Concerns> concerns_;
+    const std::unique_ptr<Reading> reading_;
     DelayedOpenOfferModeE DelayedOfferMode = DelayedOpenOfferModeE::None;
     bool InvisibleBookMode = false;
 };

@@ -6,6 +6,7 @@
 #include "core/texts/LocalizTable.h"
 #include "platform/Platform.h"
 #include "platform/base/Log.h"
+#include "story/packages/BundlesController.h"
 
 namespace fablewick {
 namespace {
@@ -78,8 +79,9 @@ QString LocalizController::GetLocalizedBookUpdateTimer(DateTime update, bool wit
     return Localiz::G("BookUpdateTimer", {left.Days(), left.Hours() + (left.Seconds() > 0 ? 1 : 0)});
 }
 
-QString LocalizController::GetBookLocalizString(const QString&) const {
-    return {};
+QString LocalizController::GetBookLocalizString(const QString& textId) const {
+    const auto shared = GC.BundlesC->GetSharedStringsValue(textId);
+    return shared ? *shared : GC.BundlesC->GetChapterStringsValue(textId);
 }
 
 QString LocalizController::GetBookName(const QString& bookId) const {

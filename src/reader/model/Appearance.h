@@ -11,6 +11,9 @@ struct WardrobeEntry {
     int PriceInPremium = -1;
     /// -1 is the outfit that the hero wears now.
     int ClothID = -1;
+
+    bool IsItPremium() const { return PriceInPremium != -1; }
+    bool IsItCurrentCloth() const { return ClothID == -1; }
 };
 
 } // namespace fablewick

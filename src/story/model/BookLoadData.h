@@ -82,12 +82,14 @@ struct BookLoadData {
     std::optional<AJGridAssetJSON> AssetsGrid;
     /// The grid with which the chapter packages on the device were fetched.
     std::optional<AJGridAssetJSON> AssetsGridV2;
+    /// The book's own currencies, by variable, that were bought before it had a snapshot to hold them.
+    std::map<QString, int> WaitingCurrencies;
 };
 BOOST_DESCRIBE_STRUCT(BookLoadData, (),
                       (ID, Snapshots, SnapshotsByChapters, Finished, PlayerName, PlayerHairChoice,
                        PlayerClothesChoice, PlayerRaceChoice, PlayerGenderChoice, DiamondsWerePaid,
                        WasCurrentChapterPaid, NeedToInitializeNewChapter, BinVersion,
-                       DownloadedChaptersVersion, AssetsGrid, AssetsGridV2))
+                       DownloadedChaptersVersion, AssetsGrid, AssetsGridV2, WaitingCurrencies))
 
 /// An entry priced in diamonds that the player has paid for.
 struct SavedPremiumChoiceData {

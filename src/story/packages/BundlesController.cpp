@@ -1,58 +1,258 @@
 #include "story/packages/BundlesController.h"
 
+#include "core/GameController.h"
+#include "core/log/OwnDebug.h"
+#include "core/net/ServerManager.h"
+#include "economy/offers/BookOffersController.h"
+#include "platform/base/Log.h"
+#include "platform/json/Json.h"
+#include "story/BookController.h"
+#include "story/BookLoadSolver.h"
+#include "story/graph/AJObj.h"
+#include "story/graph/StoryVariables.h"
+#include "story/model/MusicNames.h"
+#include "story/packages/BundlesManager.h"
+
 namespace fablewick {
-Result<QByteArray> BundlesController::GetUITemplate() const {
-    return Error{};
+namespace {
+
+constexpr int DefaultIntroLocation = 16;
+
+template <class Item, class Key>
+const Item* FindBy(const std::vector<Item>& items, Key Item::*field, const Key& key) {
+    const auto found = std::ranges::find(items, key, field);
+    return found != items.end() ? &*found : nullptr;
 }
-void BundlesController::LoadBook(const QString&, bool, Callback<bool>, Callback<float>, Callback<QString>) {}
-void BundlesController::LoadChapter(int, bool, Callback<bool>, Callback<float>, Callback<QString>) {}
+
+template <class Item>
+const Item* At(const std::vector<Item>& items, int index) {
+    return size_t(index) < items.size() ? &items[index] : nullptr;
+}
+
+bool Lists(const std::vector<QString>& ids, const QString& id) { return std::ranges::find(ids, id) != ids.end(); }
+
+/// A book whose offers cannot be read is still a book.
+std::optional<BOffersBookData> ReadOffers(const Package* package) {
+    if (!package) return std::nullopt;
+    const auto text = package->ReadText("offers_data");
+    auto offers = text ? Json::Read<BOffersBookData>(*text) : text.Failure();
+    if (offers) return std::move(*offers);
+    OwnDebug::LogError("The book's offers cannot be read: " + offers.Message());
+    return std::nullopt;
+}
+
+} // namespace
+
+void BundlesController::LoadBook(const QString& id, bool continueChapter, Callback<bool> done, Callback<float> progress, Callback<QString> error) {
+    OwnDebug::Log(Format("LoadBook {0} {1}", id, continueChapter));
+    if (!CurrentBookUID.isEmpty() && CurrentBookUID != id) UnloadAllPackages();
+    CurrentBookUID = id;
+    InitLoadWasContinuingChapter = continueChapter;
+    const auto arrived = [this, done, error](const Packages& packages) {
+        const Status read = ReadBook(packages);
+        read ? Run(done, true) : Run(error, read.Message());
+    };
+    GC.BundlesM->LoadInitBundlesForBook(id, continueChapter, Bind(this, arrived), std::move(progress), error);
+}
+
+void BundlesController::LoadChapter(int n, bool continueChapter, Callback<bool> done, Callback<float> progress, Callback<QString> error) {
+    AllChaptersBundles.clear();
+    if (!continueChapter && InitLoadWasContinuingChapter) {
+        // A chapter starts in the catalogue's version, and so needs that version's bin.
+        Log::Info("При входе в книгу было продолжение главы, поэтому надо обновить bin-бандл");
+        LoadBook(CurrentBookUID, false, [=, this](bool) { LoadChapter(n, false, done, progress, error); }, {}, error);
+        return;
+    }
+    if (n < 1 || std::cmp_greater(n, AssetsByChapterGrid.Chapters.size()))
+        return Run(error, Format("The book {0} has no chapter {1}", CurrentBookUID, n));
+
+    const auto arrived = [this, n, done, error](const Packages& packages) {
+        AllChaptersBundles = packages;
+        CurrentChapterBundle = packages.back();
+        const Status read = ReadChapter(n);
+        read ? Run(done, true) : Run(error, read.Message());
+    };
+    GC.BundlesM->LoadChapterBundles(CurrentBookUID, n, continueChapter, AssetsByChapterGrid, Bind(this, arrived), std::move(progress), error);
+}
+
 void BundlesController::UnloadAllPackages() {
-    (void)GC;
-    (void)InitLoadWasContinuingChapter;
+    GC.BundlesM->ReleasePackage(CurrentBinBundle);
+    GC.BundlesM->ReleasePackage(CurrentBRBundle);
+    for (const auto& package : AllChaptersBundles) GC.BundlesM->ReleasePackage(package);
+    // A failed load of the next chapter has emptied the list, but left this one.
+    GC.BundlesM->ReleasePackage(CurrentChapterBundle);
 }
-bool BundlesController::IsBookLoaded() const {
+
+bool BundlesController::IsBookLoaded() const { return CurrentChapterBundle && CurrentChapterBundle->IsLoaded(); }
+
+Result<QByteArray> BundlesController::GetJSONFileString(bool fromBin, const QString& path) const {
+    return (fromBin ? CurrentBinBundle : CurrentChapterBundle)->ReadText("Assets/Bundles/" + CurrentBookUID + u'/' + path);
+}
+
+template <class Record>
+Status BundlesController::ReadFile(bool fromBin, const QString& path, Record& record) const {
+    const auto text = GetJSONFileString(fromBin, path);
+    auto read = text ? Json::Read<Record>(*text) : text.Failure();
+    if (!read) return Error{path + ": " + read.Message()};
+    record = std::move(*read);
     return {};
 }
+
+Status BundlesController::ReadBook(const Packages& packages) {
+    CurrentBRBundle = packages[0];
+    CurrentBinBundle = packages[1];
+    CurrentOfferBundle = packages.size() > 2 ? packages[2] : nullptr;
+
+    const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
+    const auto base = std::make_shared<AJLinkerOutputBase>();
+    Status read = ReadFile(true, "Bin/Meta.json", Meta);
+    if (read) read = ReadFile(true, "Bin/Base.json", *base);
+    if (read) read = ReadFile(true, "Bin/AssetsByChapters.json", AssetsByChapterGrid);
+    if (read) read = ReadFile(true, Format("Bin/SharedStrings/{0}.json", language), SharedStrings);
+    if (!read) return read;
+    BaseJSONFile = base;
+
+    BookMusic.clear();
+    for (const char* name : MusicClipNames) BookMusic[name] = CurrentBRBundle->LoadAudio(name);
+    GC.BOffersC->InitializeBookOffersData(ReadOffers(CurrentOfferBundle.get()));
+    return {};
+}
+
+Status BundlesController::ReadChapter(int n) {
+    const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
+    const auto flow = std::make_shared<AJLinkerOutputChapterFlow>();
+    Status read = ReadFile(false, Format("Chapter{0}/Flow.json", n), *flow);
+    if (read) read = ReadFile(false, Format("Chapter{0}/Strings/{1}.json", n, language), CurrentChapterStrings);
+    if (!read) return read;
+    CurrentChapterFlow = flow;
+
+    // Merging keeps the first sprite of a name.
+    CurrentChapterCharacters.clear();
+    for (const AJMetaCharacterData* character : GetPossibleCharactersOfThisChapter(n))
+        CurrentChapterCharacters.merge(GetAllSpritesFromChAtlas(*character));
+    return {};
+}
+
 std::vector<QString> BundlesController::GetBookCurrenciesVars() const {
-    return {};
+    const std::vector<QString>& names = Meta.CurrenciesInOrderOfUI;
+    const int general = !names.empty() && names.front() == u"keys" ? 2 : 0;
+    std::vector<QString> variables{KeysVariable, DiamondsVariable};
+    for (size_t i = general; i < names.size(); ++i) variables.push_back(CurrencyVariable(names[i]));
+    return variables;
 }
-QString BundlesController::GetChapterEntryPoint(int) const {
-    return {};
+
+QString BundlesController::GetChapterEntryPoint(int chapterIndex) const {
+    const QString* entry = At(Meta.ChaptersEntryPoints, chapterIndex);
+    return entry ? *entry : QString();
 }
-QString BundlesController::ConvertLowerCurNameToVariableName(const QString&) {
-    return {};
+
+QString BundlesController::ConvertLowerCurNameToVariableName(const QString& name) { return CurrencyVariable(name); }
+
+QString BundlesController::FirstLetterToUpper(const QString& text) { return fablewick::FirstLetterToUpper(text); }
+
+const AJMetaCharacterData* BundlesController::GetCHMetaDataByAID(const QString& aid) const {
+    return FindBy(Meta.Characters, &AJMetaCharacterData::AID, aid);
 }
-QString BundlesController::FirstLetterToUpper(const QString&) {
-    return {};
+
+QString BundlesController::GetChAtlasNameByAID(const QString& aid) const {
+    const AJMetaCharacterData* character = GetCHMetaDataByAID(aid);
+    return character ? character->BaseNameInAtlas : QString();
 }
-const AJMetaCharacterData* BundlesController::GetCHMetaDataByAID(const QString&) const {
-    return {};
+
+Sprite BundlesController::GetCharacterSprite(const QString& name) const {
+    const auto found = CurrentChapterCharacters.find(name);
+    return found != CurrentChapterCharacters.end() ? found->second : Sprite();
 }
-QString BundlesController::GetChAtlasNameByAID(const QString&) const {
-    return {};
+
+QString BundlesController::IsCharacterClothesExist(const QString& base, int clothId, const std::vector<QString>& names) const {
+    if (const QString* name = At(names, clothId); name && IsCharacterSpriteExist(base + *name)) return *name;
+    const QString number = QString::number(clothId);
+    return IsCharacterSpriteExist(base + number) ? number : QString();
 }
-Sprite BundlesController::GetCharacterSprite(const QString&) const {
-    return {};
-}
-QString BundlesController::IsCharacterClothesExist(const QString&, int, const std::vector<QString>&) const {
-    return {};
-}
+
 QString BundlesController::GetIntroLocation() {
-    return {};
+    if (Meta.IntroLocation <= 0) Meta.IntroLocation = DefaultIntroLocation;
+    const AJMetaLocationData* location = At(Meta.Locations, Meta.IntroLocation - 1);
+    const QString aid = location ? location->AID : QString();
+    Log::Info("GetIntroLocation " + aid);
+    return aid;
 }
-const AJMetaLocationData* BundlesController::GetLocationMetaDataByID(int) const {
-    return {};
+
+const AJMetaLocationData* BundlesController::GetLocationMetaDataByID(int id) const { return FindBy(Meta.Locations, &AJMetaLocationData::ID, id); }
+
+const AJMetaLocationData* BundlesController::GetLocationMetaDataByAID(const QString& aid) const {
+    return FindBy(Meta.Locations, &AJMetaLocationData::AID, aid);
 }
-const AJMetaLocationData* BundlesController::GetLocationMetaDataByAID(const QString&) const {
-    return {};
+
+template <class Asset>
+int BundlesController::FirstChapterSharing(const std::vector<Asset>& assets, const Asset& asset, QString Asset::*file) const {
+    int first = -1;
+    for (const Asset& other : assets) {
+        const int n = other.*file == asset.*file ? GetChapterNByAssetAID(other.AID) : -1;
+        if (n != -1 && (first == -1 || n < first)) first = n;
+    }
+    return first;
 }
-Sprite BundlesController::GetLocationImage(const QString&) {
-    return {};
+
+Sprite BundlesController::GetLocationImage(const QString& aid) {
+    const AJMetaLocationData* location = GetLocationMetaDataByAID(aid);
+    const Package* package = location ? GetPackageByChapterN(GetChapterNByAssetAID(aid)) : nullptr;
+    return package ? package->LoadSprite(location->SpriteName) : Sprite();
 }
-AudioClip BundlesController::GetLocationIdle(const QString&) {
-    return {};
+
+AudioClip BundlesController::GetLocationIdle(const QString& aid) {
+    const AJMetaLocationData* location = GetLocationMetaDataByAID(aid);
+    if (!location || location->SoundIdleName.isEmpty()) return {};
+    const Package* package = GetPackageByChapterN(FirstChapterSharing(Meta.Locations, *location, &AJMetaLocationData::SoundIdleName));
+    return package ? package->LoadAudio(location->SoundIdleName) : AudioClip();
 }
-AudioClip BundlesController::GetMusicClip(const QString&) const {
-    return {};
+
+AudioClip BundlesController::GetMusicClip(const QString& name) const {
+    const auto found = BookMusic.find(name);
+    return found != BookMusic.end() ? found->second : AudioClip();
 }
+
+Result<QByteArray> BundlesController::GetUITemplate() const {
+    const QString name = "UI_" + Meta.UniqueID;
+    Log::Info(name);
+    return CurrentBRBundle->ReadText(name);
+}
+
+int BundlesController::GetChapterNByAssetAID(const QString& aid) const {
+    const auto& chapters = AssetsByChapterGrid.Chapters;
+    const auto found = std::ranges::find_if(chapters, [&](const AJGridAssetChapterJSON& chapter) {
+        return Lists(chapter.CharactersIDs, aid) || Lists(chapter.LocationsIDs, aid);
+    });
+    return found != chapters.end() ? int(found - chapters.begin()) + 1 : -1;
+}
+
+const Package* BundlesController::GetPackageByChapterN(int n) {
+    if (const auto* package = At(AllChaptersBundles, n - 1)) return package->get();
+    // An asset that no chapter lists is left out, and between two chapters no package is at hand.
+    if (n > 0 && !AllChaptersBundles.empty()) {
+        GC.BookC->Recovery().Activate(CurrentBookUID, {CurrentBookUID, n, {}, LoadBookExceptionTypeE::NoChapterInABundles, Format("An asset lies in chapter {0}, which is not loaded", n)});
+    }
+    return nullptr;
+}
+
+std::map<QString, Sprite> BundlesController::GetAllSpritesFromChAtlas(const AJMetaCharacterData& character) {
+    std::map<QString, Sprite> sprites;
+    if (const Package* package = GetPackageByChapterN(FirstChapterSharing(Meta.Characters, character, &AJMetaCharacterData::AtlasFileName))) {
+        for (const QString& atlas : character.AtlasFileName.split(u',', Qt::SkipEmptyParts)) sprites.merge(package->LoadAtlas(atlas));
+    }
+    return sprites;
+}
+
+std::vector<const AJMetaCharacterData*> BundlesController::GetPossibleCharactersOfThisChapter(int n) const {
+    std::vector<const AJMetaCharacterData*> characters;
+    for (const AJGridAssetChapterJSON& chapter : std::span(AssetsByChapterGrid.Chapters).first(std::min<size_t>(n, AssetsByChapterGrid.Chapters.size()))) {
+        for (const QString& aid : chapter.CharactersIDs) {
+            const AJMetaCharacterData* character = GetCHMetaDataByAID(aid);
+            if (!character) Log::Error("character with aid " + aid + " not found in meta ");
+            else if (std::ranges::find(characters, character) == characters.end()) characters.push_back(character);
+        }
+    }
+    return characters;
+}
+
 } // namespace fablewick

@@ -84,15 +84,13 @@ private:
     Result<QByteArray> GetJSONFileString(bool fromBin, const QString& path) const;
     template <class Record>
     Status ReadFile(bool fromBin, const QString& path, Record& record) const;
-    /// False when an atlas lies in no loaded chapter.
-    bool ReadCharacters(int n);
 
     int GetChapterNByAssetAID(const QString& aid) const;
     /// The earliest chapter that lists any of the assets which share a file with this one; -1 for none.
     template <class Asset>
     int FirstChapterSharing(const std::vector<Asset>& assets, const Asset& asset, QString Asset::*file) const;
     const Package* GetPackageByChapterN(int n);
-    std::optional<std::map<QString, Sprite>> GetAllSpritesFromChAtlas(const AJMetaCharacterData& character);
+    std::map<QString, Sprite> GetAllSpritesFromChAtlas(const AJMetaCharacterData& character);
     std::vector<const AJMetaCharacterData*> GetPossibleCharactersOfThisChapter(int n) const;
 
     GameController& GC;
