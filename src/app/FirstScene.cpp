@@ -1,8 +1,10 @@
 #include "app/FirstScene.h"
 
+#include "app/standins/AdNetworkStandIn.h"
 #include "app/standins/AnalyticsFiles.h"
 #include "app/standins/CloudFolder.h"
 #include "app/standins/NotificationsStandIn.h"
+#include "app/standins/StoreStandIn.h"
 #include "chatstories/authoring/ModuleC.h"
 #include "core/analytics/AB_Controller.h"
 #include "core/analytics/AnalyticsC.h"
@@ -17,11 +19,10 @@
 #include "core/theme/Theme.h"
 #include "core/theme/ThemeController.h"
 #include "core/util/ImageDownloader.h"
-#include "app/standins/AdNetworkStandIn.h"
-#include "app/standins/StoreStandIn.h"
 #include "economy/ads/AdController.h"
 #include "economy/ads/SponsorScreenUIC.h"
 #include "economy/hardoffers/HardOffers_Module.h"
+#include "economy/hardoffers/Test_GameManager.h"
 #include "economy/keys/KeysController.h"
 #include "economy/offers/BookOffersController.h"
 #include "economy/shop/ShopInfo.h"
@@ -106,7 +107,11 @@ void FirstScene::Start() {
     stage.setTitle("Fablewick");
     stage.setColor(Theme::ink);
     stage.show();
-    GC.Init();
+    const Settings& settings = GC.platform.settings;
+    if (const QString folder = settings.Text("hardOffers.testScene"); !folder.isEmpty())
+        Add<Test_GameManager>(GC, folder, settings.Flag("hardOffers.firstLaunch"))->Open();
+    else
+        GC.Init();
 }
 
 } // namespace fablewick

@@ -35,6 +35,8 @@ Settings DefaultSettings() {
         {"ads.appKey", Text, "fw7k2m9q", "the application's key at the ad network"},
         {"ads.rewarded", Flag, "true", "the stand-in ad network has rewarded videos"},
         {"ads.interstitial", Flag, "true", "the stand-in ad network has interstitials"},
+        {"hardOffers.testScene", Text, "", "start only the hard offers' test scene, on config.json of this folder"},
+        {"hardOffers.firstLaunch", Flag, "true", "that scene starts afresh instead of from the folder's data.json"},
 
         // Analytics and the cloud.
         {"analytics.attributionToken", Text, "q3zt7wkpd2ya", "the first attribution service's app token"},

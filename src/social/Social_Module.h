@@ -29,6 +29,8 @@ public:
     void OnPassStory() {}
     void OnPurchase() {}
     void OnProfileOpen() {}
+    void UpdateProfile() {}
+    void CloseProfile() {}
     void SetDeviseTo_iPhoneX(float /*offset*/) {}
 
 private:

@@ -12,6 +12,7 @@
 #include "core/widgets/PopupLayout.h"
 #include "core/widgets/PressBookAnim.h"
 #include "core/widgets/Spinners.h"
+#include "economy/ads/RadialFill.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Label.h"
@@ -62,6 +63,7 @@ FABLEWICK_QML_TYPE(CustomSafeArea)
 FABLEWICK_QML_TYPE(SafeRect)
 FABLEWICK_QML_TYPE(SizeBy)
 FABLEWICK_QML_TYPE(EnableMenu)
+FABLEWICK_QML_TYPE(RadialFill)
 
 struct ThemeRegistration {
     Q_GADGET

@@ -22,7 +22,8 @@ void AdNetworkStandIn::ValidateIntegration() {
 void AdNetworkStandIn::Show(AdUnit unit) {
     if (!IsReady(unit))
         return Fail();
-    advert_.SetText("Kind", Localiz::G(unit == AdUnit::RewardedVideo ? "AdvertRewarded" : "AdvertInterstitial"));
+    advert_.SetText("Kind",
+                    Localiz::G(unit == AdUnit::RewardedVideo ? "AdvertRewarded" : "AdvertInterstitial"));
     advert_.Show();
     playing_ = StartRoutine(Play());
 }

@@ -9,7 +9,8 @@
 
 namespace fablewick {
 
-BOOST_DESCRIBE_STRUCT(StoreProduct, (), (id, localizedPriceString, localizedPrice, isoCurrencyCode, transactionID))
+BOOST_DESCRIBE_STRUCT(StoreProduct, (),
+                      (id, localizedPriceString, localizedPrice, isoCurrencyCode, transactionID, orderID))
 
 namespace {
 
@@ -21,7 +22,7 @@ void StoreStandIn::Initialize(std::vector<ProductDefinition> products, Listener&
     listener_ = &listener;
     for (const ProductDefinition& product : products) {
         const QString price = QString::number(product.listPrice, 'f', 2);
-        products_.push_back({product.id, u'$' + price, price.toDouble(), "USD", true, {}});
+        products_.push_back({product.id, u'$' + price, price.toDouble(), "USD"});
     }
     platform_.loop.Post(this, [this] {
         if (!platform_.settings.Flag("store.available"))
@@ -33,19 +34,21 @@ void StoreStandIn::Initialize(std::vector<ProductDefinition> products, Listener&
 }
 
 StoreProduct StoreStandIn::Product(const QString& id) const {
-    const auto* product = Extensions::MyFirst(products_, [&](const StoreProduct& known) { return known.id == id; });
+    const auto* product =
+        Extensions::MyFirst(products_, [&](const StoreProduct& known) { return known.id == id; });
     return product ? *product : StoreProduct{};
 }
 
-void StoreStandIn::InitiatePurchase(const QString& productId) {
-    onSheet_ = productId;
+void StoreStandIn::InitiatePurchase(const QString& productId, const QString& orderId) {
+    onSheet_ = Product(productId);
+    onSheet_.orderID = orderId;
     sheet_.SetText("Product", productId);
-    sheet_.SetText("Price", Product(productId).localizedPriceString);
+    sheet_.SetText("Price", onSheet_.localizedPriceString);
     sheet_.Show();
 }
 
 std::optional<StoreProduct> StoreStandIn::Charge() {
-    StoreProduct paid = Product(onSheet_);
+    StoreProduct paid = onSheet_;
     // Not from the application's seeded source: an id must not come again in another run.
     paid.transactionID = "test-" + QUuid::createUuid().toString(QUuid::Id128);
     auto unfinished = Unfinished();
@@ -56,24 +59,25 @@ std::optional<StoreProduct> StoreStandIn::Charge() {
 void StoreStandIn::Buy() {
     const auto paid = Charge();
     if (!paid)
-        return Refuse("PaymentDeclined");
+        return Fail();
     sheet_.Hide();
     After(0.3, [this, paid] { listener_->ProcessPurchase(*paid); });
 }
 
 void StoreStandIn::BuyAndDeliverLate() {
-    Refuse(Charge() ? "ConnectionLost" : "PaymentDeclined");
+    Charge() ? Refuse(PurchaseFailureReason::ConnectionLost) : Fail();
 }
 
-void StoreStandIn::Refuse(const QString& reason) {
+void StoreStandIn::Refuse(PurchaseFailureReason reason) {
     sheet_.Hide();
-    platform_.loop.Post(this, [this, id = onSheet_, reason] { listener_->OnPurchaseFailed(id, reason); });
+    platform_.loop.Post(this, [this, id = onSheet_.id, reason] { listener_->OnPurchaseFailed(id, reason); });
 }
 
 void StoreStandIn::FinishTransaction(const QString& transactionId) {
     platform_.loop.Post(this, [this, transactionId] {
         auto unfinished = Unfinished();
-        if (std::erase_if(unfinished, [&](const StoreProduct& paid) { return paid.transactionID == transactionId; }))
+        if (std::erase_if(unfinished,
+                          [&](const StoreProduct& paid) { return paid.transactionID == transactionId; }))
             Keep(unfinished);
     });
 }

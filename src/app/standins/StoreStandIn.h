@@ -17,7 +17,7 @@ public:
     explicit StoreStandIn(Platform& platform) : platform_(platform) {}
 
     void Initialize(std::vector<ProductDefinition> products, Listener& listener) override;
-    void InitiatePurchase(const QString& productId) override;
+    void InitiatePurchase(const QString& productId, const QString& orderId) override;
     void FinishTransaction(const QString& transactionId) override;
 
     /// The purchases that were paid for and not yet finished.
@@ -26,9 +26,11 @@ public:
     Q_INVOKABLE void Buy();
     /// Charges now and delivers at the next start, as when the connection breaks after paying.
     Q_INVOKABLE void BuyAndDeliverLate();
-    Q_INVOKABLE void Refuse(const QString& reason);
+    Q_INVOKABLE void Cancel() { Refuse(PurchaseFailureReason::UserCancelled); }
+    Q_INVOKABLE void Fail() { Refuse(PurchaseFailureReason::PaymentDeclined); }
 
 private:
+    void Refuse(PurchaseFailureReason reason);
     StoreProduct Product(const QString& id) const;
     /// Nothing when the payment could not be put on record.
     std::optional<StoreProduct> Charge();
@@ -37,7 +39,7 @@ private:
     Platform& platform_;
     Listener* listener_ = nullptr;
     std::vector<StoreProduct> products_;
-    QString onSheet_;
+    StoreProduct onSheet_;
     View sheet_{"PurchaseSheet", Layer::Phone, this};
 };
 

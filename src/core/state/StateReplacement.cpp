@@ -67,6 +67,7 @@ void SaveLoadSystem::ResetProgress() {
     state.Stats.PlayerConfirmedRate = before.Stats.PlayerConfirmedRate;
     state.Stats.PlayerHasHadVIPEver = before.Stats.PlayerHasHadVIPEver;
     state.AdData = before.AdData;
+    state.Purchases = before.Purchases;
     state.ABTestsData = before.ABTestsData;
     state.PremiumChoicesData = before.PremiumChoicesData;
     state.OffersData.AB_Data = before.OffersData.AB_Data;

@@ -9,12 +9,16 @@ QString NameOf(EShopSection section) {
 }
 
 QString NameOf(EVIPWindowReferer referer) {
-    return std::array{"Shop", "MainScreen", "SponsorWindow", "GetAccessButton", "EndChapterWindow"}.at(std::size_t(referer));
+    return std::array{"Shop", "MainScreen", "SponsorWindow", "GetAccessButton", "EndChapterWindow"}.at(
+        std::size_t(referer));
 }
 
-InAppData::InAppData(EShopSection section, int id, int oldCount, int newCount, int profit, QString storeId, float usdPrice)
-    : MarketID(std::move(storeId)), ConsumableType(section == EShopSection::VIP ? ProductType::Subscription : ProductType::Consumable),
-      GameType(section), GameID(id), OldCount(oldCount), NewCount(newCount), Profit(profit), USD_Price(usdPrice) {}
+InAppData::InAppData(EShopSection section, int id, int oldCount, int newCount, int profit, QString storeId,
+                     float usdPrice)
+    : MarketID(std::move(storeId)),
+      ConsumableType(section == EShopSection::VIP ? ProductType::Subscription : ProductType::Consumable),
+      GameType(section), GameID(id), OldCount(oldCount), NewCount(newCount), Profit(profit),
+      USD_Price(usdPrice) {}
 
 std::vector<InAppData> ProductCatalogue(bool withVip) {
     using enum EShopSection;
@@ -34,7 +38,8 @@ std::vector<InAppData> ProductCatalogue(bool withVip) {
         rows.emplace_back(VIP, 0, 0, 0, 0, "vip.subscription.0", 0.1f);
 
     // Price tiers without content of their own: the offer that is sold at one says what it gives.
-    constexpr std::array tiers = {0.25f, 0.99f, 1.99f, 2.99f, 3.99f, 4.99f, 5.99f, 6.99f, 7.99f, 8.99f, 9.99f, 19.99f, 49.99f, 99.99f, 79.99f, 64.99f};
+    constexpr std::array tiers = {0.25f, 0.99f, 1.99f, 2.99f,  3.99f,  4.99f,  5.99f,  6.99f,
+                                  7.99f, 8.99f, 9.99f, 19.99f, 49.99f, 99.99f, 79.99f, 64.99f};
     for (int id = 0; id < std::ssize(tiers); ++id)
         rows.emplace_back(Offers, id, 0, 0, 0, "offers.books." + QString::number(id), tiers[id]);
     return rows;

@@ -26,7 +26,8 @@ QString NameOf(EVIPWindowReferer referer);
 
 /// One row of the product catalogue.
 struct InAppData {
-    InAppData(EShopSection section, int id, int oldCount, int newCount, int profit, QString storeId, float usdPrice);
+    InAppData(EShopSection section, int id, int oldCount, int newCount, int profit, QString storeId,
+              float usdPrice);
 
     /// "Diamonds2", as analytics knows the row.
     QString ItemName() const { return NameOf(GameType) + QString::number(GameID); }

@@ -10,7 +10,7 @@ namespace fablewick {
 using Extensions::MyFirst;
 
 void Purchaser::StartInit() {
-    if (Purchases.empty())
+    if (!HasCatalogue())
         InitializePurchasing();
 }
 
@@ -23,7 +23,8 @@ void Purchaser::InitializePurchasing() {
 }
 
 const InAppData* Purchaser::GetItemData(EShopSection section, int id) const {
-    return MyFirst(Purchases, [&](const InAppData& row) { return row.GameType == section && row.GameID == id; });
+    return MyFirst(Purchases,
+                   [&](const InAppData& row) { return row.GameType == section && row.GameID == id; });
 }
 
 const InAppData* Purchaser::GetItemDataByID(const QString& storeId) const {
@@ -53,13 +54,15 @@ RevenueData Purchaser::GetRevenueDataByID(const QString& storeId, const QString&
     return {product->localizedPrice, 1, product->isoCurrencyCode, storeId, transactionId};
 }
 
-void Purchaser::BuyProductID(const QString& storeId) {
+void Purchaser::BuyProductID(const QString& storeId, const QString& orderId) {
     const StoreProduct* product = Product(storeId);
     if (product && product->availableToPurchase) {
         OwnDebug::LogFormat("Purchasing product asychronously: '{0}'", storeId);
-        return store_.InitiatePurchase(storeId);
+        return store_.InitiatePurchase(storeId, orderId);
     }
-    OwnDebug::Log(IsInitialized() ? "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase" : "BuyProductID FAIL. Not initialized.");
+    OwnDebug::Log(IsInitialized() ? "BuyProductID: FAIL. Not purchasing product, either is not found or is "
+                                    "not available for purchase"
+                                  : "BuyProductID FAIL. Not initialized.");
     shop_.PurchaseFail();
 }
 
@@ -73,13 +76,15 @@ void Purchaser::OnInitializeFailed(const QString& reason) {
 
 void Purchaser::ProcessPurchase(const StoreProduct& product) {
     LastBuyedProduct = product;
-    shop_.PurchaseComplete(product.id, product.transactionID);
+    shop_.PurchaseComplete(product.id, product.transactionID, product.orderID);
 }
 
-void Purchaser::OnPurchaseFailed(const QString& productId, const QString& reason) {
+void Purchaser::OnPurchaseFailed(const QString& productId, PurchaseFailureReason reason) {
     if (shop_.IsWaitingFor(productId))
-        shop_.PurchaseFail();
-    OwnDebug::LogFormat("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", productId, reason);
+        shop_.PurchaseFail(reason == PurchaseFailureReason::ConnectionLost);
+    constexpr std::array reasons = {"UserCancelled", "PaymentDeclined", "ConnectionLost"};
+    OwnDebug::LogFormat("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", productId,
+                        reasons[int(reason)]);
 }
 
 } // namespace fablewick

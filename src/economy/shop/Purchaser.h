@@ -15,6 +15,7 @@ public:
 
     /// Builds the catalogue and sets the store up, once in a run.
     void StartInit();
+    bool HasCatalogue() const { return !Purchases.empty(); }
     bool IsInitialized() const { return products_.has_value(); }
 
     const InAppData* GetItemData(EShopSection section, int id) const;
@@ -25,7 +26,7 @@ public:
     QString GetPrice(EShopSection section, int id) const;
     RevenueData GetRevenueDataByID(const QString& storeId, const QString& transactionId) const;
 
-    void BuyProductID(const QString& storeId);
+    void BuyProductID(const QString& storeId, const QString& orderId);
     void FinishTransaction(const QString& transactionId) { store_.FinishTransaction(transactionId); }
 
     /// The product of the last purchase that the store reported.
@@ -38,7 +39,7 @@ private:
     void OnInitialized(std::vector<StoreProduct> products) override;
     void OnInitializeFailed(const QString& reason) override;
     void ProcessPurchase(const StoreProduct& product) override;
-    void OnPurchaseFailed(const QString& productId, const QString& reason) override;
+    void OnPurchaseFailed(const QString& productId, PurchaseFailureReason reason) override;
 
     ShopInfo& shop_;
     Store& store_;

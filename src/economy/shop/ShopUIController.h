@@ -15,6 +15,7 @@ class ShopUIController : public Component {
 
 public:
     explicit ShopUIController(GameController& gc);
+    ~ShopUIController() override;
 
     /// Scrolled to the diamonds, or to the keys.
     void Open(bool diamonds);
@@ -23,8 +24,29 @@ public:
     void Reload();
     bool isOpened() const { return OpenState; }
 
+    void InitPurchase(EShopSection section, int id);
+    Q_INVOKABLE void ShowVIP_Window();
+    Q_INVOKABLE void GetFreeDiamond();
+    Q_INVOKABLE void OpenCalendar();
+
+protected:
+    void Update(float deltaTime) override;
+
 private:
+    void BuildList();
+    void BuildGrid(Node& pattern, EShopSection section);
+    void FillPack(Node& plate, const InAppData& row);
+    void RefreshBonusPlate();
+    void BeginVisit();
+    void OnScrollChanged();
+
     GameController& GC;
+    View RootGO{"ShopScreen", Layer::MenuScreens, this};
+    std::unique_ptr<FreeDiamonds> freeDiamonds_;
+    /// Null while the shop is closed.
+    QPointer<Node> GeneratedList;
+    /// Seconds to the free-diamond plate's next refresh, while it shows its timer.
+    float BonusDiamondTimer = -1;
     bool OpenState = false;
 };
 

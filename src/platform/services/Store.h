@@ -23,9 +23,14 @@ struct StoreProduct {
     double localizedPrice = 0;
     QString isoCurrencyCode;
     bool availableToPurchase = true;
-    /// Set in a product that was paid for.
+    // Set in a product that was paid for.
     QString transactionID;
+    /// What the application gave when it started the purchase.
+    QString orderID;
 };
+
+/// Only after the last may the player still turn out to have paid.
+enum class PurchaseFailureReason { UserCancelled, PaymentDeclined, ConnectionLost };
 
 /// The app store's in-app purchasing. It answers on a later frame.
 class Store {
@@ -36,7 +41,7 @@ public:
         virtual void OnInitializeFailed(const QString& reason) = 0;
         /// The player has paid. The store says so again at every start until the transaction is finished.
         virtual void ProcessPurchase(const StoreProduct& product) = 0;
-        virtual void OnPurchaseFailed(const QString& productId, const QString& reason) = 0;
+        virtual void OnPurchaseFailed(const QString& productId, PurchaseFailureReason reason) = 0;
 
     protected:
         ~Listener() = default;
@@ -45,7 +50,7 @@ public:
     virtual ~Store() = default;
 
     virtual void Initialize(std::vector<ProductDefinition> products, Listener& listener) = 0;
-    virtual void InitiatePurchase(const QString& productId) = 0;
+    virtual void InitiatePurchase(const QString& productId, const QString& orderId) = 0;
     /// The player has the goods, durably.
     virtual void FinishTransaction(const QString& transactionId) = 0;
 };

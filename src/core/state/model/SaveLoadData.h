@@ -4,6 +4,7 @@
 #include "core/analytics/model/AnalyticsData.h"
 #include "economy/hardoffers/model/HardOffers_Data.h"
 #include "economy/model/EconomyData.h"
+#include "economy/model/PurchasesData.h"
 #include "economy/offers/model/BOfferSLData.h"
 #include "menu/calendar/model/CalendarData.h"
 #include "social/model/Social_Data.h"
@@ -92,10 +93,12 @@ struct SaveLoadData {
     fablewick::Social_Data Social_Data;
     chat::Data CM_Data;
     std::vector<SavedPremiumChoiceData> PremiumChoicesData;
+    PurchasesData Purchases;
 };
 BOOST_DESCRIBE_STRUCT(SaveLoadData, (),
                       (VIPSubscriptionState, IsTutorialActive, Settings, Currencies, IsActiveChapter,
                        ChapterAnalytics, KeysData, Stats, Books, RecentBooks, CalendarData, AdData,
-                       ABTestsData, OffersData, HOM_Data, Social_Data, CM_Data, PremiumChoicesData))
+                       ABTestsData, OffersData, HOM_Data, Social_Data, CM_Data, PremiumChoicesData,
+                       Purchases))
 
 } // namespace fablewick

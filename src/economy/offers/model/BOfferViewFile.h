@@ -38,7 +38,10 @@ struct BOfferViewFile {
     BOfferColor SDescOutlineColor;
     float FontSizeMultiplier = 0;
 };
-BOOST_DESCRIBE_STRUCT(BOfferViewFile, (), (VerdaneException, BackgroundSpritePrefix, BuyButtonSpritePrefix, SliderSpritePrefix, OMainTextColor, ODescTextColor, OTimerTextColor, OTimerOutlineColor, SMainTextColor, SDescTextColor, SDescOutlineColor, FontSizeMultiplier))
+BOOST_DESCRIBE_STRUCT(BOfferViewFile, (),
+                      (VerdaneException, BackgroundSpritePrefix, BuyButtonSpritePrefix, SliderSpritePrefix,
+                       OMainTextColor, ODescTextColor, OTimerTextColor, OTimerOutlineColor, SMainTextColor,
+                       SDescTextColor, SDescOutlineColor, FontSizeMultiplier))
 
 struct BOfferUISliderData {
     BOfferViewFile ViewJSON;

@@ -16,7 +16,9 @@ struct BOfferCondition {
     std::vector<QString> IfOffersNotBought;
     std::vector<QString> IfOffersNotShowed;
 };
-BOOST_DESCRIBE_STRUCT(BOfferCondition, (), (StartChapterN, EndChapterN, VarsOperator, Vars, IfOffersBought, IfOffersNotBought, IfOffersNotShowed))
+BOOST_DESCRIBE_STRUCT(BOfferCondition, (),
+                      (StartChapterN, EndChapterN, VarsOperator, Vars, IfOffersBought, IfOffersNotBought,
+                       IfOffersNotShowed))
 
 struct BOffer {
     QString ID;
@@ -31,7 +33,9 @@ struct BOffer {
     QString SpriteName;
     QString ViewFilename;
 };
-BOOST_DESCRIBE_STRUCT(BOffer, (), (ID, PriceID, Timer, DelayAfterChoiceAppears, Priority, Condition, Result, SpriteName, ViewFilename))
+BOOST_DESCRIBE_STRUCT(BOffer, (),
+                      (ID, PriceID, Timer, DelayAfterChoiceAppears, Priority, Condition, Result, SpriteName,
+                       ViewFilename))
 
 /// One A/B variant of a book's offers.
 struct BOffersSystem {

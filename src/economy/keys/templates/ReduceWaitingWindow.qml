@@ -1,0 +1,21 @@
+import Fablewick
+
+Dialog {
+    closeHandler: "CloseReduceWaitingLimitWindow"
+    Picture {
+        size: "0x150"
+        source: "vip/keys"
+        fit: Picture.Cover
+        radius: Theme.radius
+    }
+    Body {
+        name: "Text"
+        fitHeight: true
+    }
+    PrimaryButton {
+        name: "HandlerButton"
+        icon: "currency/key"
+        key: "ReduceWaitingLimitButton"
+        handler: "BuyTicketsFromReduceWaitingWindow"
+    }
+}
