@@ -25,6 +25,9 @@ struct Phone {
 /// English at 9:16, Russian at 9:19.5 and German at 3:4.
 inline constexpr Phone Phones[] = {{"en", {450, 800}}, {"ru", {390, 845}}, {"de", {600, 800}}};
 
+/// Arguments with which no sponsor screen comes between two chapters.
+inline const QStringList WithoutAds = {"--set=ads.rewarded=false", "--set=ads.interstitial=false"};
+
 /// The real application in this process, on a temporary data folder and the test clock.
 class Journey : public testing::Test, public StageDriver {
     QTemporaryDir folder_;
@@ -76,6 +79,30 @@ public:
     /// Until the reader shows the book.
     void WaitForBook();
 
+    // Reading: ReadingSteps.cpp. A step that moves the story returns when that waits for the reader again.
+
+    /// Starts or continues the book from the main menu, waits for it and passes its intro, if that is due.
+    void OpenBook(const QString& bookId);
+    /// Accepts the first look at each step, and that name or else the default one.
+    void PassIntro(const QString& heroName = {});
+    /// Until a line, a choice, the wardrobe or the chapter's end is shown, or the book has closed.
+    void WaitForStory();
+    /// Taps on to whatever follows the line.
+    void NextLine();
+    void Choose(int entry);
+    void ChooseOutfit(int outfit);
+    /// One step of any kind, which costs neither keys nor diamonds.
+    void ReadOn();
+    void ReadUntil(const QString& what, const std::function<bool()>& condition);
+    void ReadToChoice();
+    void ReadToChapterEnd();
+    void ContinueToNextChapter();
+    /// Restarts the application, and waits until the book under way has come back by itself.
+    void RestartIntoBook();
+    /// The id of the object that the story stands on.
+    QString CurrentLine() const;
+    bool IsAtChapterEnd() const;
+
     Platform& platform() const { return *platform_; }
     GameController& GC() const { return scene_->Game(); }
     /// The controller or phone service of that type.
@@ -105,6 +132,7 @@ protected:
 
 private:
     QStringList lastArguments_;
+    std::map<QString, size_t> choicesMet_;
     std::vector<Callback<ServerStoriesJSONData&>> catalogueEdits_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<FirstScene> scene_;

@@ -1,0 +1,94 @@
+// The sample books, read from end to end.
+
+#include "core/state/SaveLoadSystem.h"
+#include "story/AIReader.h"
+#include "story/BookController.h"
+#include "story/graph/AJFlowPlayer.h"
+#include "story/model/DialogChoice.h"
+#include "story/packages/BundlesController.h"
+#include "tests/support/journey/Journey.h"
+
+namespace fablewick {
+namespace {
+
+/// A player whom no chapter's end asks for a rating or for notifications.
+void AskNothing(SaveLoadData& state) {
+    state.Stats.PlayerConfirmedRate = state.Stats.PlayerConfirmedPush = state.Stats.PlayerWasShownSocial = true;
+}
+
+using ReadingBooks = Journey;
+
+TEST_F(ReadingBooks, ABookIsReadToItsEndByTaps) {
+    LaunchAsReturningPlayer(AskNothing, WithoutAds);
+    OpenBook("Verdane_1");
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        ASSERT_EQ(GC().BookC->GetCurrentChapterN(), chapter);
+        ReadToChapterEnd();
+        if (chapter < 3) ContinueToNextChapter();
+    }
+
+    const SaveLoadData saved = SavedState();
+    EXPECT_TRUE(saved.Books.at(0)->Finished);
+    EXPECT_EQ(saved.Books[0]->SnapshotsByChapters.size(), 3u);
+    EXPECT_EQ(saved.Stats.TotalChaptersCount, 3);
+    EXPECT_EQ(saved.Stats.TotalStoriesCount, 1);
+    EXPECT_EQ(saved.Currencies.Diamonds, 30 + 3);
+    EXPECT_EQ(saved.Currencies.Keys, 5 - 2);
+    EXPECT_FALSE(LogCapture::Contains("PARSE ERROR"));
+}
+
+TEST_F(ReadingBooks, ARestartAtAnyLineChangesNothing) {
+    LaunchAsReturningPlayer(AskNothing);
+    OpenBook("Verdane_1");
+    const auto position = [this] {
+        const auto point = GC().BookC->GetLastPointSnapshot();
+        return std::tuple(CurrentLine(), GC().BookC->FlowPlayer->GetBookVariables(), GC().DataC->Diamonds, GC().DataC->Keys, point->CurrentLocationAID, point->CurrentMusic, GC().BookC->GetMainPersonID());
+    };
+
+    int lines = 0;
+    for (; !IsAtChapterEnd(); ++lines) {
+        const auto before = position();
+        RestartIntoBook();
+        ASSERT_EQ(position(), before);
+
+        NextLine();
+        // A priced answer is the one that could be charged twice.
+        if (const auto choice = GC().BookC->CurrentChoice()) {
+            const auto priced = std::ranges::find_if(choice->Entries, [](const auto& entry) {
+                return entry->Type == EChoiceEntryType::WithPrice && entry->IsAllowed();
+            });
+            priced != choice->Entries.end() ? Choose(int(priced - choice->Entries.begin())) : ReadOn();
+        }
+    }
+    EXPECT_GT(lines, 20);
+    EXPECT_LT(SavedState().Currencies.Diamonds, 30);
+}
+
+class AutomaticReading : public Journey, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, AutomaticReading, testing::Values("Verdane_1", "Brivant_1", "Morvaine_1", "Harrowin_1", "Selwyn_1"), [](const auto& test) { return test.param; });
+
+TEST_P(AutomaticReading, WalksEveryBranch) {
+    const auto vip = [](SaveLoadData& state) {
+        AskNothing(state);
+        state.VIPSubscriptionState = true;
+        state.Currencies = {.Diamonds = 500, .Keys = 50};
+    };
+    LaunchAsReturningPlayer(vip, {"--set=reader.automatic=true"});
+    const BookController& book = *GC().BookC;
+
+    for (size_t chapter = 1; chapter == 1 || chapter <= GC().BundlesC->Meta.ChaptersEntryPoints.size(); ++chapter) {
+        OpenBook(GetParam());
+        WaitUntil("the chapter is explored", [&] { return !book.IsOpeningRightNow; }, 600);
+
+        for (const AJObj& object : GC().BundlesC->GetChapterFlowJSONFile()->Objects) {
+            if (object.EType != AJType::DialogueFragment) continue;
+            EXPECT_TRUE(book.AutoReader().LinesRead().contains(object.Properties.Id)) << GC().BundlesC->GetChapterStringsValue(object.Properties.Text);
+        }
+        ASSERT_EQ(SavedState().Books.at(0)->GetSnapshot(ESnapshotType::LastDialogPhrase)->CurrentChapterIndex, int(chapter));
+    }
+    for (const char* complaint : {"PARSE ERROR", "lists no speaker", "has no location", "not found in meta", "!!_max_index"})
+        EXPECT_FALSE(LogCapture::Contains(complaint)) << complaint;
+}
+
+} // namespace
+} // namespace fablewick
