@@ -1,6 +1,8 @@
 // The sample books, read from end to end.
 
 #include "core/state/SaveLoadSystem.h"
+#include "menu/MenuUIController.h"
+#include "menu/prebook/PreBookUIController.h"
 #include "story/AIReader.h"
 #include "story/BookController.h"
 #include "story/graph/AJFlowPlayer.h"
@@ -13,7 +15,8 @@ namespace {
 
 /// A player whom no chapter's end asks for a rating or for notifications.
 void AskNothing(SaveLoadData& state) {
-    state.Stats.PlayerConfirmedRate = state.Stats.PlayerConfirmedPush = state.Stats.PlayerWasShownSocial = true;
+    state.Stats.PlayerConfirmedRate = state.Stats.PlayerConfirmedPush = state.Stats.PlayerWasShownSocial =
+        true;
 }
 
 using ReadingBooks = Journey;
@@ -24,7 +27,8 @@ TEST_F(ReadingBooks, ABookIsReadToItsEndByTaps) {
     for (int chapter = 1; chapter <= 3; ++chapter) {
         ASSERT_EQ(GC().BookC->GetCurrentChapterN(), chapter);
         ReadToChapterEnd();
-        if (chapter < 3) ContinueToNextChapter();
+        if (chapter < 3)
+            ContinueToNextChapter();
     }
 
     const SaveLoadData saved = SavedState();
@@ -42,7 +46,9 @@ TEST_F(ReadingBooks, ARestartAtAnyLineChangesNothing) {
     OpenBook("Verdane_1");
     const auto position = [this] {
         const auto point = GC().BookC->GetLastPointSnapshot();
-        return std::tuple(CurrentLine(), GC().BookC->FlowPlayer->GetBookVariables(), GC().DataC->Diamonds, GC().DataC->Keys, point->CurrentLocationAID, point->CurrentMusic, GC().BookC->GetMainPersonID());
+        return std::tuple(CurrentLine(), GC().BookC->FlowPlayer->GetBookVariables(), GC().DataC->Diamonds,
+                          GC().DataC->Keys, point->CurrentLocationAID, point->CurrentMusic,
+                          GC().BookC->GetMainPersonID());
     };
 
     int lines = 0;
@@ -65,28 +71,39 @@ TEST_F(ReadingBooks, ARestartAtAnyLineChangesNothing) {
 }
 
 class AutomaticReading : public Journey, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(, AutomaticReading, testing::Values("Verdane_1", "Brivant_1", "Morvaine_1", "Harrowin_1", "Selwyn_1"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, AutomaticReading,
+                         testing::Values("Verdane_1", "Brivant_1", "Morvaine_1", "Harrowin_1", "Selwyn_1"),
+                         [](const auto& test) { return test.param; });
 
 TEST_P(AutomaticReading, WalksEveryBranch) {
     const auto vip = [](SaveLoadData& state) {
         AskNothing(state);
         state.VIPSubscriptionState = true;
-        state.Currencies = {.Diamonds = 500, .Keys = 50};
     };
     LaunchAsReturningPlayer(vip, {"--set=reader.automatic=true"});
     const BookController& book = *GC().BookC;
 
-    for (size_t chapter = 1; chapter == 1 || chapter <= GC().BundlesC->Meta.ChaptersEntryPoints.size(); ++chapter) {
-        OpenBook(GetParam());
-        WaitUntil("the chapter is explored", [&] { return !book.IsOpeningRightNow; }, 600);
+    for (size_t chapter = 1; chapter == 1 || chapter <= GC().BundlesC->Meta.ChaptersEntryPoints.size();
+         ++chapter) {
+        // Not by a tile, which a dating story lacks.
+        GC().MenuUI->PreBookUI->Open(GetParam(), true);
+        GC().MenuUI->PreBookUI->LoadNextChapter(true);
+        WaitForBook();
+        PassIntro();
+        WaitUntil(
+            "the chapter is explored", [&] { return !book.IsOpeningRightNow; }, 600);
 
         for (const AJObj& object : GC().BundlesC->GetChapterFlowJSONFile()->Objects) {
-            if (object.EType != AJType::DialogueFragment) continue;
-            EXPECT_TRUE(book.AutoReader().LinesRead().contains(object.Properties.Id)) << GC().BundlesC->GetChapterStringsValue(object.Properties.Text);
+            if (object.EType != AJType::DialogueFragment)
+                continue;
+            EXPECT_TRUE(book.AutoReader().LinesRead().contains(object.Properties.Id))
+                << GC().BundlesC->GetChapterStringsValue(object.Properties.Text);
         }
-        ASSERT_EQ(SavedState().Books.at(0)->GetSnapshot(ESnapshotType::LastDialogPhrase)->CurrentChapterIndex, int(chapter));
+        ASSERT_EQ(SavedState().Books.at(0)->GetSnapshot(ESnapshotType::LastDialogPhrase)->CurrentChapterIndex,
+                  int(chapter));
     }
-    for (const char* complaint : {"PARSE ERROR", "lists no speaker", "has no location", "not found in meta", "!!_max_index"})
+    for (const char* complaint :
+         {"PARSE ERROR", "lists no speaker", "has no location", "not found in meta", "!!_max_index"})
         EXPECT_FALSE(LogCapture::Contains(complaint)) << complaint;
 }
 
