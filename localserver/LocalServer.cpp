@@ -1,5 +1,6 @@
 #include "localserver/LocalServer.h"
 
+#include "localserver/chat/ChatServer.h"
 #include "platform/base/Format.h"
 #include "platform/json/Json.h"
 
@@ -34,13 +35,19 @@ QStringList ClientSettings(const QString& host, const Ports& ports) {
     };
 }
 
-LocalServer::LocalServer(const ServerOptions& options, const Clock& clock)
-    : content_(ContentPages(options.packedFolder + "/content", clock)), time_(clock) {}
+LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<Records> records)
+    : content_(ContentPages(options.packedFolder + "/content", clock)), time_(clock),
+      records_(std::move(records)), accounts_(std::make_unique<Accounts>(*records_)),
+      chat_(std::make_unique<ChatServer>(*records_, *accounts_, options.packedFolder, options.dataFolder,
+                                         clock)) {}
 
 LocalServer::~LocalServer() = default;
 
 Result<std::unique_ptr<LocalServer>> LocalServer::Start(const ServerOptions& options, const Clock& clock) {
-    std::unique_ptr<LocalServer> server(new LocalServer(options, clock));
+    auto records = Records::Open(options.dataFolder);
+    if (!records)
+        return records.Failure();
+    std::unique_ptr<LocalServer> server(new LocalServer(options, clock, std::move(*records)));
     if (const Status listening = server->Listen(options); !listening)
         return listening.Failure();
     return server;
@@ -50,11 +57,19 @@ Status LocalServer::Listen(const ServerOptions& options) {
     Status status = content_.Listen(options.address, options.ports.content);
     if (status)
         status = time_.Listen(options.address, options.ports.time);
+    if (status)
+        status = chat_->socket.Listen(options.address, options.ports.chat);
+    if (status)
+        status = chat_->contentHost.Listen(options.address, options.ports.chatContent);
     return status;
 }
 
 Ports LocalServer::ListeningPorts() const {
-    return {.content = content_.Port(), .time = time_.Port(), .social = 1, .chat = 1, .chatContent = 1};
+    return {.content = content_.Port(),
+            .time = time_.Port(),
+            .social = 1,
+            .chat = chat_->socket.Port(),
+            .chatContent = chat_->contentHost.Port()};
 }
 
 } // namespace fablewick::server

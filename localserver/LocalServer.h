@@ -5,6 +5,10 @@
 
 namespace fablewick::server {
 
+class Accounts;
+class ChatServer;
+class Records;
+
 /// The defaults are those of the application's settings. 0 takes any free port.
 struct Ports {
     quint16 content = 47810;
@@ -35,12 +39,18 @@ public:
     /// The ports that it really listens on.
     Ports ListeningPorts() const;
 
+    Accounts& Players() const { return *accounts_; }
+    ChatServer& Chat() const { return *chat_; }
+
 private:
-    LocalServer(const ServerOptions& options, const Clock& clock);
+    LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<Records> records);
     Status Listen(const ServerOptions& options);
 
     WebServer content_;
     TimeServer time_;
+    std::unique_ptr<Records> records_;
+    std::unique_ptr<Accounts> accounts_;
+    std::unique_ptr<ChatServer> chat_;
 };
 
 } // namespace fablewick::server

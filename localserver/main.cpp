@@ -1,4 +1,5 @@
 #include "localserver/LocalServer.h"
+#include "localserver/chat/Moderation.h"
 #include "platform/base/Format.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,18 @@ int Serve(const ServerOptions& options) {
     return QCoreApplication::exec();
 }
 
+int RunModeration(const ServerOptions& options, const QStringList& arguments) {
+    const auto records = Records::Open(options.dataFolder);
+    if (!records)
+        return Refuse(records.Message(), EXIT_FAILURE);
+    ChatStore store(**records, options.packedFolder, options.dataFolder);
+    const auto report = Moderate(store, arguments);
+    if (!report)
+        return Refuse(report.Message(), BadUsage);
+    std::fputs(qUtf8Printable(*report), stdout);
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -66,6 +79,8 @@ int main(int argc, char* argv[]) {
         {"first-port", "Listen on this port and the next four, not on the usual ones.", "PORT"},
         {"help", "Show this text."},
     });
+    parser.addPositionalArgument(
+        "command", QString("None serves. To moderate chat stories:\n") + ModerationUsage, "[command]");
     if (!parser.parse(QCoreApplication::arguments()))
         return Refuse(parser.errorText(), BadUsage);
     if (parser.isSet("help"))
@@ -73,6 +88,8 @@ int main(int argc, char* argv[]) {
     const auto options = ReadOptions(parser);
     if (!options)
         return Refuse(options.Message(), BadUsage);
+    if (parser.positionalArguments().value(0) == "moderate")
+        return RunModeration(*options, parser.positionalArguments().sliced(1));
     if (!parser.positionalArguments().isEmpty())
         return Refuse(Format("unknown command \"{0}\"", parser.positionalArguments().front()), BadUsage);
     return Serve(*options);

@@ -22,8 +22,6 @@ public:
     bool Enabled() const { return false; }
     /// Null before Init.
     Social_Data* Data() const { return data_; }
-    /// The saved state was replaced or reset: this is the module's record from now on.
-    void AdoptData(Social_Data& data) { data_ = &data; }
 
     void OnPassChapter(int /*totalChaptersCount*/, Action /*callback*/) {}
     void OnPassStory() {}

@@ -73,7 +73,7 @@ TEST_P(Input, AFieldTakesPlainTextUpToItsLimitAndKeepsTheKeysToItself) {
     auto& field = Add<InputField>(canvas, "Field", {300, 56});
     field.SetCharacterLimit(8);
     int keys = 0;
-    QObject::connect(&stage, &Stage::keyReleased, &field, [&] { ++keys; });
+    QObject::connect(&stage, &Stage::keyReleased, &field, [&](int key) { keys += key != Qt::Key_Return; });
     QObject::connect(&stage, &Stage::backReleased, &field, [&] { ++keys; });
 
     Type("Field", "<b>Я🔑12345");

@@ -1,38 +1,85 @@
 #pragma once
 
-#include "platform/scene/Node.h"
+#include "chatstories/authoring/model/ChapterSettingsGO.h"
+#include "chatstories/reading/model/Data.h"
+#include "chatstories/reading/protocol/StoryContainer.h"
+#include "chatstories/widgets/Menus.h"
+#include "chatstories/widgets/Overlays.h"
+#include "core/texts/LanguageSO.h"
+#include "platform/scene/Stage.h"
 
 namespace fablewick {
 class GameController;
-}
+struct Social_UserData;
+} // namespace fablewick
 
 namespace fablewick::chat {
 
-struct Data;
+class ConstuctorController;
+class MyLibrary;
+class MyStoriesPage;
 
-/// The root of the chat-stories mode.
+/// The root of the chat-stories mode. It holds what the mode's screens share, and opens the top ones.
 class ModuleC : public Component {
+    Q_OBJECT
+
 public:
-    explicit ModuleC(GameController& gc) : GC(gc) {}
+    explicit ModuleC(GameController& gc);
+    ~ModuleC() override;
 
     /// The record is the saved state's own, and is changed in place.
-    void Init(chat::Data& data) { data_ = &data; }
-    /// Null before Init.
+    void Init(chat::Data& data);
     chat::Data* Data() const { return data_; }
-    /// The saved state was replaced or reset: this is the module's record from now on.
-    void AdoptData(chat::Data& data) { data_ = &data; }
+    /// The saved reading record of a story; null when the player has not begun it.
+    ReadingStories* Reading(int storyId) const;
+    Social_UserData& User() const;
 
     /// The mode's line in the main menu: pinned to the top of its parent, as wide as it, and 320 high.
-    Node* CreateMenuBlock(Node& parent) {
-        Node* block = parent.AddChild("ChatStoriesBlock");
-        block->SetPin(Node::TopStretch);
-        block->SetHeight(320);
-        return block;
+    Node* CreateMenuBlock(Node& parent);
+
+    /// A player who is no author yet becomes one first; only then does the callback run.
+    void OpenLibrary(Action callback = {});
+    void OpenMyStoriesPage(Action callback = {});
+    void OpenConstuctor(int storyId, int chapterNumber, Action callback = {});
+
+    /// Builds a screen in front of the mode's others. Its constructor takes this module first.
+    template <class Screen, class... Args>
+    Screen* Open(const QString& templateName, Args&&... args) {
+        return Stage::Current().Open<Screen>(templateName, CanvasOf(Layer::ChatStories), *this,
+                                             std::forward<Args>(args)...);
     }
+    /// Gives the back key to the foremost screen. False when the mode shows nothing.
+    bool HandleBackKey();
+
+    /// Ends a wait that failed: the overlay goes and a toast says so.
+    void ReportFailure();
+    /// A Reply's failure callback that does so.
+    Action Failure() {
+        return [this] { ReportFailure(); };
+    }
+    /// Passes on whether a request went out, with a toast when it did not.
+    bool Sent(bool handedOver);
 
     GameController& GC;
+    SocketConnector Socket;
+    Loader ContentLoader;
+    chat::StoryContainer StoryContainer{ContentLoader, Socket};
+    const LanguageSO Language;
+    const ChapterSettingsGO ChapterSettings;
+
+    Tost Toast;
+    LoadingView Loading;
+    DownMenu Sheet;
+    DialogMenu Dialog;
+
+    /// The top screens, while they are open.
+    QPointer<MyLibrary> Library;
+    QPointer<chat::MyStoriesPage> MyStoriesPage;
+    QPointer<ConstuctorController> Constuctor;
 
 private:
+    void GetBadWords();
+
     chat::Data* data_ = nullptr;
 };
 

@@ -1,54 +1,101 @@
+// AnalyticsC: the services, the gates, user properties and prompts. The events of reading and of the
+// economy are in files of their own.
+
 #include "core/analytics/AnalyticsC.h"
+
 #include "core/GameController.h"
+#include "core/analytics/AB_Controller.h"
+#include "core/log/OwnDebug.h"
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/Localiz.h"
+#include "platform/Platform.h"
+
 namespace fablewick {
+
 AnalyticsC::AnalyticsC(GameController& gc, AnalyticsServices services) : GC(gc), services_(services) {}
-AnalyticsC::~AnalyticsC() = default;
-bool AnalyticsC::IsWaitingForFinishPremiumChoice() const {
-    return Active && MCS_ChapterN && GC.IsEnabled();
+
+void AnalyticsC::Init() {
+    if (GC.IsItSeparateVersion())
+        return;
+    Active = true;
+    ActivateFacebook(true);
+    services_.firstAttribution.Start(GC.platform.settings.Text("analytics.attributionToken"));
+    services_.tracker.Start(GC.platform.settings.Text("analytics.trackerKey"));
+    connect(&GC.platform.loop, &FrameLoop::pauseChanged, this, [this](bool paused) {
+        if (!paused)
+            ActivateFacebook(false);
+    });
 }
-void AnalyticsC::Init() {}
-void AnalyticsC::SetUserSegmentation(const QString&, const QString&) {}
-void AnalyticsC::SetFirstBookSegmentation(const QString&) {}
-void AnalyticsC::UpdateAnalyticsSegmentation() {}
-void AnalyticsC::BeginTutorial() {}
-void AnalyticsC::SendTutorialStep(int) {}
-void AnalyticsC::FinishTutorial() {}
-void AnalyticsC::BreakTutorial() {}
-void AnalyticsC::StartChapterPassing(const ChapterAnalyticsData&) {}
-void AnalyticsC::FinishChapterPassing(const ChapterAnalyticsData&, bool) {}
-void AnalyticsC::TesterFinishedChapter(const QString&, int, int, int) {}
-void AnalyticsC::FinishStory() {}
-void AnalyticsC::JustCount_FinishChapter() {}
-void AnalyticsC::RegisterPremiumChoiceAnalyze(const QString&, const QString&, const QString&,
-                                              const std::vector<std::pair<QString, int>>&) {}
-void AnalyticsC::FinishPremiumChoice(int) {}
-void AnalyticsC::SendMCSPlayerContinuedBook(const QString&, int) {}
-void AnalyticsC::SendMCSPlayerEnterChapter(const QString&, int) {}
-void AnalyticsC::SendLeftBookEvent(EPlayerLeftBookType, const UserStats&, const QString&) {}
-void AnalyticsC::SendNegativeVariableEvent(const QString&, const QString&, const QString&, const QString&,
-                                           int) {}
-void AnalyticsC::SendBookLoadSolverEvent(const LoadBookException&) {}
-void AnalyticsC::SendAndroidRateEvent(int) {}
-void AnalyticsC::SendPrimaryAskRateEvent(bool, int) {}
-void AnalyticsC::SendMeasureNotificationsEvent(bool, bool, const QString&) {}
-void AnalyticsC::AskGenderEvent() {}
-void AnalyticsC::SendCheckAdvertismentEvent() {}
-void AnalyticsC::SendNoAdvertismentEvent() {}
-void AnalyticsC::JustCount_WatchedAd() {}
-void AnalyticsC::SendOpenShopPanelEvent(const OpenShopUserStats&) {}
-void AnalyticsC::SendClosedShopEvent(WhatUserDidInTheShop&) {}
-void AnalyticsC::SendClosedVIPEvent(WhatUserDidInTheVipPanel&) {}
-void AnalyticsC::SendReduceWaitingWindowCloseEvent(Analytics_ReduceTicketsWaitingData&) {}
-void AnalyticsC::SendReduceWaitingTryEvent(int) {}
-void AnalyticsC::SendBookOfferActivatedEvent(const QString&, int, const QString&, const QString&,
-                                             const QString&) {}
-void AnalyticsC::SendBookOfferBoughtEvent(const QString&, int, const QString&, const QString&, int) {}
-void AnalyticsC::HOM_StartOffer_Showed() {}
-void AnalyticsC::HOM_StartOffer_Buyed(const QString&, int, int, int) {}
-void AnalyticsC::HOM_SpecialOffer_Showed(const QString&, const QString&, int) {}
-void AnalyticsC::HOM_SpecialOffer_Buyed(const QString&, const QString&, double, double, int, int, int) {}
-void AnalyticsC::HOM_NonPayedUser_Purchase(const QString&, int, int) {}
-void AnalyticsC::SendIAPData(const RevenueData&) {}
-void AnalyticsC::SendAttributionVIPSubscriptionInfo() {}
-void AnalyticsC::SendOverallUserSpent(double) {}
+
+void AnalyticsC::ActivateFacebook(bool fetchAppLink) {
+    FacebookEvents& facebook = services_.facebook;
+    if (facebook.IsInitialized())
+        return facebook.ActivateApp();
+    facebook.Initialize(Bind(this, [this, &facebook, fetchAppLink] {
+        facebook.ActivateApp();
+        if (fetchAppLink)
+            facebook.FetchDeferredAppLink(
+                Bind(this, [this](const AppLinkResult& link) { GC.DeepLinkActivated(link); }));
+    }));
+}
+
+bool AnalyticsC::isDebugState() const {
+    return GC.IsItSeparateVersion() || GC.IsDBGModeActive();
+}
+
+UserStats& AnalyticsC::Stats() const {
+    return GC.DataC->Data.Stats;
+}
+
+void AnalyticsC::Send(Gate gate, const QString& name, const SerializableCustomEventParams& parameters) {
+    if ((gate == Gate::ActiveThenNotDebug && !Active) || (gate == Gate::ActiveAndNotDebug && !IsReporting()))
+        return;
+    if (gate == Gate::None || !isDebugState())
+        services_.product.CustomEvent(name, parameters.GetOriginObject());
+    if (!parameters.GetOriginObject().empty())
+        parameters.PrintParams();
+}
+
+void AnalyticsC::TrackToken(const char* tokenSetting, const std::optional<Payment>& revenue) {
+    services_.firstAttribution.TrackEvent(GC.platform.settings.Text(tokenSetting), revenue);
+}
+
+void AnalyticsC::SetUserSegmentation(const QString& property, const QString& value) {
+    OwnDebug::Log("SetUserSegmentation " + property + " = " + value);
+    Send(Gate::NotDebug, "_Segment" + property, {{"Value", value}});
+    services_.product.SetUserProperty(property, value);
+}
+
+void AnalyticsC::SetFirstBookSegmentation(const QString& bookId) {
+    if (!Active)
+        return;
+    services_.product.SetUserProperty("First book ID", bookId);
+    services_.product.SetUserProperty("Fablewick bundleId", GC.platform.device.ApplicationId());
+}
+
+void AnalyticsC::UpdateAnalyticsSegmentation() {
+    OwnDebug::Log("UpdateAnalyticsSegmentation");
+    if (!Stats().PlayerGender.isEmpty())
+        SetUserSegmentation("PlayerGender", Stats().PlayerGender);
+    SetUserSegmentation("PlayerLanguage", Localiz::CurrentLanguage());
+    GC.ABC->UpdateAnalyticsSegments();
+}
+
+void AnalyticsC::SendAndroidRateEvent(int mark) {
+    Send(Gate::ActiveThenNotDebug, "AndroidRateWindow", {{"Mark", mark}});
+}
+
+void AnalyticsC::SendPrimaryAskRateEvent(bool result, int chapterN) {
+    Send(Gate::ActiveThenNotDebug, "AskRateWindow", {{"Result", result}, {"ChapterN", chapterN}});
+}
+
+void AnalyticsC::SendMeasureNotificationsEvent(bool enabled, bool allowed, const QString& windowType) {
+    Send(Gate::ActiveThenNotDebug, "MeasureNotifications",
+         {{"WindowType", windowType}, {"Enabled", enabled}, {"Allowed", allowed}});
+}
+
+void AnalyticsC::AskGenderEvent() {
+    Send(Gate::NotDebug, "Ask gender");
+}
+
 } // namespace fablewick

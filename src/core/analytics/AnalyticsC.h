@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/analytics/SerializableCustomEventParams.h"
 #include "core/analytics/model/EventRecords.h"
 #include "platform/loop/Component.h"
-#include "platform/services/Analytics.h"
 
 namespace fablewick {
 
@@ -19,7 +19,6 @@ struct WhatUserDidInTheVipPanel;
 class AnalyticsC : public Component {
 public:
     AnalyticsC(GameController& gc, AnalyticsServices services);
-    ~AnalyticsC() override;
 
     void Init();
     /// For start-up, which starts it and its push, and for whoever needs the device id.
@@ -106,7 +105,7 @@ private:
 
     bool isDebugState() const;
     bool IsReporting() const { return Active && !isDebugState(); }
-    void Send(Gate gate, const QString& name, const EventParameters& parameters = {});
+    void Send(Gate gate, const QString& name, const SerializableCustomEventParams& parameters = {});
     void TrackToken(const char* tokenSetting, const std::optional<Payment>& revenue = {});
     void ActivateFacebook(bool fetchAppLink);
     UserStats& Stats() const;
@@ -115,7 +114,7 @@ private:
     AnalyticsServices services_;
     bool Active = false;
     /// Set while a choice with a diamond entry waits for the player.
-    std::optional<EventParameters> ActivePremiumChoiceData;
+    std::optional<SerializableCustomEventParams> ActivePremiumChoiceData;
     bool MCS_WaitForPlayerEnterChapter = false;
     QString MCS_BookID;
     int MCS_ChapterN = 0;

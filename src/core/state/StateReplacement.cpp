@@ -1,6 +1,5 @@
 #include "core/state/SaveLoadSystem.h"
 
-#include "chatstories/authoring/ModuleC.h"
 #include "core/GameController.h"
 #include "core/analytics/AB_Controller.h"
 #include "core/log/OwnDebug.h"
@@ -11,7 +10,6 @@
 #include "menu/MenuUIController.h"
 #include "platform/Platform.h"
 #include "platform/json/Json.h"
-#include "social/Social_Module.h"
 #include "story/BookController.h"
 
 namespace fablewick {
@@ -42,8 +40,6 @@ void SaveLoadSystem::Adopt(SaveLoadData state) {
         Diamonds = Data.Currencies.Diamonds;
 
         GC.ABC->LoadUserData(Data.ABTestsData);
-        GC.Social_ModuleC->AdoptData(Data.Social_Data);
-        GC.ChatStories_ModuleC->AdoptData(Data.CM_Data);
         GC.SoundC->UpdateSoundStatesFromSettings(Data.Settings.SoundIsEnable);
         GC.BookC->UpdateSoundStatesFromSettings(Data.Settings.SoundIsEnable, Data.Settings.MusicIsEnable);
         emit stateReplaced();

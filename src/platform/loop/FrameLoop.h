@@ -43,6 +43,7 @@ public:
 
     /// The application went to the background, or came back.
     void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
 
     /// Hold the result while waiting for the outside world. A test clock does not run ahead of the
     /// real one while any is held, so that a reply is not outrun by its own time-out.

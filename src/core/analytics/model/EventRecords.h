@@ -12,6 +12,13 @@ struct Analytics_ReduceTicketsWaitingData {
     bool PlayerSuccessPurchase = false;
 };
 
+struct PlayerLeftBookInfo {
+    QString StoryID;
+    int CurrentChapterN = 0;
+    QString LastPhraseTechID;
+    QString NewBook;
+};
+
 enum class EPlayerLeftBookType { PlayerLeftAppInTheMOC, PlayerLeftStoryInTheMOC, PlayerChangedStoryInTheMOC };
 
 } // namespace fablewick

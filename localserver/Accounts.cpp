@@ -1,0 +1,60 @@
+#include "localserver/Accounts.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+namespace fablewick::server {
+namespace {
+
+/// The ids below belong to the sample stories' authors and readers.
+constexpr int FirstId = 1001;
+
+QByteArray HashOf(const QString& secretToken) {
+    return QCryptographicHash::hash(secretToken.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QString NewSecret() {
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof words).toHex();
+}
+
+} // namespace
+
+Accounts::Accounts(Records& records) : records_(records) {
+    records_.Run("CREATE TABLE IF NOT EXISTS accounts(id INTEGER PRIMARY KEY, secret_hash TEXT NOT NULL, "
+                 "author_id INTEGER UNIQUE)");
+}
+
+std::optional<int> Accounts::NewId() {
+    const auto highest = records_.Row("SELECT max(coalesce(author_id, id)) FROM accounts");
+    return highest ? std::optional(std::max(FirstId, int(highest->front().Integer()) + 1)) : std::nullopt;
+}
+
+std::optional<Accounts::Registration> Accounts::Register() {
+    const auto id = NewId();
+    const QString secret = NewSecret();
+    if (!id || !records_.Run("INSERT INTO accounts(id, secret_hash) VALUES (?, ?)", {*id, HashOf(secret)}))
+        return std::nullopt;
+    return Registration{*id, secret};
+}
+
+std::optional<Accounts::Account> Accounts::Authenticate(const Json::Value& request) const {
+    const Json::Value& identity = Json::Member(request, "auth_data");
+    const auto row =
+        records_.Row("SELECT id, author_id FROM accounts WHERE ?1 IN (id, author_id) AND secret_hash = ?2",
+                     {Json::IntegerOf(Json::Member(identity, "id")).value_or(-1),
+                      HashOf(Json::TextOf(Json::Member(identity, "secret_token")))});
+    return row ? std::optional(Account{int((*row)[0].Integer()), int((*row)[1].Integer())}) : std::nullopt;
+}
+
+std::optional<int> Accounts::MakeAuthor(const Account& account) {
+    if (account.authorId != 0)
+        return account.authorId;
+    const auto id = NewId();
+    return id && records_.Run("UPDATE accounts SET author_id = ? WHERE id = ?", {*id, account.playerId})
+               ? id
+               : std::nullopt;
+}
+
+} // namespace fablewick::server

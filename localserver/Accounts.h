@@ -1,0 +1,38 @@
+#pragma once
+
+#include "localserver/Records.h"
+#include "platform/json/Json.h"
+
+namespace fablewick::server {
+
+/// Who the players are, for both socket servers. Only the hash of a secret token is kept.
+class Accounts {
+public:
+    struct Account {
+        /// The id given at registration. It stays the player's for good.
+        int playerId = 0;
+        /// The id given on becoming an author, which the application sends from then on; 0 before.
+        int authorId = 0;
+    };
+
+    struct Registration {
+        int playerId = 0;
+        QString secretToken;
+    };
+
+    explicit Accounts(Records& records);
+
+    std::optional<Registration> Register();
+    /// The sender of a request, if the secret token in its "auth_data" is that of its id.
+    std::optional<Account> Authenticate(const Json::Value& request) const;
+    /// Gives the same id when asked again.
+    std::optional<int> MakeAuthor(const Account& account);
+
+private:
+    /// Players and authors draw from one sequence.
+    std::optional<int> NewId();
+
+    Records& records_;
+};
+
+} // namespace fablewick::server

@@ -1,0 +1,47 @@
+#include "localserver/Records.h"
+
+#include "platform/base/Log.h"
+
+#include <QDir>
+
+namespace fablewick::server {
+
+Result<std::unique_ptr<Records>> Records::Open(const QString& dataFolder) {
+    QDir().mkpath(dataFolder);
+    auto database = Database::Open(dataFolder + "/server.db", "");
+    if (!database)
+        return database.Failure();
+    return std::unique_ptr<Records>(new Records(std::move(*database)));
+}
+
+std::vector<SqlRow> Records::Rows(const char* sql, const SqlRow& parameters) {
+    auto rows = database_.Query(sql, parameters);
+    if (!rows)
+        Log::Error("Database: " + rows.Message());
+    return rows ? std::move(*rows) : std::vector<SqlRow>();
+}
+
+std::optional<SqlRow> Records::Row(const char* sql, const SqlRow& parameters) {
+    auto rows = Rows(sql, parameters);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::vector<int> Records::Ids(const char* sql, const SqlRow& parameters) {
+    std::vector<int> ids;
+    for (const SqlRow& row : Rows(sql, parameters))
+        ids.push_back(int(row.front().Integer()));
+    return ids;
+}
+
+bool Records::Run(const char* sql, const SqlRow& parameters) {
+    const Status status = database_.Execute(sql, parameters);
+    if (!status)
+        Log::Error("Database: " + status.Message());
+    return bool(status);
+}
+
+bool Records::Together(const std::function<bool()>& work) {
+    return bool(database_.Transaction([&] { return work() ? Status() : Error{"given up"}; }));
+}
+
+} // namespace fablewick::server

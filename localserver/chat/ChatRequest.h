@@ -1,0 +1,36 @@
+#pragma once
+
+#include "localserver/Accounts.h"
+#include "localserver/net/SocketIoServer.h"
+
+namespace fablewick::server {
+
+/// A request to the chat-stories server whose sender has been proved.
+struct ChatRequest {
+    SocketIoServer::Peer& peer;
+    const Json::Value& data;
+    Accounts::Account account;
+
+    /// The id by which other readers know the sender.
+    int User() const { return account.authorId != 0 ? account.authorId : account.playerId; }
+
+    template <class T>
+    Result<T> Field(const char* key) const {
+        return Json::FromValue<T>(Json::Member(data, key));
+    }
+    /// -1 when it is missing or no number.
+    int Int(const char* key) const { return Field<int>(key).ValueOr(-1); }
+    QString Text(const char* key) const { return Json::TextOf(Json::Member(data, key)); }
+    int StoryId() const { return Int("storyId"); }
+    int ChapterNumber() const { return Int("chapterNumber"); }
+
+    void Reply(const char* event, Json::Object fields = {}) const { peer.Emit(event, std::move(fields)); }
+    template <class T>
+    void Reply(const char* event, const char* key, const T& value) const {
+        Json::Object fields;
+        fields[key] = Json::ToValue(value);
+        Reply(event, std::move(fields));
+    }
+};
+
+} // namespace fablewick::server

@@ -1,0 +1,160 @@
+#include "localserver/chat/ChatStore.h"
+
+#include "chatstories/reading/protocol/ContentPaths.h"
+#include "platform/base/Log.h"
+
+namespace fablewick::server {
+
+using namespace StoryModel;
+namespace Paths = chat::ContentPaths;
+
+namespace {
+
+constexpr const char* Schema[] = {
+    "CREATE TABLE IF NOT EXISTS authors(id INTEGER PRIMARY KEY, name TEXT, description TEXT DEFAULT '', link "
+    "TEXT DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS followers(author INTEGER REFERENCES authors, user INTEGER, PRIMARY "
+    "KEY(author, user))",
+    "CREATE TABLE IF NOT EXISTS stories(id INTEGER PRIMARY KEY AUTOINCREMENT, author INTEGER REFERENCES "
+    "authors,"
+    " genre INTEGER, name TEXT, searched TEXT, language TEXT, written TEXT, adult INTEGER DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS chapters(story INTEGER REFERENCES stories ON DELETE CASCADE, number INTEGER,"
+    " status TEXT, PRIMARY KEY(story, number))",
+    "CREATE TABLE IF NOT EXISTS likes(story INTEGER REFERENCES stories ON DELETE CASCADE, user INTEGER, "
+    "PRIMARY KEY(story, user))",
+    "CREATE TABLE IF NOT EXISTS views(story INTEGER REFERENCES stories ON DELETE CASCADE, user INTEGER, "
+    "PRIMARY KEY(story, user))",
+    "CREATE TABLE IF NOT EXISTS comments(id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " story INTEGER REFERENCES stories ON DELETE CASCADE, user INTEGER, parent INTEGER, text TEXT, written "
+    "TEXT)",
+    "CREATE TABLE IF NOT EXISTS comment_likes(comment INTEGER REFERENCES comments ON DELETE CASCADE, user "
+    "INTEGER,"
+    " PRIMARY KEY(comment, user))",
+    "CREATE TABLE IF NOT EXISTS reports(story INTEGER, user INTEGER, text TEXT, screen TEXT)",
+};
+
+int Int(const SqlValue& value) {
+    return int(value.Integer());
+}
+
+} // namespace
+
+/// The rest of a sample story is in its main file.
+struct SeedStory {
+    int id = 0;
+    int chapters = 0;
+    bool x_rating = false;
+    std::vector<int> likes;
+    std::vector<int> viewers;
+};
+BOOST_DESCRIBE_STRUCT(SeedStory, (), (id, chapters, x_rating, likes, viewers))
+
+struct ChatStore::Seed {
+    std::vector<Genre> genres;
+    std::vector<BadWord> badWords;
+    std::vector<Author> authors;
+    std::vector<SeedStory> stories;
+    std::vector<Comment> comments;
+
+    BOOST_DESCRIBE_CLASS(Seed, (), (genres, badWords, authors, stories, comments), (), ())
+};
+
+ChatStore::ChatStore(Records& database, const QString& packedFolder, const QString& dataFolder)
+    : records(database), files(packedFolder + "/chat", dataFolder + "/chat") {
+    const auto seed = files.Read<Seed>("seed.json");
+    if (!seed)
+        Log::Warning("The packed folder has no readable chat/seed.json");
+    const bool ready = records.Together([&] {
+        return std::ranges::all_of(Schema, [&](const char* table) { return records.Run(table); }) &&
+               (!seed || records.Row("SELECT 1 FROM authors") || Plant(*seed));
+    });
+    if (!ready)
+        Log::Error("The sample chat stories could not be taken in");
+    if (seed) {
+        genres = seed->genres;
+        badWords = seed->badWords;
+    }
+}
+
+bool ChatStore::Plant(const Seed& seed) {
+    bool ok = true;
+    for (const Author& author : seed.authors)
+        ok &= records.Run("INSERT INTO authors VALUES (?, ?, ?, ?)",
+                          {author.user_id, author.name, author.description, author.socialRef});
+    for (const SeedStory& story : seed.stories) {
+        const auto data = files.Read<StoryModel::Data>(Paths::FullData(story.id));
+        ok &= data &&
+              records.Run("INSERT INTO stories(id, author, adult) VALUES (?, ?, ?)",
+                          {story.id, data->authorId, story.x_rating}) &&
+              Index(*data);
+        for (int number = 0; ok && number <= story.chapters; ++number)
+            ok &= SetStatus(story.id, number, data->status);
+        for (const int user : story.likes)
+            ok &= records.Run("INSERT INTO likes VALUES (?, ?)", {story.id, user});
+        for (const int user : story.viewers)
+            ok &= records.Run("INSERT INTO views VALUES (?, ?)", {story.id, user});
+    }
+    for (const Comment& comment : seed.comments) {
+        ok &= records.Run("INSERT INTO comments VALUES (?, ?, ?, ?, ?, ?)",
+                          {comment.id, comment.story_id, comment.user_id, comment.parent_id, comment.text,
+                           comment.write_dt});
+        for (const int user : comment.likes)
+            ok &= records.Run("INSERT INTO comment_likes VALUES (?, ?)", {comment.id, user});
+    }
+    return ok;
+}
+
+std::optional<TableData> ChatStore::Story(int storyId) const {
+    const auto row = records.Row(
+        "SELECT author, written, genre, name, language, adult FROM stories WHERE id = ?", {storyId});
+    if (!row)
+        return std::nullopt;
+    const std::vector<int> likes = records.Ids("SELECT user FROM likes WHERE story = ?", {storyId});
+    return TableData{.id = storyId,
+                     .author_id = Int((*row)[0]),
+                     .rating = int(likes.size()),
+                     .write_date = (*row)[1].Text(),
+                     .genre_id = Int((*row)[2]),
+                     .name = (*row)[3].Text(),
+                     .status = StatusOf(storyId, 0),
+                     .language = (*row)[4].Text(),
+                     .likes = likes,
+                     .viewers = records.Ids("SELECT user FROM views WHERE story = ?", {storyId}),
+                     .x_rating = Int((*row)[5]) != 0};
+}
+
+QString ChatStore::StatusOf(int storyId, int chapterNumber) const {
+    const auto row =
+        records.Row("SELECT status FROM chapters WHERE story = ? AND number = ?", {storyId, chapterNumber});
+    return row ? row->front().Text() : QString();
+}
+
+bool ChatStore::SetStatus(int storyId, int chapterNumber, const QString& status) {
+    return records.Run("INSERT OR REPLACE INTO chapters VALUES (?, ?, ?)", {storyId, chapterNumber, status});
+}
+
+bool ChatStore::SaveStory(const StoryModel::Data& story) {
+    return files.Write(Paths::FullData(story.id), story) && Index(story);
+}
+
+bool ChatStore::Index(const StoryModel::Data& story) {
+    // SQLite changes the case of ASCII alone.
+    return records.Run(
+        "UPDATE stories SET genre = ?, name = ?, searched = ?, language = ?, written = ? WHERE id = ?",
+        {story.genreId, story.name, (story.name + u'\n' + story.authorName).toLower(),
+         story.language.toLower(), story.writingDate, story.id});
+}
+
+std::vector<Comment> ChatStore::Comments(const char* idQuery, const SqlRow& parameters) const {
+    std::vector<Comment> comments;
+    for (const int id : records.Ids(idQuery, parameters)) {
+        if (const auto row =
+                records.Row("SELECT story, user, parent, text, written FROM comments WHERE id = ?", {id}))
+            comments.push_back({id, Int((*row)[0]), Int((*row)[1]), Int((*row)[2]), (*row)[3].Text(),
+                                records.Ids("SELECT user FROM comment_likes WHERE comment = ?", {id}),
+                                (*row)[4].Text()});
+    }
+    return comments;
+}
+
+} // namespace fablewick::server

@@ -1,0 +1,132 @@
+#include "localserver/chat/ReadingRequests.h"
+
+namespace fablewick::server {
+namespace {
+
+constexpr int LongestList = 100;
+constexpr int LongestText = 2000;
+
+} // namespace
+
+void ReadingRequests::StoryList(const ChatRequest& request) {
+    std::vector<StoryModel::TableData> list;
+    for (const int id : records_.Ids(
+             "SELECT id FROM stories JOIN chapters ON story = id AND number = 0 AND status = 'released'"
+             " WHERE language = ?1 AND ?2 IN (-1, genre) AND instr(searched, ?3) > 0"
+             " ORDER BY (SELECT count(*) FROM likes WHERE likes.story = id) DESC, id LIMIT ?4 OFFSET ?5",
+             {request.Text("language"), request.Int("genreId"), request.Text("text").trimmed().toLower(),
+              std::clamp(request.Int("limit"), 0, LongestList), request.Int("offset")})) {
+        if (const auto story = store_.Story(id))
+            list.push_back(*story);
+    }
+    request.Reply("receive_story_list", {{"list", Json::ToValue(list)}, {"key", request.Int("key")}});
+}
+
+void ReadingRequests::StoryRow(const ChatRequest& request) {
+    if (const auto story = store_.Story(request.StoryId()))
+        request.Reply("receive_table_data", "data", *story);
+}
+
+void ReadingRequests::ChapterTable(const ChatRequest& request) {
+    std::vector<StoryModel::ChapterTableData> list;
+    for (const SqlRow& row :
+         records_.Rows("SELECT number, status FROM chapters WHERE story = ?", {request.StoryId()}))
+        list.push_back({request.StoryId(), int(row[0].Integer()), row[1].Text()});
+    request.Reply("receive_chapter_table", "list", list);
+}
+
+void ReadingRequests::ToggleStoryLike(const ChatRequest& request) {
+    const SqlRow like{request.StoryId(), request.User()};
+    if (!records_.Row("DELETE FROM likes WHERE story = ? AND user = ? RETURNING 1", like))
+        records_.Run("INSERT INTO likes SELECT id, ?2 FROM stories WHERE id = ?1", like);
+}
+
+void ReadingRequests::AddView(const ChatRequest& request) {
+    records_.Run("INSERT OR IGNORE INTO views SELECT id, ?2 FROM stories WHERE id = ?1",
+                 {request.StoryId(), request.User()});
+}
+
+void ReadingRequests::Report(const ChatRequest& request) {
+    records_.Run("INSERT INTO reports SELECT id, ?2, ?3, ?4 FROM stories WHERE id = ?1",
+                 {request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
+                  request.Text("screen")});
+}
+
+void ReadingRequests::Comments(const ChatRequest& request) {
+    request.Reply("story_comments", "comments",
+                  store_.Comments("SELECT id FROM comments WHERE story = ? AND parent = -1 ORDER BY id",
+                                  {request.StoryId()}));
+}
+
+void ReadingRequests::Subcomments(const ChatRequest& request) {
+    request.Reply("story_subcomments", "comments",
+                  store_.Comments("SELECT id FROM comments WHERE story = ? AND parent = ? ORDER BY id",
+                                  {request.StoryId(), request.Int("commentId")}));
+}
+
+bool ReadingRequests::NamesComment(const ChatRequest& request) const {
+    return records_
+        .Row("SELECT 1 FROM comments WHERE story = ? AND id = ?",
+             {request.StoryId(), request.Int("commentId")})
+        .has_value();
+}
+
+void ReadingRequests::AddSubComment(const ChatRequest& request) {
+    if (NamesComment(request))
+        Comment(request, request.Int("commentId"));
+}
+
+void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
+    const auto added =
+        store_.Comments("INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
+                        "FROM stories WHERE id = ?1 RETURNING id",
+                        {request.StoryId(), request.User(), parentId, request.Text("text").left(LongestText),
+                         clock_.UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")});
+    if (!added.empty())
+        request.Reply("on_comment_added", "comment", added.front());
+}
+
+void ReadingRequests::ToggleCommentLike(const ChatRequest& request) {
+    const SqlRow like{request.Int("commentId"), request.User()};
+    if (NamesComment(request) &&
+        !records_.Row("DELETE FROM comment_likes WHERE comment = ? AND user = ? RETURNING 1", like))
+        records_.Run("INSERT INTO comment_likes VALUES (?, ?)", like);
+}
+
+void ReadingRequests::Author(const ChatRequest& request) {
+    const int id = request.Int("authorId");
+    const auto row = records_.Row("SELECT name, description, link FROM authors WHERE id = ?", {id});
+    Json::Object reply{{"is_author", row.has_value()}, {"author_id", id}};
+    if (row)
+        reply["author"] =
+            Json::ToValue(StoryModel::Author{id,
+                                             records_.Ids("SELECT id FROM stories WHERE author = ?", {id}),
+                                             {},
+                                             (*row)[0].Text(),
+                                             (*row)[1].Text(),
+                                             (*row)[2].Text()});
+    request.Reply("receive_author", std::move(reply));
+}
+
+void ReadingRequests::Subscriptions(const ChatRequest& request) {
+    StoryModel::Subscriptions lists;
+    for (const int user :
+         records_.Ids("SELECT user FROM followers WHERE author = ?", {request.Int("authorId")}))
+        lists.subscribers.push_back({user});
+    for (const int author :
+         records_.Ids("SELECT author FROM followers WHERE user = ?", {request.Int("authorId")}))
+        lists.subscriptions.push_back({author});
+    request.peer.Emit("receive_subscriptions", Json::ToValue(lists));
+}
+
+void ReadingRequests::Subscribe(const ChatRequest& request) {
+    records_.Run("INSERT OR IGNORE INTO followers SELECT id, ?2 FROM authors WHERE id = ?1 AND id != ?2",
+                 {request.Int("authorId"), request.User()});
+}
+
+void ReadingRequests::Unsubscribe(const ChatRequest& request) {
+    records_.Run("DELETE FROM followers WHERE author = ? AND user = ?",
+                 {request.Int("authorId"), request.User()});
+}
+
+} // namespace fablewick::server

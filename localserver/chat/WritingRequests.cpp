@@ -1,0 +1,240 @@
+#include "localserver/chat/WritingRequests.h"
+
+#include "chatstories/authoring/model/Censor.h"
+#include "chatstories/reading/protocol/ContentPaths.h"
+
+namespace fablewick::server {
+namespace {
+
+using namespace StoryModel;
+namespace Paths = chat::ContentPaths;
+namespace State = StoryModel::Status;
+
+using Replica = ChapterData::Replica;
+
+constexpr int LongestName = 100;
+constexpr int LongestText = 2000;
+
+enum class Objection { Empty, BadWords };
+
+/// The application shows the message as it comes.
+QString MessageFor(Objection objection, const QString& language) {
+    static const QHash<QString, std::array<const char*, 2>> messages = {
+        {"English",
+         {"Write at least one message first.", "The chapter contains words that are not allowed."}},
+        {"Russian", {"Сначала напишите хотя бы одно сообщение.", "В главе есть недопустимые слова."}},
+        {"German", {"Schreib zuerst mindestens eine Nachricht.", "Das Kapitel enthält unzulässige Wörter."}},
+        {"French", {"Écrivez d’abord au moins un message.", "Le chapitre contient des mots interdits."}},
+        {"Spanish", {"Escribe primero al menos un mensaje.", "El capítulo contiene palabras no permitidas."}},
+    };
+    return messages.value(language, messages["English"])[int(objection)];
+}
+
+/// The number in a picture's name such as "hero_3". No other name ever reaches a path.
+std::optional<int> NumberIn(const QString& name, const QString& prefix) {
+    const int number = name.mid(prefix.size()).toInt();
+    return number >= 0 && name == prefix + QString::number(number) ? std::optional(number) : std::nullopt;
+}
+
+/// The list says nothing of where a new message stands, so it goes to the end.
+void Apply(const Changes& change, ChapterData& chapter) {
+    const auto stored = std::ranges::find(chapter.replicas, change.replica.id, &Replica::id);
+    const bool known = stored != chapter.replicas.end();
+    if (change.action == "delete" && known) {
+        chapter.replicas.erase(stored);
+    } else if (change.action == "changes" && known) {
+        *stored = change.replica;
+    } else if (change.action == "new" && !known) {
+        chapter.replicas.push_back(change.replica);
+        const auto after = [](int number) { return std::min(number, INT_MAX - 1) + 1; };
+        chapter.nextReplicaId = std::max(chapter.nextReplicaId, after(change.replica.id));
+        if (const auto picture = NumberIn(change.replica.imageName, "image_"))
+            chapter.nextImagesNumber = std::max(chapter.nextImagesNumber, after(*picture));
+    }
+}
+
+} // namespace
+
+// A social network's id is only the application's word, so it never leads to an existing author.
+void WritingRequests::BecomeAuthor(const ChatRequest& request) {
+    const Json::Value& profile = Json::Member(request.data, "socialData");
+    const QString name = Json::TextOf(Json::Member(profile, "firstName")) + u' ' +
+                         Json::TextOf(Json::Member(profile, "lastName"));
+    const auto id = accounts_.MakeAuthor(request.account);
+    if (id &&
+        records_.Run(
+            "INSERT INTO authors(id, name) VALUES (?, ?) ON CONFLICT DO UPDATE SET name = excluded.name",
+            {*id, name.trimmed().left(LongestName)}))
+        request.Reply("become_author_soccess", "id", *id);
+}
+
+void WritingRequests::UpdateDescription(const ChatRequest& request) {
+    records_.Run("UPDATE authors SET description = ?, link = ? WHERE id = ?",
+                 {request.Text("description").left(LongestText), request.Text("socialRef").left(LongestText),
+                  request.User()});
+}
+
+void WritingRequests::MyStories(const ChatRequest& request) {
+    request.Reply("receive_my_stories", "stories",
+                  records_.Ids("SELECT id FROM stories WHERE author = ?", {request.User()}));
+}
+
+std::optional<StoryModel::Data> WritingRequests::OwnStory(const ChatRequest& request) const {
+    if (!records_.Row("SELECT 1 FROM stories WHERE id = ? AND author = ?",
+                      {request.StoryId(), request.User()}))
+        return std::nullopt;
+    return store_.files.Read<StoryModel::Data>(Paths::FullData(request.StoryId()));
+}
+
+QString WritingRequests::OwnChapterStatus(const ChatRequest& request) const {
+    return request.ChapterNumber() > 0 && OwnStory(request)
+               ? store_.StatusOf(request.StoryId(), request.ChapterNumber())
+               : QString();
+}
+
+std::optional<ChapterData> WritingRequests::Chapter(const ChatRequest& request) const {
+    return store_.files.Read<ChapterData>(Paths::ChapterData(request.StoryId(), request.ChapterNumber()));
+}
+
+void WritingRequests::CreateStory(const ChatRequest& request) {
+    const auto author = records_.Row("SELECT name FROM authors WHERE id = ?", {request.User()});
+    if (!author)
+        return;
+    StoryModel::Data story{.name = request.Text("name").left(LongestName),
+                           .description = request.Text("description").left(LongestText),
+                           .authorId = request.User(),
+                           .authorName = author->front().Text(),
+                           .genreId = request.Int("genreId"),
+                           .status = State::Writing,
+                           .writingDate = clock_.UtcNow().ToString("yyyy-MM-dd"),
+                           .language = request.Text("language").left(LongestName),
+                           .heroes = {{NarratorId, "", "hero_0"}, {MainHeroId, "", ""}}};
+    const bool created = records_.Together([&] {
+        const auto id = records_.Ids("INSERT INTO stories(author) VALUES (?) RETURNING id", {request.User()});
+        story.id = id.empty() ? 0 : id.front();
+        return story.id != 0 && store_.files.WritePosters(story.id, request.Text("poster")) &&
+               store_.SaveStory(story) && store_.SetStatus(story.id, 0, State::Writing) &&
+               AddChapter(story.id, 1);
+    });
+    if (created)
+        request.Reply("create_story_soccess", "storyId", story.id);
+}
+
+void WritingRequests::SendStory(const ChatRequest& request) {
+    auto story = OwnStory(request);
+    const auto sent = request.Field<StoryModel::Data>("mainData");
+    if (!story || !sent || !State::IsDraft(story->status))
+        return;
+    story->name = sent->name.left(LongestName);
+    story->description = sent->description.left(LongestText);
+    story->language = sent->language.left(LongestName);
+    story->genreId = sent->genreId;
+    store_.files.WritePosters(story->id, request.Text("poster"));
+    store_.SaveStory(*story);
+}
+
+void WritingRequests::DeleteStory(const ChatRequest& request) {
+    if (!OwnStory(request) || !records_.Run("DELETE FROM stories WHERE id = ?", {request.StoryId()}))
+        return;
+    store_.files.RemoveFolder(Paths::StoryFolder(request.StoryId()));
+    request.Reply("on_story_deleted");
+}
+
+bool WritingRequests::AddChapter(int storyId, int number) {
+    const ChapterData empty{.writingDate = clock_.UtcNow().UnixSeconds(),
+                            .heroesIds = {NarratorId, MainHeroId}};
+    return store_.files.Write(Paths::ChapterData(storyId, number), empty) &&
+           store_.SetStatus(storyId, number, State::Writing);
+}
+
+void WritingRequests::CreateChapter(const ChatRequest& request) {
+    if (!OwnStory(request))
+        return;
+    // A gap that a deleted chapter left is filled first, or the chapters after it could never be sent.
+    int number = 1;
+    while (!store_.StatusOf(request.StoryId(), number).isEmpty())
+        ++number;
+    if (AddChapter(request.StoryId(), number))
+        request.Reply("create_chapter_soccess", "number", number);
+}
+
+// Pictures that the upload leaves out stay as they are.
+bool WritingRequests::SaveChapter(const ChatRequest& request, ChapterData chapter) {
+    const int story = request.StoryId();
+    for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("heroImages").ValueOr({})) {
+        if (const auto hero = NumberIn(picture.name, "hero_"); hero && hero != NarratorId && picture.base64)
+            store_.files.WritePicture(Paths::HeroImage(story, picture.name, *hero), *picture.base64);
+    }
+    for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("chapterImages").ValueOr({})) {
+        if (NumberIn(picture.name, "image_") && picture.base64)
+            store_.files.WritePicture(Paths::ChapterImage(story, request.ChapterNumber(), picture.name),
+                                      *picture.base64);
+    }
+    chapter.writingDate = clock_.UtcNow().UnixSeconds();
+    return store_.files.Write(Paths::ChapterData(story, request.ChapterNumber()), chapter);
+}
+
+void WritingRequests::SendChapter(const ChatRequest& request) {
+    auto story = OwnStory(request);
+    const auto sent = request.Field<StoryModel::Data>("mainData");
+    const auto chapter = request.Field<ChapterData>("chapterData");
+    if (!story || !sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
+        return;
+    story->heroes = sent->heroes;
+    if (store_.SaveStory(*story))
+        SaveChapter(request, *chapter);
+}
+
+void WritingRequests::SaveChanges(const ChatRequest& request) {
+    const auto changes = request.Field<std::vector<Changes>>("changes");
+    auto chapter = OwnChapterStatus(request) == State::Released ? Chapter(request) : std::nullopt;
+    if (!changes || !chapter)
+        return;
+    for (const Changes& change : *changes)
+        Apply(change, *chapter);
+    SaveChapter(request, *chapter);
+}
+
+void WritingRequests::DeleteChapter(const ChatRequest& request) {
+    if (State::IsDraft(OwnChapterStatus(request)) &&
+        records_.Run("DELETE FROM chapters WHERE story = ? AND number = ?",
+                     {request.StoryId(), request.ChapterNumber()}))
+        store_.files.RemoveFolder(Paths::ChapterFolder(request.StoryId(), request.ChapterNumber()));
+}
+
+void WritingRequests::CheckChapter(const ChatRequest& request) {
+    const auto chapter = OwnChapterStatus(request).isEmpty() ? std::nullopt : Chapter(request);
+    if (!chapter)
+        return;
+    std::optional<Objection> objection;
+    if (chapter->replicas.empty())
+        objection = Objection::Empty;
+    else if (std::ranges::any_of(chapter->replicas, [&](const Replica& r) {
+                 return chat::Censor::HaveBadWords(r.text, store_.badWords);
+             }))
+        objection = Objection::BadWords;
+    request.Reply(
+        "check_story_result",
+        {{"success", !objection},
+         {"message", Json::FromText(objection ? MessageFor(*objection, request.Text("language")) : "")},
+         {"storyId", request.StoryId()},
+         {"chapterNumber", request.ChapterNumber()}});
+}
+
+void WritingRequests::ReleaseChapter(const ChatRequest& request) {
+    if (State::IsDraft(OwnChapterStatus(request)))
+        MoveChapter(request, State::InModeration, "release_chapter_soccess");
+}
+
+void WritingRequests::PushBackChapter(const ChatRequest& request) {
+    if (OwnChapterStatus(request) == State::InModeration)
+        MoveChapter(request, State::Writing, "push_back_chapter_soccess");
+}
+
+void WritingRequests::MoveChapter(const ChatRequest& request, const char* status, const char* replyEvent) {
+    if (store_.SetStatus(request.StoryId(), request.ChapterNumber(), status))
+        request.Reply(replyEvent,
+                      {{"storyId", request.StoryId()}, {"chapterNumber", request.ChapterNumber()}});
+}
+
+} // namespace fablewick::server

@@ -1,0 +1,103 @@
+#include "chatstories/authoring/ModuleC.h"
+
+#include "chatstories/widgets/Screen.h"
+#include "core/GameController.h"
+#include "core/log/OwnDebug.h"
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/Localiz.h"
+#include "platform/Platform.h"
+#include "social/protocol/Token.h"
+
+namespace fablewick::chat {
+namespace {
+
+QUrl AddressOf(const Settings& settings, const QString& scheme, const char* portKey) {
+    QUrl address;
+    address.setScheme(settings.Flag("chat.secure") ? scheme + u's' : scheme);
+    address.setHost(settings.Text("chat.host"));
+    address.setPort(settings.Integer(portKey));
+    address.setPath("/");
+    return address;
+}
+
+/// Only stories in these two are ever listed.
+LanguageSO StoryLanguages() {
+    return {{{"RU", Sprite::Builtin("chat/languages/ru")}, {"EN", Sprite::Builtin("chat/languages/en")}}};
+}
+
+} // namespace
+
+ModuleC::ModuleC(GameController& gc)
+    : GC(gc),
+      Socket({AddressOf(gc.platform.settings, "ws", "chat.port"), gc.platform.settings.Number("net.timeout"),
+              [this] {
+                  return Token(GC.platform.settings.Text("social.tokenKey"), GC.platform.random)
+                      .AuthData(User());
+              }}),
+      ContentLoader(gc.platform.http, AddressOf(gc.platform.settings, "http", "chat.contentPort").toString()),
+      Language(StoryLanguages()) {}
+
+ModuleC::~ModuleC() = default;
+
+void ModuleC::Init(chat::Data& data) {
+    OwnDebug::Log("ChatModule_Data Init " + Json::Write(data));
+    data_ = &data;
+    Socket.Connect();
+    connect(&Socket, &SocketConnector::onConnect, this, &ModuleC::GetBadWords);
+}
+
+void ModuleC::GetBadWords() {
+    Socket.GetBadWords({this, [this](const auto& words) { StoryContainer.BadWords = words; }});
+}
+
+ReadingStories* ModuleC::Reading(int storyId) const {
+    const auto found = std::ranges::find(data_->readingStories, storyId, &ReadingStories::storyId);
+    return found != data_->readingStories.end() ? &*found : nullptr;
+}
+
+Social_UserData& ModuleC::User() const {
+    return GC.DataC->Data.Social_Data.userData;
+}
+
+Node* ModuleC::CreateMenuBlock(Node& parent) {
+    Node* block = parent.AddChild("ChatStoriesBlock");
+    block->SetPin(Node::TopStretch);
+    block->SetHeight(320);
+    return block;
+}
+
+void ModuleC::OpenLibrary(Action) {}
+
+void ModuleC::OpenMyStoriesPage(Action) {}
+
+void ModuleC::OpenConstuctor(int, int, Action) {}
+
+bool ModuleC::HandleBackKey() {
+    if (Loading.IsShown())
+        return true;
+    if (Dialog.IsOpen()) {
+        Dialog.OnCancel();
+        return true;
+    }
+    if (Sheet.IsOpen()) {
+        Sheet.Close();
+        return true;
+    }
+    Screen* foremost = Screen::ForemostUnder(CanvasOf(Layer::ChatStories));
+    if (foremost)
+        foremost->OnBackKey();
+    return foremost != nullptr;
+}
+
+void ModuleC::ReportFailure() {
+    Loading.Hide();
+    Toast.Show(Localiz::G("chat_no_connection"));
+}
+
+bool ModuleC::Sent(bool handedOver) {
+    if (!handedOver)
+        ReportFailure();
+    return handedOver;
+}
+
+} // namespace fablewick::chat

@@ -1,0 +1,75 @@
+#include "chatstories/reading/protocol/Loader.h"
+
+#include "chatstories/reading/protocol/ContentPaths.h"
+#include "core/log/OwnDebug.h"
+#include "platform/json/Json.h"
+#include "platform/net/Http.h"
+
+namespace fablewick::chat {
+namespace {
+
+constexpr qint64 LargestFile = 16 << 20;
+
+}
+
+void Loader::Download(const QString& url, Callback<const QByteArray&> onBody, Action onFailure) {
+    http_.Get(this, {.address = url, .maximumBytes = LargestFile}, [=](const Result<QByteArray>& body) {
+        if (body)
+            return onBody(*body);
+        OwnDebug::LogError("Error: " + body.Message());
+        onFailure();
+    });
+}
+
+template <class T>
+void Loader::LoadJson(const QString& path, Reply<T> reply) {
+    OwnDebug::Log("-> Download<T>: " + startUrl + path);
+    const auto read = [reply](const QByteArray& body) {
+        const Result<T> record = Json::Read<T>(body);
+        if (record)
+            return reply.Answer(*record);
+        OwnDebug::LogError(record.Message());
+        reply.Fail();
+    };
+    Download(startUrl + path, read, [reply] { reply.Fail(); });
+}
+
+void Loader::LoadImageFromUrl(const QString& url, Reply<Sprite> reply) {
+    OwnDebug::Log("-> DownloadSprite: " + url);
+    const auto decode = [reply](const QByteArray& body) {
+        if (const Result<Sprite> picture = Sprite::Decode(body))
+            return reply.Answer(*picture);
+        OwnDebug::LogError("Can't load texture");
+        reply.Fail();
+    };
+    Download(url, decode, [reply] { reply.Fail(); });
+}
+
+void Loader::LoadStoryFullData(int storyId, Reply<StoryModel::Data> reply) {
+    LoadJson(ContentPaths::FullData(storyId), std::move(reply));
+}
+
+void Loader::LoadChapterData(int storyId, int chapterNumber, Reply<StoryModel::ChapterData> reply) {
+    LoadJson(ContentPaths::ChapterData(storyId, chapterNumber), std::move(reply));
+}
+
+void Loader::LoadModerationFeedback(int storyId, int chapterNumber,
+                                    Reply<StoryModel::ModerationFeedback> reply) {
+    LoadJson(ContentPaths::ModerationFeedbackData(storyId, chapterNumber), std::move(reply));
+}
+
+void Loader::LoadAvatarsData(Reply<AvatarGalleryData::Story> reply) {
+    const auto loadFolders = [this, reply](const AvatarGalleryData::StoriesList& list) {
+        for (const QString& folder : list.stories)
+            LoadJson<AvatarGalleryData::Story>(ContentPaths::AvatarsStory(folder),
+                                               {reply.owner, reply.onAnswer});
+    };
+    LoadJson<AvatarGalleryData::StoriesList>(ContentPaths::AvatarsStories(),
+                                             {reply.owner, loadFolders, reply.onFailure});
+}
+
+void Loader::LoadCommonAvatarsList(Reply<AvatarGalleryData::CommonList> reply) {
+    LoadJson(ContentPaths::AvatarsCommon(), std::move(reply));
+}
+
+} // namespace fablewick::chat

@@ -1,0 +1,384 @@
+#include "chatstories/reading/protocol/SocketConnector.h"
+
+#include "core/log/OwnDebug.h"
+#include "core/texts/Localiz.h"
+#include "platform/media/Pictures.h"
+#include "platform/net/SocketIoClient.h"
+#include "social/model/Social_TempSocialApiData.h"
+
+namespace fablewick::chat {
+namespace {
+
+using namespace StoryModel;
+using Json::FromText;
+using Json::Member;
+using Json::ToValue;
+using Rule = PendingReplies::Rule;
+using Number = std::optional<std::int64_t>;
+
+constexpr int StoryListKeys = 1000;
+/// Matches no request.
+constexpr std::int64_t Nobody = std::numeric_limits<std::int64_t>::min();
+
+template <class T>
+Result<T> FromSocketJson(const Json::Value& data, const char* field) {
+    return Json::FromValue<T>(Member(data, field));
+}
+
+Number NumberAt(const Json::Value& data, const char* field) {
+    return Json::IntegerOf(Member(data, field)).value_or(Nobody);
+}
+
+/// An empty list names nothing, and so belongs to the one request that is out.
+Number NumberInRows(const Json::Value& rows, const char* field) {
+    return rows.is_array() && !rows.get_array().empty() ? NumberAt(rows.get_array().front(), field)
+                                                        : std::nullopt;
+}
+
+struct ServerEvent {
+    const char* name;
+    /// "{0}" is the event's data. The connection's own greeting is never logged with it: it may hold a token.
+    const char* logLine = nullptr;
+    Number (*numberOf)(const Json::Value& data) = nullptr;
+};
+
+using Message = const Json::Value&;
+
+const ServerEvent ServerEvents[] = {
+    {"connection_callback", "connection_callback"},
+    {"receive_data", "receive_data"},
+    {"receive_story_list", "receive_story_list", [](Message data) { return NumberAt(data, "key"); }},
+    {"receive_table_data", "receive_table_data",
+     [](Message data) { return NumberAt(Member(data, "data"), "id"); }},
+    {"on_story_deleted"},
+    {"receive_chapter_table", nullptr,
+     [](Message data) { return NumberInRows(Member(data, "list"), "story_id"); }},
+    {"receive_author", "ResiveAuthorWorkshop {0}", [](Message data) { return NumberAt(data, "author_id"); }},
+    {"receive_subscriptions"},
+    {"become_author_soccess", "become_author_soccess"},
+    {"create_story_soccess"},
+    {"create_chapter_soccess"},
+    {"receive_my_stories", "receive_my_stories"},
+    {"push_back_chapter_soccess", "push_back_chapter_soccess"},
+    {"check_story_result", "check_story_result",
+     [](Message data) { return NumberAt(data, "chapterNumber"); }},
+    {"release_chapter_soccess", "release_chapter_soccess"},
+    {"story_comments", "story_comments"},
+    {"story_subcomments", "story_subcomments",
+     [](Message data) { return NumberInRows(Member(data, "comments"), "parent_id"); }},
+    {"on_comment_added", "on_comment_added {0}"},
+    {"badWords"},
+    {"genres", "getGenres: {0}"},
+};
+
+std::optional<QString> I2B(const Sprite& picture) {
+    return picture ? std::optional(QString::fromLatin1(EncodeJpeg(picture.Image()).toBase64()))
+                   : std::nullopt;
+}
+
+Json::Value Upload(const PictureMap& pictures) {
+    std::vector<Base64Image> list;
+    for (const auto& [name, picture] : pictures)
+        list.push_back({name, I2B(picture)});
+    return ToValue(list);
+}
+
+} // namespace
+
+SocketConnector::SocketConnector(Options options)
+    : options_(std::move(options)),
+      socket(std::make_unique<SocketIoClient>(options_.server, options_.timeoutSeconds)),
+      pending_(options_.timeoutSeconds) {
+    socket->On("open", [this](Message) { OnConnection(); });
+    socket->On("close", [this](Message) { pending_.FailAll(); });
+    for (const ServerEvent& event : ServerEvents) {
+        socket->On(event.name, [this, &event](Message data) {
+            if (event.logLine)
+                OwnDebug::LogFormat(event.logLine, QString(Json::Write(data)));
+            pending_.Resolve(event.name, event.numberOf ? event.numberOf(data) : std::nullopt, data);
+        });
+    }
+}
+
+SocketConnector::~SocketConnector() = default;
+
+void SocketConnector::Connect() {
+    socket->Connect();
+}
+
+bool SocketConnector::IsConnected() const {
+    return socket->IsOpen();
+}
+
+void SocketConnector::OnConnection() {
+    if (std::exchange(isOpen, true))
+        return;
+    OwnDebug::Log("Connection made");
+    emit onConnect();
+}
+
+Json::Value SocketConnector::GetJson(Fields fields) const {
+    Json::Object payload;
+    payload["auth_data"] = options_.GetAuthData();
+    for (const auto& [key, value] : fields)
+        payload[key] = value;
+    return payload;
+}
+
+bool SocketConnector::Tell(const char* event, Fields fields) {
+    return socket->Emit(event, GetJson(fields));
+}
+
+template <class... Args>
+void SocketConnector::Ask(const char* event, Json::Value payload, Awaited awaited,
+                          const Reply<Args...>& reply, std::function<bool(const Json::Value&)> read) {
+    pending_.Add({awaited.event, awaited.rule, awaited.number,
+                  [this, event, payload = std::move(payload)] { return socket->Emit(event, payload); },
+                  std::move(read), [reply] { reply.Fail(); }});
+}
+
+template <class T>
+void SocketConnector::AskField(const char* event, Json::Value payload, Awaited awaited, const char* field,
+                               const Reply<T>& reply, std::type_identity_t<Callback<T&>> shape) {
+    Ask(event, std::move(payload), awaited, reply, [=](Message data) {
+        Result<T> answer = field ? FromSocketJson<T>(data, field) : Json::FromValue<T>(data);
+        if (answer) {
+            Run(shape, *answer);
+            reply.Answer(*answer);
+        }
+        return bool(answer);
+    });
+}
+
+void SocketConnector::GetStoryList(int limit, int offset, int genreId, const QString& text,
+                                   Reply<List<TableData>> reply) {
+    OwnDebug::Log("GetStoryList");
+    const int key = onResiveStoryListDicKey = (onResiveStoryListDicKey + 1) % StoryListKeys;
+    const QString language = Localiz::CurrentLanguage().first(2).toLower();
+    AskField("getStoryList",
+             GetJson({{"sorting", "rating"},
+                      {"limit", limit},
+                      {"offset", offset},
+                      {"genreId", genreId},
+                      {"text", FromText(text)},
+                      {"key", key},
+                      {"language", FromText(language)}}),
+             {"receive_story_list", Rule::Shared, key}, "list", reply, [](List<TableData>& rows) {
+                 std::erase_if(
+                     rows, [](const TableData& row) { return !Localiz::IsItCurrentLantuage(row.language); });
+             });
+}
+
+void SocketConnector::GetTableData(int storyId, Reply<TableData> reply) {
+    OwnDebug::Log("GetTableData");
+    AskField("getTableData", GetJson({{"storyId", storyId}}), {"receive_table_data", Rule::Shared, storyId},
+             "data", reply);
+}
+
+void SocketConnector::GetChaptersTableData(int storyId, bool released, Reply<List<ChapterTableData>> reply) {
+    OwnDebug::Log("GetChapterTableData");
+    AskField("get_chapter_table_data", GetJson({{"sorting", "rating"}, {"storyId", storyId}}),
+             {"receive_chapter_table", Rule::OneAtATime, storyId}, "list", reply,
+             [released](List<ChapterTableData>& rows) {
+                 std::ranges::sort(rows, {}, &ChapterTableData::chapter_number);
+                 std::erase_if(rows, [released](const ChapterTableData& row) {
+                     return released &&
+                            (row.chapter_number == 0 || row.status != StoryModel::Status::Released);
+                 });
+             });
+}
+
+void SocketConnector::GetGenres(Reply<List<Genre>> reply) {
+    AskField("getGenres", nullptr, {"genres", Rule::Shared}, "list", reply);
+}
+
+void SocketConnector::GetBadWords(Reply<List<BadWord>> reply) {
+    AskField("getBadWords", nullptr, {"badWords"}, "list", reply);
+}
+
+bool SocketConnector::ToggleStoryLike(int storyId) {
+    return Tell("story_toggle_like", {{"storyId", storyId}});
+}
+
+bool SocketConnector::StoryAddView(int storyId) {
+    return Tell("story_add_view", {{"storyId", storyId}});
+}
+
+bool SocketConnector::SendStoryReport(int storyId, const QString& reportMsg, const Sprite& screen) {
+    return Tell("send_story_report", {{"storyId", storyId},
+                                      {"report_msg", FromText(reportMsg)},
+                                      {"have_screen", bool(screen)},
+                                      {"screen", ToValue(I2B(screen))}});
+}
+
+void SocketConnector::GetComments(int storyId, Reply<List<Comment>> reply) {
+    AskField("get_comments", GetJson({{"storyId", storyId}}), {"story_comments"}, "comments", reply);
+}
+
+void SocketConnector::GetSubcomments(int storyId, int commentId, Reply<List<Comment>> reply) {
+    OwnDebug::Log("GetSubcomments");
+    AskField("get_subcomments", GetJson({{"storyId", storyId}, {"commentId", commentId}}),
+             {"story_subcomments", Rule::OneAtATime, commentId}, "comments", reply);
+}
+
+void SocketConnector::AddComment(int storyId, const QString& text, Reply<Comment> reply) {
+    AskField("add_comment", GetJson({{"storyId", storyId}, {"text", FromText(text)}}), {"on_comment_added"},
+             "comment", reply);
+}
+
+void SocketConnector::AddSubComment(int storyId, int commentId, const QString& text, Reply<Comment> reply) {
+    AskField("add_sub_comment",
+             GetJson({{"storyId", storyId}, {"commentId", commentId}, {"text", FromText(text)}}),
+             {"on_comment_added"}, "comment", reply);
+}
+
+bool SocketConnector::ToggleCommentLike(int storyId, int commentId) {
+    return Tell("comment_toggle_like", {{"storyId", storyId}, {"commentId", commentId}});
+}
+
+void SocketConnector::GetAuthor(int authorId, Reply<std::optional<Author>> reply) {
+    Ask("get_author", GetJson({{"authorId", authorId}}), {"receive_author", Rule::Shared, authorId}, reply,
+        [reply](Message data) {
+            const auto isAuthor = FromSocketJson<bool>(data, "is_author");
+            const auto author = FromSocketJson<Author>(data, "author");
+            if (!isAuthor || (*isAuthor && !author))
+                return false;
+            reply.Answer(*isAuthor ? std::optional(*author) : std::nullopt);
+            return true;
+        });
+}
+
+void SocketConnector::GetSubscriptions(int authorId, Reply<Subscriptions> reply) {
+    AskField("getSubscriptions", GetJson({{"authorId", authorId}}), {"receive_subscriptions"}, nullptr,
+             reply);
+}
+
+bool SocketConnector::Subscribe(int authorId) {
+    return Tell("subscribe", {{"authorId", authorId}});
+}
+
+bool SocketConnector::Unsubscribe(int authorId) {
+    return Tell("unsubscribe", {{"authorId", authorId}});
+}
+
+void SocketConnector::BecomeAuthor(const Social_TempSocialApiData& socialData, Reply<int> reply) {
+    const QString socialId = QString::number(socialData.id);
+    OwnDebug::Log("BecomeAuthor send id " + socialId);
+    AskField("become_author",
+             GetJson({{"socialData", ToValue(socialData)}, {"socialId", FromText(socialId)}}),
+             {"become_author_soccess"}, "id", reply);
+}
+
+bool SocketConnector::UpdateAuthorDescription(const QString& description, const QString& socialRef) {
+    return Tell("update_author_description",
+                {{"description", FromText(description)}, {"socialRef", FromText(socialRef)}});
+}
+
+void SocketConnector::GetMyStories(Reply<List<int>> reply) {
+    OwnDebug::Log("GetMyStories");
+    AskField("getMyStories", GetJson({}), {"receive_my_stories"}, "stories", reply,
+             [](List<int>& ids) { std::ranges::sort(ids); });
+}
+
+void SocketConnector::CreateStory(int genreId, const QString& name, const QString& description,
+                                  const QString& language, const Sprite& poster, Reply<int> reply) {
+    AskField("create_story",
+             GetJson({{"genreId", genreId},
+                      {"name", FromText(name)},
+                      {"description", FromText(description)},
+                      {"language", FromText(language.toLower())},
+                      {"poster", ToValue(I2B(poster))}}),
+             {"create_story_soccess"}, "storyId", reply);
+}
+
+bool SocketConnector::SendStory(const StoryModel::Data& mainData, const Sprite& poster) {
+    OwnDebug::Log("SendStory");
+    return Tell(
+        "send_story",
+        {{"storyId", mainData.id}, {"mainData", ToValue(mainData)}, {"poster", ToValue(I2B(poster))}});
+}
+
+bool SocketConnector::ReleaseStory(const StoryModel::Data& storyData) {
+    return Tell("release_story", {{"storyData", ToValue(storyData)}});
+}
+
+void SocketConnector::DeleteStory(int storyId, Reply<> reply) {
+    Ask("delete_story", GetJson({{"storyId", storyId}}), {"on_story_deleted"}, reply, [reply](Message) {
+        reply.Answer();
+        return true;
+    });
+}
+
+void SocketConnector::CreateChapter(int storyId, Reply<int> reply) {
+    AskField("create_chapter", GetJson({{"storyId", storyId}}), {"create_chapter_soccess"}, "number", reply);
+}
+
+bool SocketConnector::SendChapter(const StoryModel::Data& mainData, const ChapterData& chapterData,
+                                  int chapterNumber, const PictureMap& heroImages,
+                                  const PictureMap& chapterImages) {
+    OwnDebug::Log("SendChapter");
+    return Tell("send_chapter", {{"storyId", mainData.id},
+                                 {"mainData", ToValue(mainData)},
+                                 {"chapterData", ToValue(chapterData)},
+                                 {"chapterNumber", chapterNumber},
+                                 {"heroImages", Upload(heroImages)},
+                                 {"chapterImages", Upload(chapterImages)}});
+}
+
+bool SocketConnector::SaveChanges(int storyId, int chapterNumber, const List<Changes>& changes,
+                                  const PictureMap& heroImages, const PictureMap& chapterImages) {
+    return Tell("save_changes", {{"storyId", storyId},
+                                 {"chapterNumber", chapterNumber},
+                                 {"changes", ToValue(changes)},
+                                 {"heroImages", Upload(heroImages)},
+                                 {"chapterImages", Upload(chapterImages)}});
+}
+
+bool SocketConnector::DeleteChapter(int storyId, int chapterNumber) {
+    return Tell("delete_chapter", {{"storyId", storyId}, {"chapterNumber", chapterNumber}});
+}
+
+void SocketConnector::CheckChapter(int storyId, int chapterNumber, Reply<bool, QString> reply) {
+    OwnDebug::Log("CheckChapter");
+    Ask("check_chapter",
+        GetJson({{"storyId", storyId},
+                 {"chapterNumber", chapterNumber},
+                 {"language", FromText(Localiz::CurrentLanguage())}}),
+        {"check_story_result", Rule::Shared, chapterNumber}, reply, [reply, chapterNumber](Message data) {
+            const auto story = FromSocketJson<int>(data, "storyId");
+            const auto success = FromSocketJson<bool>(data, "success");
+            const auto message = FromSocketJson<QString>(data, "message");
+            if (!story || !success || !message)
+                return false;
+            OwnDebug::LogFormat("check_story_result storyId {0}", *story);
+            OwnDebug::LogFormat("check_story_result chapterNumber {0}", chapterNumber);
+            OwnDebug::LogFormat("check_story_result success {0}", *success);
+            OwnDebug::LogFormat("check_story_result message {0}", *message);
+            reply.Answer(*success, *message);
+            return true;
+        });
+}
+
+void SocketConnector::ReleaseChapter(int storyId, int chapterNumber, Reply<int, int> reply) {
+    OwnDebug::Log("ReleaseChapter");
+    AskAboutChapter("release_chapter", "release_chapter_soccess", storyId, chapterNumber, reply);
+}
+
+void SocketConnector::PushBackChapter(int storyId, int chapterNumber, Reply<int, int> reply) {
+    OwnDebug::Log("PushBackChapter");
+    AskAboutChapter("push_back_chapter", "push_back_chapter_soccess", storyId, chapterNumber, reply);
+}
+
+void SocketConnector::AskAboutChapter(const char* event, const char* replyEvent, int storyId,
+                                      int chapterNumber, const Reply<int, int>& reply) {
+    Ask(event, GetJson({{"storyId", storyId}, {"chapterNumber", chapterNumber}}), {replyEvent}, reply,
+        [reply](Message data) {
+            const auto story = FromSocketJson<int>(data, "storyId");
+            const auto chapter = FromSocketJson<int>(data, "chapterNumber");
+            if (story && chapter)
+                reply.Answer(*story, *chapter);
+            return story && chapter;
+        });
+}
+
+} // namespace fablewick::chat

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "chatstories/reading/model/StoryModel.h"
+#include "chatstories/reading/protocol/PendingReplies.h"
+#include "chatstories/reading/protocol/Reply.h"
+#include "platform/media/Sprite.h"
+
+namespace fablewick {
+class SocketIoClient;
+struct Social_TempSocialApiData;
+} // namespace fablewick
+
+namespace fablewick::chat {
+
+/// Pictures by their names.
+using PictureMap = std::map<QString, Sprite>;
+
+/// The client of the chat-stories server, with an operation for each request.
+/// Those that get no reply say whether they could be handed to an open connection.
+class SocketConnector : public QObject {
+    Q_OBJECT
+
+public:
+    template <class T>
+    using List = std::vector<T>;
+
+    struct Options {
+        QUrl server;
+        double timeoutSeconds = 15;
+        /// Asked afresh for each request, since becoming an author changes the id.
+        std::function<Json::Object()> GetAuthData;
+    };
+
+    explicit SocketConnector(Options options);
+    ~SocketConnector() override;
+
+    void Connect();
+    bool IsConnected() const;
+
+    // Browsing.
+
+    /// Only stories in the interface language. Genre -1 is any, and so is an empty text.
+    void GetStoryList(int limit, int offset, int genreId, const QString& text,
+                      Reply<List<StoryModel::TableData>> reply);
+    void GetTableData(int storyId, Reply<StoryModel::TableData> reply);
+    /// Sorted by number: the released chapters alone, or every row.
+    void GetChaptersTableData(int storyId, bool released, Reply<List<StoryModel::ChapterTableData>> reply);
+    void GetGenres(Reply<List<StoryModel::Genre>> reply);
+    void GetBadWords(Reply<List<StoryModel::BadWord>> reply);
+    bool ToggleStoryLike(int storyId);
+    bool StoryAddView(int storyId);
+    bool SendStoryReport(int storyId, const QString& reportMsg, const Sprite& screen);
+
+    // Comments.
+
+    void GetComments(int storyId, Reply<List<StoryModel::Comment>> reply);
+    void GetSubcomments(int storyId, int commentId, Reply<List<StoryModel::Comment>> reply);
+    void AddComment(int storyId, const QString& text, Reply<StoryModel::Comment> reply);
+    void AddSubComment(int storyId, int commentId, const QString& text, Reply<StoryModel::Comment> reply);
+    bool ToggleCommentLike(int storyId, int commentId);
+
+    // Authors.
+
+    /// Nothing for a user who is no author.
+    void GetAuthor(int authorId, Reply<std::optional<StoryModel::Author>> reply);
+    void GetSubscriptions(int authorId, Reply<StoryModel::Subscriptions> reply);
+    bool Subscribe(int authorId);
+    bool Unsubscribe(int authorId);
+    /// Answers with the user id that the player has from now on.
+    void BecomeAuthor(const Social_TempSocialApiData& socialData, Reply<int> reply);
+    bool UpdateAuthorDescription(const QString& description, const QString& socialRef);
+
+    // Writing.
+
+    /// The ids, ascending.
+    void GetMyStories(Reply<List<int>> reply);
+    /// Answers with the story's id.
+    void CreateStory(int genreId, const QString& name, const QString& description, const QString& language,
+                     const Sprite& poster, Reply<int> reply);
+    bool SendStory(const StoryModel::Data& mainData, const Sprite& poster);
+    bool ReleaseStory(const StoryModel::Data& storyData);
+    void DeleteStory(int storyId, Reply<> reply);
+
+    /// Answers with the chapter's number.
+    void CreateChapter(int storyId, Reply<int> reply);
+    bool SendChapter(const StoryModel::Data& mainData, const StoryModel::ChapterData& chapterData,
+                     int chapterNumber, const PictureMap& heroImages, const PictureMap& chapterImages);
+    bool SaveChanges(int storyId, int chapterNumber, const List<StoryModel::Changes>& changes,
+                     const PictureMap& heroImages, const PictureMap& chapterImages);
+    bool DeleteChapter(int storyId, int chapterNumber);
+    /// Answers with whether the chapter may go to moderation, and the server's message.
+    void CheckChapter(int storyId, int chapterNumber, Reply<bool, QString> reply);
+    /// These two answer with the story id and the chapter number that the server names.
+    void ReleaseChapter(int storyId, int chapterNumber, Reply<int, int> reply);
+    void PushBackChapter(int storyId, int chapterNumber, Reply<int, int> reply);
+
+signals:
+    /// At the run's first connection only.
+    void onConnect();
+
+private:
+    using Fields = std::initializer_list<std::pair<std::string_view, Json::Value>>;
+
+    struct Awaited {
+        const char* event;
+        PendingReplies::Rule rule = PendingReplies::Rule::InOrder;
+        std::int64_t number = 0;
+    };
+
+    void OnConnection();
+    Json::Value GetJson(Fields fields) const;
+    bool Tell(const char* event, Fields fields);
+    /// `read` takes the reply's data and answers the caller, or gives false.
+    template <class... Args>
+    void Ask(const char* event, Json::Value payload, Awaited awaited, const Reply<Args...>& reply,
+             std::function<bool(const Json::Value&)> read);
+    /// For a reply whose answer is one field, which `shape` may sort or filter.
+    template <class T>
+    void AskField(const char* event, Json::Value payload, Awaited awaited, const char* field,
+                  const Reply<T>& reply, std::type_identity_t<Callback<T&>> shape = {});
+    void AskAboutChapter(const char* event, const char* replyEvent, int storyId, int chapterNumber,
+                         const Reply<int, int>& reply);
+
+    Options options_;
+    std::unique_ptr<SocketIoClient> socket;
+    PendingReplies pending_;
+    bool isOpen = false;
+    int onResiveStoryListDicKey = 0;
+};
+
+} // namespace fablewick::chat
