@@ -70,7 +70,7 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words) {
 
     // A folder stands for each of its files in turn, under whatever else the recipe stacks on it.
     const QString folderName = recipe.files[0];
-    const QDir folder(sources_.filePath(folderName));
+    const QDir folder(sources_.absoluteFilePath(folderName));
     if (!folder.exists()) return problems_.Add(folderName, "no such folder");
     for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         QString name = folder.relativeFilePath(files.next());

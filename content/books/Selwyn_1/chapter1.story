@@ -43,7 +43,7 @@ ask Main: So the comet is exactly one hour late, and it is my fault.
     Rowan (happy): That is not how algebra works. Please never correct it.
       ru: Алгебра устроена не так. Пожалуйста, никогда это не исправляйте.
 
-scene comet at roof
+scene comet at comet
 Teller: It rises over the chimneys on the last stroke of twelve, trailing a veil half the sky long.
   ru: С двенадцатым ударом она встаёт над трубами, и шлейф её тянется на полнеба.
 Main (surprised): Rowan, you aren't looking. You have waited six years!
