@@ -63,7 +63,7 @@ Teller: Only the last sentence is left: "Do whatever is necessary."
   ru: Осталась последняя фраза: «Полагаюсь на ваше искусство».
 ask Main: The duchess has never once spelled that word correctly.
   ru: Герцогиня ни разу в жизни не написала это слово правильно.
-  * Spell it right, as she never would.
+  * Spell it right. She never would.
     ru: Написать без ошибки, не как она.
     do Story.Flaw = true; Currency.Honour += 1; Currency.Wit += 1
     remember

@@ -1,0 +1,97 @@
+#include "tools/Packer.h"
+
+#include "platform/media/Pictures.h"
+#include "story/graph/AJGridAssetJSON.h"
+#include "tests/support/Testing.h"
+#include "tests/tools/PackedTree.h"
+
+#include <QTemporaryDir>
+
+namespace fablewick::pack {
+namespace {
+
+class Packing : public testing::Test {
+public:
+    Packing() {
+        Put("pack.json", "{}");
+        Put("catalogue.json", R"({"Books": [{"UniqueID": "Tale_1", "UpdateDate_UTC": "@+3 18:00",
+            "Profiles": {"Public": {"AvailableChapters": 2}}}]})");
+        Put("books/Tale_1/book.json", R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {},
+            "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
+            "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}]})");
+        Put("books/Tale_1/chapter1.story", "scene a at yard\nMain: One.");
+        Put("books/Tale_1/chapter2.story", "scene a at yard\nAnn: Two.");
+        Put("palettes/all.json", R"({"green": {"#FF0000": "#00FF00"}, "blue": {"#ff0000": "#0000FF"}})");
+        Put("art/hum.score", "loop 0.1\nbass 1 0.1: C2");
+        Put("art/dot.svg", R"svg(<svg width="4" height="4" viewBox="0 0 4 4">
+            <linearGradient id="g"><stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#FF0000"/></linearGradient>
+            <rect width="4" height="4" fill="url(#g)"/></svg>)svg");
+        Put("art/pair.svg", R"svg(<svg width="8" height="4" viewBox="0 0 8 4"><use href="art/dot.svg"/>
+            <use href="art/dot.svg" data-palette="blue" transform="translate(4 0)"/></svg>)svg");
+    }
+
+    void Put(const QString& name, const QByteArray& text) {
+        ASSERT_TRUE(WriteFile(sources.filePath(name), text));
+    }
+    Status Run() {
+        return Pack(QDir::current().relativeFilePath(sources.path()), output.path(), QDate(2031, 12, 30));
+    }
+    ServerBookData Packed() {
+        const Status packed = Run();
+        EXPECT_TRUE(packed) << packed.Message();
+        return tree.Catalogue().Books.at(0);
+    }
+
+    QTemporaryDir sources, output;
+    PackedTree tree{output.path()};
+};
+
+TEST_F(Packing, DatesFollowTheDayAndAssetsTravelWithTheFirstChapterThatNeedsThem) {
+    const ServerBookData book = Packed();
+    EXPECT_EQ(book.UpdateDate_UTC, "2032-01-02T18:00:00");
+
+    const auto grid = Json::Read<AJGridAssetJSON>(*tree.Open(book, "bin")->ReadText("AssetsByChapters"));
+    EXPECT_THAT(grid->Chapters.at(1).CharactersIDs, testing::ElementsAre("character.Ann"));
+    EXPECT_TRUE(tree.Open(book, "chapter1")->Contains("place_yard"));
+    EXPECT_FALSE(tree.Open(book, "chapter2")->Contains("place_yard"));
+    EXPECT_TRUE(tree.Open(book, "chapter2")->Contains("Ann_Base"));
+}
+
+TEST_F(Packing, APlacedDrawingTakesThePalettesAroundItAndThenItsOwn) {
+    const QImage cover = *DecodePicture(*tree.Open(Packed(), "preview")->Read("PreviewCover"));
+    ASSERT_EQ(cover.size(), QSize(16, 8));
+    EXPECT_EQ(cover.pixelColor(4, 4).name(), "#00ff00");
+    EXPECT_EQ(cover.pixelColor(12, 4).name(), "#0000ff");
+}
+
+TEST_F(Packing, AnEditGivesNewVersionsOnlyToWhatItTouchesAndLeavesTheOldOnes) {
+    const ServerBookData first = Packed();
+    Put("books/Tale_1/chapter2.story", "scene a at yard\nAnn: Two, reworded.");
+    const ServerBookData second = Packed();
+    EXPECT_NE(second.Profiles.Public.Versions.BinVersion, first.Profiles.Public.Versions.BinVersion);
+    EXPECT_EQ(second.Profiles.Public.Versions.PreviewVersion, first.Profiles.Public.Versions.PreviewVersion);
+    EXPECT_TRUE(tree.Open(first, "chapter2"));
+
+    // The cache must not outlive a change to a palette.
+    Put("palettes/all.json", R"({"green": {"#FF0000": "#008800"}, "blue": {}})");
+    EXPECT_NE(Packed().Profiles.Public.Versions.PreviewVersion,
+              first.Profiles.Public.Versions.PreviewVersion);
+}
+
+TEST_F(Packing, FaultySourcesAreAllNamedAndPublishNothing) {
+    Put("books/Tale_1/chapter1.story", "scene a at yard\nBob: One.");
+    QFile::remove(sources.filePath("books/Tale_1/chapter2.story"));
+    Put("art/pair.svg", R"(<svg width="8" height="4"><use href="art/pair.svg" data-palette="mauve"/></svg>)");
+    Put("art/dot.svg", "<svg");
+
+    const Status packed = Run();
+    ASSERT_FALSE(packed);
+    for (const char* fault :
+         {"books/Tale_1/chapter1.story:2: unknown speaker Bob", "Tale_1 has fewer chapters",
+          "art/pair.svg: places itself", "unknown palette mauve", "art/dot.svg: not a usable drawing"})
+        EXPECT_THAT(packed.Message(), HasText(fault));
+    EXPECT_FALSE(QFile::exists(output.filePath("content")));
+}
+
+} // namespace
+} // namespace fablewick::pack
