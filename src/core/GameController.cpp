@@ -145,7 +145,7 @@ void GameController::OnTesterKey(int key) {
     case Qt::Key_U:
         return UpdateJSONInfo();
     case Qt::Key_X:
-        return;
+        return BOffersC->PlanPurchaseOfferRecovering();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/texts/LocalizController.h"
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
+#include "story/BookController.h"
 #include "story/packages/BundlesManager.h"
 #include "tests/support/journey/Journey.h"
 #include <QDir>
@@ -254,7 +255,7 @@ TEST_F(StartingUp, TheFirstStoryDependsOnAnswerLinkLanguageAndCatalogue) {
         ChooseFirstStory(test.card);
         EXPECT_EQ(SavedState().Stats.PlayerFirstStory, test.story);
         EXPECT_TRUE(SavedState().Stats.PlayerHasChosenFirstStory);
-        EXPECT_FALSE(IsShown("InformationWindow")) << test.story;
+        EXPECT_EQ(GC().BookC->BookID, test.story);
     }
 }
 

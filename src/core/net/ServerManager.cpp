@@ -120,7 +120,7 @@ void ServerManager::OnCatalogue(const QByteArray& text) {
         OwnDebug::LogError(catalogue.Message());
         return Fail("stories parse error");
     }
-    OwnDebug::Log("got stories.json file" + text);
+    OwnDebug::Log("got stories.json file" + text.simplified());
     read_->SetLoadingLevel(0.7f);
 
     AddSpecialLines(*catalogue);
