@@ -53,7 +53,9 @@ public:
         catalogue["NewGenresVersion"] = Json::FromText(genresVersion);
         packages_["newgenres/newgenres_v" + genresVersion] = std::move(genres);
 
-        const Assets shipped = studio_.Make("shipped/", extras_.Shipped);
+        Assets shipped = studio_.Make("shipped/", extras_.Shipped);
+        if (sources_.exists("chat/assets.json"))
+            shipped.merge(studio_.Make("chat/", ReadObject(sources_, "chat/assets.json", problems_)));
         Json::Value dated = std::move(catalogue);
         FillDates(dated, today);
         if (!problems_.Any())

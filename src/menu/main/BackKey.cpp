@@ -1,5 +1,6 @@
 #include "menu/main/BackKey.h"
 
+#include "chatstories/authoring/ModuleC.h"
 #include "core/GameController.h"
 #include "core/texts/Localiz.h"
 #include "economy/ads/SponsorScreenUIC.h"
@@ -14,12 +15,12 @@
 #include "reader/UIBookInfo.h"
 #include "story/BookController.h"
 
-
 namespace fablewick {
 namespace {
 
 bool IsBlocked(const MenuUIController& menu) {
-    return menu.isLoadingScreenOpened() || menu.GameLoadingUI.isOpened() || menu.SponsorUI->isOpened() || menu.LockEscapeHandlerState;
+    return menu.isLoadingScreenOpened() || menu.GameLoadingUI.isOpened() || menu.SponsorUI->isOpened() ||
+           menu.LockEscapeHandlerState;
 }
 
 /// False when none is open.
@@ -50,7 +51,7 @@ void LeaveMenu(GameController& GC) {
 } // namespace
 
 void HandleBackKey(GameController& GC) {
-    if (IsBlocked(*GC.MenuUI) || CloseMenuScreen(GC))
+    if (IsBlocked(*GC.MenuUI) || GC.ChatStories_ModuleC->HandleBackKey() || CloseMenuScreen(GC))
         return;
     UIBookInfo* reader = GC.BookC->GetBookUIC();
     const bool offerShown = reader && reader->IsOfferWindowShowed();
