@@ -47,6 +47,7 @@ Node& HeroIntro::LookWindow() const {
 void HeroIntro::InitIntroMode() {
     context_.LockEscapeHandlerState = true;
     screen_.HideAllWindows();
+    screen_.HideDialogueFragments();
     std::vector<Node*> rest = context_.sceneRoot.Children();
     rest.push_back(&context_.textRoot);
     for (Node* node : rest) {
