@@ -1,0 +1,305 @@
+#include "core/net/model/ServerStoriesJSONData.h"
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/Localiz.h"
+#include "menu/MenuUIController.h"
+#include "menu/prebook/PreBookUIController.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Package.h"
+#include "reader/UIBookInfo.h"
+#include "reader/UIController.h"
+#include "story/BookController.h"
+#include "story/graph/AJFlowPlayer.h"
+#include "story/model/DialogChoice.h"
+#include "tests/support/journey/Journey.h"
+#include "tools/Archive.h"
+
+#include <set>
+
+namespace fablewick {
+namespace {
+
+class ReaderScreen : public Journey {
+protected:
+    UIBookInfo& Screen() { return *GC().BookC->GetBookUIC(); }
+
+    void Start(const QString& book) {
+        GC().MenuUI->PreBookUI->Open(book);
+        TapReadButton();
+    }
+
+    /// Takes the second variant at every step of the intro.
+    void Open(const QString& book, const Action& atEachWindow = {}) {
+        Start(book);
+        WaitForBook();
+        for (; IsShown("ChooseYourLook"); Tap("ChooseYourLook/AcceptButton")) {
+            Tap("ChooseYourLook/2Variant");
+            fablewick::Run(atEachWindow);
+        }
+        fablewick::Run(atEachWindow);
+        Tap("TypeYourName/AcceptButton");
+        Wait(1.5);
+    }
+
+    QString Line() { return GC().BookC->FlowPlayer->GetCurrentObjectTechId(); }
+    void TapPage() { TapAt({0, 20}); }
+
+    /// What the reader shows now, in a word.
+    QString Scene() {
+        for (const QString name : {"EndChapterWindow", "StandartOfferWindow", "Wardrobe", "TellerBlock", "TextBlock"}) {
+            if (IsShown(name)) return name;
+        }
+        return IsShown("ChoiceBlock") ? "Choice" + QString::number(choicesMade_) : "OtherSpeaker";
+    }
+
+    /// Gives the first answer everywhere.
+    void ReadUntil(const QString& path, const Action& atEachScene = {}) {
+        for (int steps = 0;; ++steps) {
+            if (steps > 200) Abort("The chapter never reached " + path);
+            WaitUntil("there is something to read", [&] {
+                return !IsShown("SubchapterDivider") && (IsShown("ContinueHandlerWrapper") || IsShown("Wardrobe") || IsShown("EndChapterWindow"));
+            });
+            Screen().CheckFinalizationBuildingDialogFrag();
+            Step();
+            fablewick::Run(atEachScene);
+            if (IsShown(path)) return;
+            if (Screen().IsOfferWindowShowed()) Tap("CloseButtonWrapper");
+            else if (IsShown("Wardrobe")) Tap("Wardrobe/AcceptButton");
+            else if (IsShown("ChoiceBlock")) {
+                Tap("ChoiceBlock/0");
+                ++choicesMade_;
+            } else TapPage();
+        }
+    }
+
+    void ShowLine(const QString& speaker, const QString& text) {
+        AJMetaCharacterData character;
+        character.BaseNameInAtlas = speaker;
+        GC().BookC->UIC->ShowDialogueFragment(speaker, character, EChEmotion::Standart, text, false);
+    }
+
+private:
+    int choicesMade_ = 0;
+};
+
+class ReaderLooks : public ReaderScreen, public testing::WithParamInterface<Phone> {
+protected:
+    ReaderLooks() { phone = GetParam(); }
+
+    void LookThrough(const QString& book) {
+        LaunchAsReturningPlayer();
+        int step = 0;
+        Open(book, [&] { Screenshot(Format("reader-{0}-intro{1}", book, step++)); });
+        std::set<QString> seen;
+        ReadUntil("EndChapterWindow", [&] {
+            if (seen.insert(Scene()).second) Screenshot("reader-" + book + u'-' + Scene());
+            for (Node* node : FindAll("TextAndChoices/Text")) {
+                const auto* label = qobject_cast<Label*>(node);
+                EXPECT_FALSE(label->IsCutOff()) << label->PlainText();
+            }
+        });
+    }
+};
+ON_EVERY_PHONE(ReaderLooks);
+
+TEST_P(ReaderLooks, Verdane) { LookThrough("Verdane_1"); }
+TEST_P(ReaderLooks, Brivant) { LookThrough("Brivant_1"); }
+TEST_P(ReaderLooks, Morvaine) { LookThrough("Morvaine_1"); }
+TEST_P(ReaderLooks, Harrowin) { LookThrough("Harrowin_1"); }
+TEST_P(ReaderLooks, Selwyn) { LookThrough("Selwyn_1"); }
+
+TEST_P(ReaderLooks, NoticesAndWindows) {
+    LaunchAsReturningPlayer();
+    for (const QString book : {"Verdane_1", "Harrowin_1"}) {
+        Open(book);
+        Screen().SetNextDFragKarmaNotice();
+        ShowLine("Main", "A line that was reached by the hero's good name.");
+        Wait(1.2);
+        UIController& ui = *GC().BookC->UIC;
+        ui.ShowConsequencesBlock();
+        ui.ShowAdditionalInfo(Localiz::G("InBookNotifyCheckpointSaved"));
+        ui.ShowIncreaseResourcesBlock(0, 5);
+        ui.ShowIncreaseResourcesBlock(0, -5);
+        Screenshot("reader-" + book + "-notices");
+        Wait(5);
+        for (const char* notice : {"WarningBlock", "Notification", "IncreaseResources"}) EXPECT_FALSE(IsShown(notice)) << notice;
+
+        Screen().ShowBuyPremiumWindow(false, -1, 1);
+        Screenshot("reader-" + book + "-buy-keys");
+        Screen().ShowBuyPremiumWindow(true, 0, 5000);
+        Screenshot("reader-" + book + "-buy-diamonds");
+        Screen().FailedPurchaseHandler();
+        Screenshot("reader-" + book + "-buy-failed");
+        Tap("SmallWindow/Button");
+        Tap("BuyResWindow/SmallButtonLeft/Button");
+        Screen().ShowEndChapterWindow(true, false);
+        Screenshot("reader-" + book + "-book-end");
+        Tap("EndChapterWindow/SmallButtonLeft/Button");
+    }
+}
+
+TEST_F(ReaderScreen, ATapFirstFinishesTheLineAndOnlyThenMovesOn) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    const QString first = Line();
+    const QString text = QString("A long speech. ").repeated(10);
+    ShowLine("Tamsin", text);
+    EXPECT_FALSE(IsShown("SecondRoleBlock/Text"));
+    TapPage();
+    EXPECT_EQ(Get<Label>("SecondRoleBlock/Text").Text(), text);
+    EXPECT_EQ(Line(), first);
+
+    ShowLine("Tamsin", "No slide for the same speaker.");
+    EXPECT_TRUE(IsShown("SecondRoleBlock/Text"));
+    Wait(1);
+    TapPage();
+    EXPECT_NE(Line(), first);
+}
+
+TEST_F(ReaderScreen, ANewPlaceIsSeenAloneUntilATapWhichSkipsNoLine) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    const QString first = Line();
+    GC().BookC->UIC->ChangleLocation(GC().BookC->GetIntroLocation());
+    ShowLine("Teller", "Here.");
+    Wait(1);
+    EXPECT_FALSE(IsShown("TellerBlock"));
+    TapPage();
+    Wait(0.2);
+    EXPECT_EQ(Text("TellerBlock/Text"), "Here.");
+    EXPECT_EQ(Line(), first);
+}
+
+TEST_F(ReaderScreen, TheAnswerUnderTheLiftingFingerIsChosen) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    ReadUntil("ChoiceBlock");
+    const QPointF first = WaitFor("ChoiceBlock/0").WorldPosition();
+    const auto slide = [&](QPointF to) {
+        Press(first);
+        Move(to);
+        Release(to);
+    };
+    slide({0, 200});
+    ASSERT_TRUE(GC().BookC->CurrentChoice());
+    slide(WaitFor("ChoiceBlock/1").WorldPosition());
+    EXPECT_EQ(Text("IncreaseResources/Value"), "+2");
+    EXPECT_EQ(Text("res_template/value"), "2");
+    EXPECT_EQ(GC().BookC->FlowPlayer->GetVariableValueByName("Currency.Courage"), 2);
+}
+
+TEST_F(ReaderScreen, ThePlayersNameIsNeverMarkup) {
+    LaunchAsReturningPlayer();
+    Start("Harrowin_1");
+    Type("TypeYourName/InputField", "<b>Ann</b>");
+    Tap("TypeYourName/AcceptButton");
+    ReadUntil("MainHeroBlock/CharacterNameBlock");
+    EXPECT_EQ(Text("MainHeroBlock/Name"), "<b>Ann</b>");
+}
+
+TEST_F(ReaderScreen, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    ReadUntil("ChoiceBlock/LockIcon");
+    Tap(*WaitFor("ChoiceBlock/LockIcon").Parent());
+    EXPECT_TRUE(GC().BookC->CurrentChoice());
+    EXPECT_FALSE(IsShown("OpenOfferButton"));
+
+    WaitFor("StandartOfferWindow");
+    Screenshot("reader-offer");
+    PressBack();
+    Screenshot("reader-offer-button");
+    Tap("OpenOfferButton");
+    EXPECT_TRUE(Screen().IsOfferWindowShowed());
+
+    Screen().DestroyHardOffersUI_IfNeeds();
+    Tap("CloseButtonWrapper");
+    Tap("OpenOfferButton");
+    Screen().DestroyOffersUI();
+    EXPECT_FALSE(Screen().IsOfferWindowShowed());
+}
+
+TEST_F(ReaderScreen, APurchaseThatOutlastsItsWindowIsOnlyCredited) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Diamonds = 0; });
+    Open("Verdane_1");
+    do {
+        ReadUntil("ChoiceBlock");
+        Tap("ChoiceBlock/1");
+    } while (!IsShown("BuyResWindow"));
+    PressBack();
+    Tap("BuyResWindow/SmallButtonLeft/Button");
+    Screen().SuccessPurchaseHandler(true, 20);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 20);
+    EXPECT_EQ(Text("res_premium"), "20");
+    EXPECT_TRUE(GC().BookC->CurrentChoice());
+}
+
+TEST_F(ReaderScreen, TheChapterEndResetsItselfAndSellsNoUnreleasedChapter) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        catalogue.AB_HideExitButtonBetween1And2Chapters = true;
+        for (auto& [name, profile] : catalogue.Books.front().Profiles) profile.AvailableChapters = 2;
+    });
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerFirstStory = "Verdane_1"; });
+    Open("Verdane_1");
+    GC().BookC->EndCurrentChapter();
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 31);
+    EXPECT_FALSE(IsShown("EndChapterWindow/SmallButtonLeft"));
+    Tap("ContinueButtonRight/Button");
+    WaitUntilGone("EndChapterWindow");
+    WaitForBook();
+
+    GC().BookC->EndCurrentChapter();
+    EXPECT_TRUE(IsShown("EndChapterWindow/SmallButtonLeft"));
+    EXPECT_TRUE(IsShown("BecomeVIPButtonRight"));
+    EXPECT_FALSE(IsShown("ContinueButtonRight"));
+    EXPECT_EQ(FindAll("EncChapterDiamondForAd").size(), 1u);
+}
+
+TEST_F(ReaderScreen, DeveloperKeysDoNothingForAPlayer) {
+    LaunchAsReturningPlayer();
+    Open("Morvaine_1");
+    PressKey(Qt::Key_E);
+    PressKey(Qt::Key_R);
+    EXPECT_FALSE(IsShown("EndChapterWindow"));
+}
+
+TEST_F(ReaderScreen, TheSeparateEditionHasNoWayHome) {
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerHasChosenFirstStory = false; });
+    Launch({"--app-id", "com.quorvane.fablewicksep.Morvaine_1"});
+    Tap("ChooseYourLook/AcceptButton");
+    Tap("TypeYourName/AcceptButton");
+    Wait(1.5);
+    TapAt(WaitFor("HomeButton").WorldPosition());
+    EXPECT_TRUE(GC().BookC->IsOpeningRightNow);
+    GC().BookC->EndCurrentChapter();
+    Screenshot("reader-separate-end");
+    EXPECT_FALSE(IsShown("EndChapterWindow/SmallButtonLeft"));
+}
+
+TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
+    const std::pair<QByteArray, QByteArray> damages[] = {
+        {"\"TopAndCharacter\"", "\"Top\""},
+        {"\"PhraseText\"", "\"Phrase\""},
+        {"\"Label\", \"name\": \"Text2\"", "\"Script\", \"name\": \"Text2\""},
+        {"\"Label\", \"name\": \"Seconds\"", "\"Label\", \"handler\": \"Quit\""},
+    };
+    for (const auto& damage : damages) {
+        server.web.Rewrite("harrowin_1_baseresources", [&](const QByteArray& zip) {
+            const QString path = TemporaryPath("damaged.zip");
+            EXPECT_TRUE(WriteFile(path, zip));
+            const auto package = Expect(Package::Open(path));
+            pack::Assets assets;
+            for (const QString& asset : package->AssetPaths()) assets[asset] = Expect(package->Read(asset)).replace(damage.first, damage.second);
+            EXPECT_TRUE(pack::WriteArchive(path, assets));
+            return Expect(ReadFile(path));
+        });
+        dataFolder += "+";
+        LaunchAsReturningPlayer();
+        Start("Harrowin_1");
+        WaitFor("InformationWindow");
+        EXPECT_FALSE(GC().BookC->GetBookUIC()) << damage.second.data();
+        EXPECT_FALSE(GC().BookC->IsOpeningRightNow);
+    }
+}
+
+} // namespace
+} // namespace fablewick
