@@ -236,7 +236,7 @@ TEST_F(ReaderScreen, APurchaseThatOutlastsItsWindowIsOnlyCredited) {
 TEST_F(ReaderScreen, TheChapterEndResetsItselfAndSellsNoUnreleasedChapter) {
     EditCatalogue([](ServerStoriesJSONData& catalogue) {
         catalogue.AB_HideExitButtonBetween1And2Chapters = true;
-        for (auto& [name, profile] : catalogue.Books.front().Profiles) profile.AvailableChapters = 2;
+        catalogue.Books.front().Profiles.Public.AvailableChapters = 2;
     });
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerFirstStory = "Verdane_1"; });
     Open("Verdane_1");
@@ -286,11 +286,11 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
         server.web.Rewrite("harrowin_1_baseresources", [&](const QByteArray& zip) {
             const QString path = TemporaryPath("damaged.zip");
             EXPECT_TRUE(WriteFile(path, zip));
-            const auto package = Expect(Package::Open(path));
+            const auto package = (*Package::Open(path));
             pack::Assets assets;
-            for (const QString& asset : package->AssetPaths()) assets[asset] = Expect(package->Read(asset)).replace(damage.first, damage.second);
+            for (const QString& asset : package->AssetPaths()) assets[asset] = (*package->Read(asset)).replace(damage.first, damage.second);
             EXPECT_TRUE(pack::WriteArchive(path, assets));
-            return Expect(ReadFile(path));
+            return (*ReadFile(path));
         });
         dataFolder += "+";
         LaunchAsReturningPlayer();
