@@ -13,8 +13,6 @@
 #include "tests/support/journey/Journey.h"
 #include "tools/Archive.h"
 
-#include <set>
-
 namespace fablewick {
 namespace {
 
@@ -31,54 +29,24 @@ protected:
     void Open(const QString& book, const Action& atEachWindow = {}) {
         Start(book);
         WaitForBook();
+        if (IsShown("InformationWindow")) Tap("InformationWindow/CloseButtonBig"); // The book is not in this language.
         for (; IsShown("ChooseYourLook"); Tap("ChooseYourLook/AcceptButton")) {
             Tap("ChooseYourLook/2Variant");
             fablewick::Run(atEachWindow);
         }
         fablewick::Run(atEachWindow);
-        Tap("TypeYourName/AcceptButton");
-        Wait(1.5);
+        PassIntro();
+        WaitUntilGone("SubchapterDivider");
     }
 
-    QString Line() { return GC().BookC->FlowPlayer->GetCurrentObjectTechId(); }
     void TapPage() { TapAt({0, 20}); }
-
-    /// What the reader shows now, in a word.
-    QString Scene() {
-        for (const QString name : {"EndChapterWindow", "StandartOfferWindow", "Wardrobe", "TellerBlock", "TextBlock"}) {
-            if (IsShown(name)) return name;
-        }
-        return IsShown("ChoiceBlock") ? "Choice" + QString::number(choicesMade_) : "OtherSpeaker";
-    }
-
-    /// Gives the first answer everywhere.
-    void ReadUntil(const QString& path, const Action& atEachScene = {}) {
-        for (int steps = 0;; ++steps) {
-            if (steps > 200) Abort("The chapter never reached " + path);
-            WaitUntil("there is something to read", [&] {
-                return !IsShown("SubchapterDivider") && (IsShown("ContinueHandlerWrapper") || IsShown("Wardrobe") || IsShown("EndChapterWindow"));
-            });
-            Screen().CheckFinalizationBuildingDialogFrag();
-            Step();
-            fablewick::Run(atEachScene);
-            if (IsShown(path)) return;
-            if (Screen().IsOfferWindowShowed()) Tap("CloseButtonWrapper");
-            else if (IsShown("Wardrobe")) Tap("Wardrobe/AcceptButton");
-            else if (IsShown("ChoiceBlock")) {
-                Tap("ChoiceBlock/0");
-                ++choicesMade_;
-            } else TapPage();
-        }
-    }
+    void ReadTo(const QString& path) { ReadUntil(path, [&] { return IsShown(path); }); }
 
     void ShowLine(const QString& speaker, const QString& text) {
         AJMetaCharacterData character;
         character.BaseNameInAtlas = speaker;
         GC().BookC->UIC->ShowDialogueFragment(speaker, character, EChEmotion::Standart, text, false);
     }
-
-private:
-    int choicesMade_ = 0;
 };
 
 class ReaderLooks : public ReaderScreen, public testing::WithParamInterface<Phone> {
@@ -89,13 +57,17 @@ protected:
         LaunchAsReturningPlayer();
         int step = 0;
         Open(book, [&] { Screenshot(Format("reader-{0}-intro{1}", book, step++)); });
-        std::set<QString> seen;
-        ReadUntil("EndChapterWindow", [&] {
-            if (seen.insert(Scene()).second) Screenshot("reader-" + book + u'-' + Scene());
+        QStringList unseen = {"TellerBlock", "TextBlock", "SecondRoleBlock", "ChoiceBlock", "ChoiceWith3Lines", "TimerBlock", "Wardrobe", "EndChapterWindow"};
+        ReadUntil("the chapter's end", [&] {
+            Screen().CheckFinalizationBuildingDialogFrag();
+            for (const QString& part : QStringList(unseen)) {
+                if (IsShown(part) && unseen.removeOne(part)) Screenshot("reader-" + book + u'-' + part);
+            }
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
                 EXPECT_FALSE(label->IsCutOff()) << label->PlainText();
             }
+            return IsAtChapterEnd();
         });
     }
 };
@@ -140,25 +112,25 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
 TEST_F(ReaderScreen, ATapFirstFinishesTheLineAndOnlyThenMovesOn) {
     LaunchAsReturningPlayer();
     Open("Verdane_1");
-    const QString first = Line();
+    const QString first = CurrentLine();
     const QString text = QString("A long speech. ").repeated(10);
     ShowLine("Tamsin", text);
     EXPECT_FALSE(IsShown("SecondRoleBlock/Text"));
     TapPage();
     EXPECT_EQ(Get<Label>("SecondRoleBlock/Text").Text(), text);
-    EXPECT_EQ(Line(), first);
+    EXPECT_EQ(CurrentLine(), first);
 
     ShowLine("Tamsin", "No slide for the same speaker.");
     EXPECT_TRUE(IsShown("SecondRoleBlock/Text"));
     Wait(1);
     TapPage();
-    EXPECT_NE(Line(), first);
+    EXPECT_NE(CurrentLine(), first);
 }
 
 TEST_F(ReaderScreen, ANewPlaceIsSeenAloneUntilATapWhichSkipsNoLine) {
     LaunchAsReturningPlayer();
     Open("Verdane_1");
-    const QString first = Line();
+    const QString first = CurrentLine();
     GC().BookC->UIC->ChangleLocation(GC().BookC->GetIntroLocation());
     ShowLine("Teller", "Here.");
     Wait(1);
@@ -166,13 +138,13 @@ TEST_F(ReaderScreen, ANewPlaceIsSeenAloneUntilATapWhichSkipsNoLine) {
     TapPage();
     Wait(0.2);
     EXPECT_EQ(Text("TellerBlock/Text"), "Here.");
-    EXPECT_EQ(Line(), first);
+    EXPECT_EQ(CurrentLine(), first);
 }
 
 TEST_F(ReaderScreen, TheAnswerUnderTheLiftingFingerIsChosen) {
     LaunchAsReturningPlayer();
     Open("Verdane_1");
-    ReadUntil("ChoiceBlock");
+    ReadTo("ChoiceBlock");
     const QPointF first = WaitFor("ChoiceBlock/0").WorldPosition();
     const auto slide = [&](QPointF to) {
         Press(first);
@@ -191,15 +163,15 @@ TEST_F(ReaderScreen, ThePlayersNameIsNeverMarkup) {
     LaunchAsReturningPlayer();
     Start("Harrowin_1");
     Type("TypeYourName/InputField", "<b>Ann</b>");
-    Tap("TypeYourName/AcceptButton");
-    ReadUntil("MainHeroBlock/CharacterNameBlock");
+    PassIntro();
+    ReadTo("MainHeroBlock/CharacterNameBlock");
     EXPECT_EQ(Text("MainHeroBlock/Name"), "<b>Ann</b>");
 }
 
 TEST_F(ReaderScreen, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
     LaunchAsReturningPlayer();
     Open("Verdane_1");
-    ReadUntil("ChoiceBlock/LockIcon");
+    ReadTo("ChoiceBlock/LockIcon");
     Tap(*WaitFor("ChoiceBlock/LockIcon").Parent());
     EXPECT_TRUE(GC().BookC->CurrentChoice());
     EXPECT_FALSE(IsShown("OpenOfferButton"));
@@ -214,6 +186,13 @@ TEST_F(ReaderScreen, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
     Screen().DestroyHardOffersUI_IfNeeds();
     Tap("CloseButtonWrapper");
     Tap("OpenOfferButton");
+    Tap("CloseButtonWrapper");
+    Tap("HomeButton");
+    GC().MenuUI->PreBookUI->OpenOfferWindowFromSlider("Verdane_1");
+    WaitFor("StandartOfferWindow");
+    WaitUntilGone("LoadingScreen");
+    Screenshot("reader-offer-over-menu");
+    EXPECT_FALSE(IsShown("TopAndCharacter"));
     Screen().DestroyOffersUI();
     EXPECT_FALSE(Screen().IsOfferWindowShowed());
 }
@@ -222,7 +201,7 @@ TEST_F(ReaderScreen, APurchaseThatOutlastsItsWindowIsOnlyCredited) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Diamonds = 0; });
     Open("Verdane_1");
     do {
-        ReadUntil("ChoiceBlock");
+        ReadTo("ChoiceBlock");
         Tap("ChoiceBlock/1");
     } while (!IsShown("BuyResWindow"));
     PressBack();
@@ -243,15 +222,26 @@ TEST_F(ReaderScreen, TheChapterEndResetsItselfAndSellsNoUnreleasedChapter) {
     GC().BookC->EndCurrentChapter();
     EXPECT_EQ(SavedState().Currencies.Diamonds, 31);
     EXPECT_FALSE(IsShown("EndChapterWindow/SmallButtonLeft"));
-    Tap("ContinueButtonRight/Button");
-    WaitUntilGone("EndChapterWindow");
-    WaitForBook();
+    ContinueToNextChapter();
 
     GC().BookC->EndCurrentChapter();
     EXPECT_TRUE(IsShown("EndChapterWindow/SmallButtonLeft"));
     EXPECT_TRUE(IsShown("BecomeVIPButtonRight"));
     EXPECT_FALSE(IsShown("ContinueButtonRight"));
     EXPECT_EQ(FindAll("EncChapterDiamondForAd").size(), 1u);
+}
+
+TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Keys = 0; });
+    Open("Brivant_1");
+    ASSERT_TRUE(GC().BookC->IsFDPActive());
+    const int chaptersBefore = SavedState().Stats.TotalChaptersCount;
+    GC().BookC->EndCurrentChapter();
+    Screenshot("reader-day-pass-end");
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 30);
+    EXPECT_EQ(SavedState().Stats.TotalChaptersCount, chaptersBefore + 1);
+    EXPECT_FALSE(IsShown("ContinueButtonRight/KeyIcon"));
+    ContinueToNextChapter();
 }
 
 TEST_F(ReaderScreen, DeveloperKeysDoNothingForAPlayer) {
@@ -265,9 +255,9 @@ TEST_F(ReaderScreen, DeveloperKeysDoNothingForAPlayer) {
 TEST_F(ReaderScreen, TheSeparateEditionHasNoWayHome) {
     PrepareReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerHasChosenFirstStory = false; });
     Launch({"--app-id", "com.quorvane.fablewicksep.Morvaine_1"});
-    Tap("ChooseYourLook/AcceptButton");
-    Tap("TypeYourName/AcceptButton");
-    Wait(1.5);
+    ChooseFirstStory();
+    PassIntro();
+    WaitUntilGone("SubchapterDivider");
     TapAt(WaitFor("HomeButton").WorldPosition());
     EXPECT_TRUE(GC().BookC->IsOpeningRightNow);
     GC().BookC->EndCurrentChapter();

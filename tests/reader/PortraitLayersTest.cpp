@@ -64,6 +64,17 @@ TEST_F(PortraitLayersTest, VerdaneNamesTheChosenOutfitEvenInAShortList) {
     EXPECT_EQ(Layers("Main"), "Base Emotions_Sad Standart2");
 }
 
+TEST_F(PortraitLayersTest, TheOutfitPickedInTheIntroIsShownAndWorn) {
+    meta.CustomClothesCount = 3;
+    for (const bool wardrobe : {false, true}) {
+        meta.WardrobeEnabled = wardrobe;
+        look = {.ChooseLookMode = ChooseLookModeE::Clothes, .LookChoosedClothes = 2};
+        EXPECT_EQ(Layers("Main", 1), "Base Emotions_Sad 1");
+        look.ChooseLookMode = ChooseLookModeE::None;
+        EXPECT_EQ(Layers("Main"), "Base Emotions_Sad 2");
+    }
+}
+
 TEST_F(PortraitLayersTest, AMissingOutfitGivesWayToOneThatExists) {
     worn = 4;
     EXPECT_EQ(Layers("Ann"), "Base Emotions_Standart 1");

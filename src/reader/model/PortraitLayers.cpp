@@ -25,8 +25,11 @@ QStringList PortraitLayers::Names(const AJMetaCharacterData& character, EChEmoti
 
     QString face = race + "Emotions_" + NameOf(emotion);
     if (!spriteExists(base + face)) face = race + "Emotions_Standart";
+    // The hero's first outfit is the one picked in the intro.
+    const bool picked = hero && outfit == 0 && meta.CustomClothesCount > 0;
+    const int number = picked ? Variant(ChooseLookModeE::Clothes, lookN, look.LookChoosedClothes) : outfit;
     const bool numberedClothes = wardrobeMode || (hero && meta.WardrobeEnabled);
-    QStringList layers = {race + "Base", face, numberedClothes ? QString::number(outfit) : ClothesLayer(base, outfit, clothesNames)};
+    QStringList layers = {race + "Base", face, numberedClothes ? QString::number(number) : ClothesLayer(base, outfit, clothesNames)};
     if (const QString hair = HairLayer(lookN, outfit); hero && !hair.isEmpty())
         layers.insert(BooksWithHairBehindTheFace.contains(bookId) ? 1 : layers.size(), race + hair);
     if (meta.ExceptionsWeaponLayer && (outfit == 0 || outfit == 2) && spriteExists(base + "Weapon")) layers << "Weapon";
@@ -41,11 +44,12 @@ std::vector<QString> PortraitLayers::GetClothesNames(const QString& character, i
     if (names.size() <= 1) names = {"0", "1", "2", "3", "4"};
     if (meta.CustomClothesCount <= 0 || character != u"Main") return names;
 
+    const int variant = lookN == -1 ? look.LookChoosedClothes : lookN;
     if (IsVerdane(bookId)) {
-        names[0] = Format("Standart{0}", (lookN == -1 ? look.LookChoosedClothes : lookN) + 1);
+        names[0] = Format("Standart{0}", variant + 1);
         if (names.size() > 3) names[3] = names[0] + "_Blood";
-    } else if (lookN != -1) {
-        names[0] = QString::number(lookN);
+    } else if (lookN != -1 || variant != 0) {
+ names[0] = QString::number(variant);
     }
     return names;
 }

@@ -42,7 +42,7 @@ Node { name: "WindowsAndNotifications"; pin: Node.Stretch
   Body { name: "Text1"; at: "0,46"; pivot: "0.5,0"; size: "420x0"; fitHeight: true; maxSize: "0x184"; fontSize: 26 }
   SkinPicture { name: "DiamondIcon" }
   Ornament { name: "Rule"; at: "0,8" }
-  Body { name: "Text2"; pivot: "0.516,1"; size: "410x160"; italic: true }
+  Body { name: "Text2"; pivot: "0.516,1"; size: "410x140"; italic: true }
   Icon { name: "Finale"; at: "0,-100"; size: "240x160"; source: "reader/finale" }
   Node { name: "SmallButtonLeft"; at: "-148,-264"
    SkinButton {}
@@ -53,24 +53,26 @@ Node { name: "WindowsAndNotifications"; pin: Node.Stretch
     SkinPicture { name: "KeyIcon"; at: "86,2"; size: "34x34" }
    }
   }
-  Node { name: "RestartButtonRight"; at: "102,-264"
+  Node { name: "RestartButtonRight"
+ Caption { key: "InBookNextChapterIn"; at: "-18,78"; size: "270x24"; align: Qt.AlignRight | Qt.AlignVCenter; fontSize: 16 }
+; at: "102,-264"
    SkinButton { size: "260x60" }
   }
  }
  Node { name: "BuyResWindow"; pin: Node.Stretch
   PopIn {}
   WindowShade {}
-  SkinPlate { name: "BackgroundHuge"; at: "0,55"; size: "490x490" }
+  SkinPlate { name: "BackgroundHuge"; at: "0,20"; size: "490x560" }
   Icon { name: "Crest"; at: "0,296"; size: "132x44"; source: "decor/crest" }
   Body { name: "Text1"; at: "0,162"; size: "416x216" }
   SkinPicture { name: "KeyIcon" }
   Title { name: "PremiumCount"; size: "110x60"; fontSize: 44; wrap: false }
   Node { name: "DiamondIcon" }
-  Node { name: "SmallButtonLeft"; at: "-116,-234"
-   SkinButton { size: "212x60" }
+  Node { name: "SmallButtonLeft"; at: "-108,-200"
+   SkinButton { size: "204x60" }
   }
-  Node { name: "SmallButtonRight"; at: "116,-234"
-   SkinButton { size: "212x60" }
+  Node { name: "SmallButtonRight"; at: "108,-200"
+   SkinButton { size: "204x60" }
   }
  }
  Node { name: "SmallWindow"; pin: Node.Stretch

@@ -5,7 +5,7 @@ Node { pin: Node.Stretch
  Picture { name: "DarkBack"; pin: Node.Stretch; color: Theme.shade }
  Picture { name: "Background"; size: "460x620" }
  Title { name: "Title"; at: "0,236"; size: "320x56"; fontSize: 32 }
- Body { name: "Description"; at: "0,172"; size: "370x66"; fontSize: 19 }
+ Body { name: "Description"; at: "0,172"; size: "310x66"; fontSize: 19 }
  Node { name: "OneCurrency"; at: "0,-92"
   OfferAmount { name: "CurrencyValue" }
  }
