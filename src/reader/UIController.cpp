@@ -14,8 +14,10 @@ namespace {
 
 Result<Node*> BuildTemplate(Stage& stage, const BundlesController& content) {
     Node& canvas = CanvasOf(Layer::Reader);
-    if (content.IsUIStandartized()) return stage.Instantiate("UI/StandartUI", canvas);
-    if (!content.GetUIBundle()) return Error{"The book's base resources are not loaded"};
+    if (content.IsUIStandartized())
+        return stage.Instantiate("UI/StandartUI", canvas);
+    if (!content.GetUIBundle())
+        return Error{"The book's base resources are not loaded"};
     return LoadPackagedTemplate(content.GetUITemplate(), *content.GetUIBundle(), canvas);
 }
 
@@ -31,7 +33,8 @@ Status UIController::BuildUI(const QString& bookId) {
     ConsequencesTimer = 0;
 
     const Result<Node*> root = BuildTemplate(GC.platform.stage, *DC->BC);
-    if (!root) return root.Failure();
+    if (!root)
+        return root.Failure();
     auto* screen = (*root)->AddComponent<UIBookInfo>(GC);
     if (Status usable = screen->Init(bookId, *DC, DC->BC->IsUIStandartized()); !usable) {
         (*root)->Destroy();
@@ -42,16 +45,33 @@ Status UIController::BuildUI(const QString& bookId) {
     return {};
 }
 
-void UIController::ShowDialogueFragment(const QString& displayName, const AJMetaCharacterData& speaker, EChEmotion emotion, const QString& text, bool choice) {
+void UIController::ShowDialogueFragment(const QString& displayName, const AJMetaCharacterData& speaker,
+                                        EChEmotion emotion, const QString& text, bool choice) {
     BookUI->ShowDialogueFragment(displayName, speaker, emotion, text, choice);
 }
-void UIController::ChangleLocation(const QString& locationId) { BookUI->ChangleLocation(locationId, false); }
-void UIController::BuildDialogEntries(std::shared_ptr<const DialogChoice> choice) { BookUI->BuildDialogEntries(std::move(choice)); }
-void UIController::ClearDialogEntries() { if (BookUI) BookUI->ClearDialogEntries(); }
-void UIController::UpdateTimer(int seconds) { BookUI->UpdateTimer(seconds); }
-void UIController::SetCurrenciesValue(const std::vector<int>& values) { if (BookUI) BookUI->SetCurrenciesValue(values); }
-void UIController::ShowIncreaseResourcesBlock(int resourceIndex, int change) { BookUI->ShowIncreaseResourcesBlock(resourceIndex, change); }
-void UIController::ShowAdditionalInfo(const QString& text) { BookUI->ShowNotification(text); }
+void UIController::ChangleLocation(const QString& locationId) {
+    BookUI->ChangleLocation(locationId, false);
+}
+void UIController::BuildDialogEntries(std::shared_ptr<const DialogChoice> choice) {
+    BookUI->BuildDialogEntries(std::move(choice));
+}
+void UIController::ClearDialogEntries() {
+    if (BookUI)
+        BookUI->ClearDialogEntries();
+}
+void UIController::UpdateTimer(int seconds) {
+    BookUI->UpdateTimer(seconds);
+}
+void UIController::SetCurrenciesValue(const std::vector<int>& values) {
+    if (BookUI)
+        BookUI->SetCurrenciesValue(values);
+}
+void UIController::ShowIncreaseResourcesBlock(int resourceIndex, int change) {
+    BookUI->ShowIncreaseResourcesBlock(resourceIndex, change);
+}
+void UIController::ShowAdditionalInfo(const QString& text) {
+    BookUI->ShowNotification(text);
+}
 void UIController::ShowConsequencesBlock() {
     BookUI->ShowConsequencesBlock();
     ConsequencesTimer = 5;
@@ -61,10 +81,13 @@ void UIController::HideConsequencesBlock() {
     BookUI->HideConsequencesBlock();
 }
 void UIController::Update(float deltaTime) {
-    if (ConsequencesTimer > 0 && (ConsequencesTimer -= deltaTime) <= 0) HideConsequencesBlock();
+    if (ConsequencesTimer > 0 && (ConsequencesTimer -= deltaTime) <= 0)
+        HideConsequencesBlock();
 }
 void UIController::OpenTypeNameWindow() {
-    if (!TypeNameWindowGO) TypeNameWindowGO = GC.platform.stage.Instantiate("UI/TypeNameWindow", CanvasOf(Layer::ReaderOverlay), this);
+    if (!TypeNameWindowGO)
+        TypeNameWindowGO =
+            GC.platform.stage.Instantiate("UI/TypeNameWindow", CanvasOf(Layer::ReaderOverlay), this);
     TypeNameWindowGO->SetActive(true);
 }
 void UIController::ConfirmNameHandler() {

@@ -29,7 +29,8 @@ protected:
     void Open(const QString& book, const Action& atEachWindow = {}) {
         Start(book);
         WaitForBook();
-        if (IsShown("InformationWindow")) Tap("InformationWindow/CloseButtonBig"); // The book is not in this language.
+        if (IsShown("InformationWindow"))
+            Tap("InformationWindow/CloseButtonBig"); // The book is not in this language.
         for (; IsShown("ChooseYourLook"); Tap("ChooseYourLook/AcceptButton")) {
             Tap("ChooseYourLook/2Variant");
             fablewick::Run(atEachWindow);
@@ -40,7 +41,9 @@ protected:
     }
 
     void TapPage() { TapAt({0, 20}); }
-    void ReadTo(const QString& path) { ReadUntil(path, [&] { return IsShown(path); }); }
+    void ReadTo(const QString& path) {
+        ReadUntil(path, [&] { return IsShown(path); });
+    }
 
     void ShowLine(const QString& speaker, const QString& text) {
         AJMetaCharacterData character;
@@ -57,11 +60,13 @@ protected:
         LaunchAsReturningPlayer();
         int step = 0;
         Open(book, [&] { Screenshot(Format("reader-{0}-intro{1}", book, step++)); });
-        QStringList unseen = {"TellerBlock", "TextBlock", "SecondRoleBlock", "ChoiceBlock", "ChoiceWith3Lines", "TimerBlock", "Wardrobe", "EndChapterWindow"};
+        QStringList unseen = {"TellerBlock",      "TextBlock",  "SecondRoleBlock", "ChoiceBlock",
+                              "ChoiceWith3Lines", "TimerBlock", "Wardrobe",        "EndChapterWindow"};
         ReadUntil("the chapter's end", [&] {
             Screen().CheckFinalizationBuildingDialogFrag();
             for (const QString& part : QStringList(unseen)) {
-                if (IsShown(part) && unseen.removeOne(part)) Screenshot("reader-" + book + u'-' + part);
+                if (IsShown(part) && unseen.removeOne(part))
+                    Screenshot("reader-" + book + u'-' + part);
             }
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
@@ -73,11 +78,21 @@ protected:
 };
 ON_EVERY_PHONE(ReaderLooks);
 
-TEST_P(ReaderLooks, Verdane) { LookThrough("Verdane_1"); }
-TEST_P(ReaderLooks, Brivant) { LookThrough("Brivant_1"); }
-TEST_P(ReaderLooks, Morvaine) { LookThrough("Morvaine_1"); }
-TEST_P(ReaderLooks, Harrowin) { LookThrough("Harrowin_1"); }
-TEST_P(ReaderLooks, Selwyn) { LookThrough("Selwyn_1"); }
+TEST_P(ReaderLooks, Verdane) {
+    LookThrough("Verdane_1");
+}
+TEST_P(ReaderLooks, Brivant) {
+    LookThrough("Brivant_1");
+}
+TEST_P(ReaderLooks, Morvaine) {
+    LookThrough("Morvaine_1");
+}
+TEST_P(ReaderLooks, Harrowin) {
+    LookThrough("Harrowin_1");
+}
+TEST_P(ReaderLooks, Selwyn) {
+    LookThrough("Selwyn_1");
+}
 
 TEST_P(ReaderLooks, NoticesAndWindows) {
     LaunchAsReturningPlayer();
@@ -93,7 +108,8 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         ui.ShowIncreaseResourcesBlock(0, -5);
         Screenshot("reader-" + book + "-notices");
         Wait(5);
-        for (const char* notice : {"WarningBlock", "Notification", "IncreaseResources"}) EXPECT_FALSE(IsShown(notice)) << notice;
+        for (const char* notice : {"WarningBlock", "Notification", "IncreaseResources"})
+            EXPECT_FALSE(IsShown(notice)) << notice;
 
         Screen().ShowBuyPremiumWindow(false, -1, 1);
         Screenshot("reader-" + book + "-buy-keys");
@@ -278,7 +294,8 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
             EXPECT_TRUE(WriteFile(path, zip));
             const auto package = (*Package::Open(path));
             pack::Assets assets;
-            for (const QString& asset : package->AssetPaths()) assets[asset] = (*package->Read(asset)).replace(damage.first, damage.second);
+            for (const QString& asset : package->AssetPaths())
+                assets[asset] = (*package->Read(asset)).replace(damage.first, damage.second);
             EXPECT_TRUE(pack::WriteArchive(path, assets));
             return (*ReadFile(path));
         });

@@ -7,9 +7,14 @@ namespace fablewick {
 namespace {
 
 TEST(LineText, TakesTheFirstPlateWhoseLimitIsNotReached) {
-    const struct { int length; const char* book; int plate; } cases[] = {
-        {31, "Brivant_1", 0}, {32, "Brivant_1", 1}, {95, "Brivant_1", 2}, {96, "Brivant_1", 3}, {35, "Verdane_2", 0}, {36, "Verdane_2", 1}};
-    for (const auto& c : cases) EXPECT_EQ(LineText::PlateIndex(c.length, {40, 80, 120}, c.book), c.plate) << c.length;
+    const struct {
+        int length;
+        const char* book;
+        int plate;
+    } cases[] = {{31, "Brivant_1", 0}, {32, "Brivant_1", 1}, {95, "Brivant_1", 2},
+                 {96, "Brivant_1", 3}, {35, "Verdane_2", 0}, {36, "Verdane_2", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LineText::PlateIndex(c.length, {40, 80, 120}, c.book), c.plate) << c.length;
     EXPECT_EQ(LineText::PlateIndex(1, {}, "Brivant_1"), 3);
 }
 

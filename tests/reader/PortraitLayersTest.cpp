@@ -10,10 +10,15 @@ protected:
     /// The layers without the character's own prefix, from the back to the front.
     QString Layers(const QString& name, int lookN = -1, bool wardrobe = false) const {
         const PortraitLayers rules{
-            bookId, meta, look, {"", "Elf", "Orc"}, worn,
+            bookId,
+            meta,
+            look,
+            {"", "Elf", "Orc"},
+            worn,
             [this](const QString& sprite) { return sprites.contains(sprite); },
             [this](const QString& base, int outfit, const std::vector<QString>& names) {
-                return outfit < std::ssize(names) && sprites.contains(base + names[outfit]) ? names[outfit] : QString();
+                return outfit < std::ssize(names) && sprites.contains(base + names[outfit]) ? names[outfit]
+                                                                                            : QString();
             }};
         AJMetaCharacterData character;
         character.BaseNameInAtlas = name;
@@ -24,7 +29,8 @@ protected:
     AJLinkerMeta meta;
     HeroLook look;
     int worn = 0;
-    QStringList sprites = {"Main_0", "Main_1", "Main_2", "Main_Emotions_Sad", "Main_Weapon", "Ann_1", "Ann_3"};
+    QStringList sprites = {"Main_0",      "Main_1", "Main_2", "Main_Emotions_Sad",
+                           "Main_Weapon", "Ann_1",  "Ann_3"};
 };
 
 TEST_F(PortraitLayersTest, StacksBodyFaceClothesHairAndWeapon) {

@@ -24,12 +24,16 @@ const std::map<ChooseLookModeE, Step> Steps = {
 
 } // namespace
 
-HeroIntro::HeroIntro(ReaderContext& context, Portraits& portraits, UIBookInfo& screen) : context_(context), portraits_(portraits), screen_(screen) {
+HeroIntro::HeroIntro(ReaderContext& context, Portraits& portraits, UIBookInfo& screen)
+    : context_(context), portraits_(portraits), screen_(screen) {
     using Feel = ReaderContext::Feel;
-    for (const Node* plate : ChooseLookPentagons.plates) ChooseLookPentagonsLP.push_back(plate->LocalPosition());
+    for (const Node* plate : ChooseLookPentagons.plates)
+        ChooseLookPentagonsLP.push_back(plate->LocalPosition());
     ChooseLookPentagons.OnChosen(context, [this](int n) { ChooseLookWithN(n); });
-    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(ChooseYourLookTF, "AcceptButton"), [this] { AcceptChoosingLook(); });
-    context.AssignHandler(Feel::Scales, parts_.Need(TypeYourNameTF, "AcceptButton"), [this] { AcceptNameHandler(); });
+    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(ChooseYourLookTF, "AcceptButton"),
+                          [this] { AcceptChoosingLook(); });
+    context.AssignHandler(Feel::Scales, parts_.Need(TypeYourNameTF, "AcceptButton"),
+                          [this] { AcceptNameHandler(); });
 
     lookTitle_.SetWrap(false);
     parts_.Text(ChooseYourLookTF, "AcceptButton/Text").SetText(Localiz::G("InBookChooseLookAcceptButton"));
@@ -61,7 +65,8 @@ void HeroIntro::InitIntroMode() {
 
 bool HeroIntro::Offers(ChooseLookModeE mode) const {
     const AJLinkerMeta& meta = context_.Meta;
-    const bool offered[] = {false, meta.MainHeroHasDifferentGenders, !meta.RacesList.empty(), meta.CustomHairCount != 0, meta.CustomClothesCount != 0};
+    const bool offered[] = {false, meta.MainHeroHasDifferentGenders, !meta.RacesList.empty(),
+                            meta.CustomHairCount != 0, meta.CustomClothesCount != 0};
     return offered[int(mode)] && !parts_.IsSpare(ChooseYourLookTF);
 }
 
@@ -78,14 +83,16 @@ void HeroIntro::ShowChooseYourLook(ChooseLookModeE mode) {
         Node& plate = *ChooseLookPentagons.plates[n];
         plate.SetActive(!gender || n < 2);
         plate.SetLocalPosition(ChooseLookPentagonsLP[n] + (gender ? QPointF(-5, -65) : QPointF(0, -15)));
-        if (plate.IsActive()) portraits_.FillWithHero(*ChooseLookPentagons.characters[n], EChEmotion::Standart, n, false);
+        if (plate.IsActive())
+            portraits_.FillWithHero(*ChooseLookPentagons.characters[n], EChEmotion::Standart, n, false);
     }
     ChooseLookWithN(0);
 }
 
 void HeroIntro::ChooseLookWithN(int n) {
     look_.*Steps.at(look_.ChooseLookMode).choice = n;
-    if (look_.ChooseLookMode == ChooseLookModeE::Gender) TellStoryTheGender();
+    if (look_.ChooseLookMode == ChooseLookModeE::Gender)
+        TellStoryTheGender();
     ChooseLookPentagons.Highlight(n);
 }
 
@@ -102,12 +109,14 @@ void HeroIntro::ShowTypeYourNameWindow() {
     TypeYourNameTF.SetActive(true);
     nameField_.SetText({});
     namePlaceholder_.SetText(DefaultName());
-    if (parts_.IsSpare(TypeYourNameTF)) AcceptNameHandler();
+    if (parts_.IsSpare(TypeYourNameTF))
+        AcceptNameHandler();
 }
 
 QString HeroIntro::DefaultName() const {
     const QString names = context_.GC.LocalizC->GetBookLocalizString("DefaultPlayerName");
-    if (!context_.Meta.MainHeroHasDifferentGenders) return names;
+    if (!context_.Meta.MainHeroHasDifferentGenders)
+        return names;
     return names.split(u',').value(look_.LookChoosedGender, names).trimmed();
 }
 
@@ -121,9 +130,11 @@ void HeroIntro::AcceptNameHandler() {
 
 void HeroIntro::FinishIntroMode() {
     context_.LockEscapeHandlerState = false;
-    context_.DC.SaveCustomizationChoicee(look_.LookChoosedHair, look_.LookChoosedClothes, look_.LookChoosedRace, look_.LookChoosedGender);
+    context_.DC.SaveCustomizationChoicee(look_.LookChoosedHair, look_.LookChoosedClothes,
+                                         look_.LookChoosedRace, look_.LookChoosedGender);
     for (const QPointer<Node>& node : std::exchange(hidden_, {})) {
-        if (node) node->SetActive(true);
+        if (node)
+            node->SetActive(true);
     }
     look_.ChooseLookMode = ChooseLookModeE::None;
     context_.DC.FinishIntroMode();
@@ -135,7 +146,8 @@ void HeroIntro::SetCustmizationChoices(int hair, int clothes, int race, int gend
 }
 
 void HeroIntro::TellStoryTheGender() const {
-    if (context_.Meta.MainHeroHasDifferentGenders) context_.DC.FlowPlayer->SetVariable("General.Gender", look_.LookChoosedGender);
+    if (context_.Meta.MainHeroHasDifferentGenders)
+        context_.DC.FlowPlayer->SetVariable("General.Gender", look_.LookChoosedGender);
 }
 
 } // namespace fablewick

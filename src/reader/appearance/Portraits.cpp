@@ -13,25 +13,30 @@ constexpr qreal PixelsPerUnit = 2;
 }
 
 Portraits::Portraits(ReaderContext& context) : context_(context) {
-    const Node& sample = context.parts.FirstChild(context.parts.Need(context.sceneRoot, "SecondRoleBlock/5Agnle/Character"));
+    const Node& sample =
+        context.parts.FirstChild(context.parts.Need(context.sceneRoot, "SecondRoleBlock/5Agnle/Character"));
     ChStansartLP = sample.LocalPosition();
     ChStansartLS = sample.LocalScale();
 }
 
-std::vector<Portraits::Layer> Portraits::BuildCharacterSpritesList(const AJMetaCharacterData& character, EChEmotion emotion, int lookN, bool wardrobeMode) const {
+std::vector<Portraits::Layer> Portraits::BuildCharacterSpritesList(const AJMetaCharacterData& character,
+                                                                   EChEmotion emotion, int lookN,
+                                                                   bool wardrobeMode) const {
     const BundlesController& content = context_.BC;
     const PortraitLayers rules{
         .bookId = context_.BookID,
         .meta = context_.Meta,
         .look = look,
         .races = context_.DC.GetRacesList(),
-        .wornOutfit = context_.DC.FlowPlayer->GetVariableValueByName("Clothes." + character.ClothesVariableName),
+        .wornOutfit =
+            context_.DC.FlowPlayer->GetVariableValueByName("Clothes." + character.ClothesVariableName),
         .spriteExists = std::bind_front(&BundlesController::IsCharacterSpriteExist, &content),
         .findClothes = std::bind_front(&BundlesController::IsCharacterClothesExist, &content),
     };
     std::vector<Layer> layers;
     for (const QString& name : rules.Names(character, emotion, lookN, wardrobeMode)) {
-        if (const Sprite sprite = content.GetCharacterSprite(name)) layers.push_back({name, sprite});
+        if (const Sprite sprite = content.GetCharacterSprite(name))
+            layers.push_back({name, sprite});
     }
     return layers;
 }
@@ -51,7 +56,8 @@ void Portraits::FillChPentagon(Node& root, const std::vector<Layer>& layers) con
 void Portraits::FillWithHero(Node& root, EChEmotion emotion, int lookN, bool wardrobeMode) const {
     const auto& characters = context_.Meta.Characters;
     const auto hero = std::ranges::find(characters, "Main", &AJMetaCharacterData::BaseNameInAtlas);
-    if (hero != characters.end()) FillChPentagon(root, BuildCharacterSpritesList(*hero, emotion, lookN, wardrobeMode));
+    if (hero != characters.end())
+        FillChPentagon(root, BuildCharacterSpritesList(*hero, emotion, lookN, wardrobeMode));
 }
 
 VariantPlates::VariantPlates(PartFinder& parts, const Node& window) {
@@ -62,7 +68,8 @@ VariantPlates::VariantPlates(PartFinder& parts, const Node& window) {
 }
 
 void VariantPlates::OnChosen(const ReaderContext& context, const Callback<int>& handler) const {
-    for (int n = 0; n < Count; ++n) context.AssignHandler(ReaderContext::Feel::Plain, *plates[n], [handler, n] { handler(n); });
+    for (int n = 0; n < Count; ++n)
+        context.AssignHandler(ReaderContext::Feel::Plain, *plates[n], [handler, n] { handler(n); });
 }
 
 void VariantPlates::Highlight(int chosen) const {

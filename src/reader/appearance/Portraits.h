@@ -16,7 +16,8 @@ public:
     explicit Portraits(ReaderContext& context);
 
     /// Missing pictures are left out. For `lookN` see PortraitLayers.
-    std::vector<Layer> BuildCharacterSpritesList(const AJMetaCharacterData& character, EChEmotion emotion, int lookN, bool wardrobeMode) const;
+    std::vector<Layer> BuildCharacterSpritesList(const AJMetaCharacterData& character, EChEmotion emotion,
+                                                 int lookN, bool wardrobeMode) const;
     void FillChPentagon(Node& root, const std::vector<Layer>& layers) const;
     void FillWithHero(Node& root, EChEmotion emotion, int lookN, bool wardrobeMode) const;
 

@@ -5,11 +5,13 @@
 
 namespace fablewick {
 
-WardrobeWindow::WardrobeWindow(ReaderContext& context, const BookSkin& skin, const Portraits& portraits) : context_(context), skin_(skin), portraits_(portraits) {
+WardrobeWindow::WardrobeWindow(ReaderContext& context, const BookSkin& skin, const Portraits& portraits)
+    : context_(context), skin_(skin), portraits_(portraits) {
     PartFinder& parts = context.parts;
     for (const Node* plate : WardrobePentagons.plates) {
         Picture& price = parts.Image(*plate, "WardrobePricePlate");
-        dressings_.push_back({parts.Image(*plate, "Emotion5Angle"), price, parts.Text(price, "Value"), parts.Image(price, "Image")});
+        dressings_.push_back({parts.Image(*plate, "Emotion5Angle"), price, parts.Text(price, "Value"),
+                              parts.Image(price, "Image")});
     }
     Label& title = parts.Text(WardrobeTF, "TextBlock/Text");
     title.SetText(Localiz::G("InBookChooseClothesTitle"));
@@ -17,7 +19,8 @@ WardrobeWindow::WardrobeWindow(ReaderContext& context, const BookSkin& skin, con
     parts.Text(WardrobeTF, "AcceptButton/Text").SetText(Localiz::G("InBookChooseLookAcceptButton"));
     if (context.Meta.WardrobeEnabled) {
         WardrobePentagons.OnChosen(context, [this](int n) { WardrobeChoose(n); });
-        context.AssignHandler(ReaderContext::Feel::ScalesAndClicks, parts.Need(WardrobeTF, "AcceptButton"), [this] { WardrobeAccept(); });
+        context.AssignHandler(ReaderContext::Feel::ScalesAndClicks, parts.Need(WardrobeTF, "AcceptButton"),
+                              [this] { WardrobeAccept(); });
     }
 }
 
@@ -25,15 +28,18 @@ void WardrobeWindow::WardrobeShow(const std::vector<WardrobeEntry>& entries) {
     SetVisibility(true);
     for (int n = 0; n < VariantPlates::Count; ++n) {
         WardrobePentagons.plates[n]->SetActive(n < std::ssize(entries));
-        if (n >= std::ssize(entries)) continue;
+        if (n >= std::ssize(entries))
+            continue;
         const bool priced = entries[n].PriceInPremium != -1;
         const Dressing& dressing = dressings_[n];
-        dressing.niche.SetSprite(skin_.Load(priced ? "CharacterPlates/premium_character_plate" : "CharacterPlates/blue_character_plate"));
+        dressing.niche.SetSprite(skin_.Load(priced ? "CharacterPlates/premium_character_plate"
+                                                   : "CharacterPlates/blue_character_plate"));
         dressing.pricePlate.SetActive(priced);
         dressing.pricePlate.SetSprite(skin_.Load("Others/Wardrobe/price_plate"));
         dressing.price.SetText(QString::number(entries[n].PriceInPremium));
         dressing.diamond.SetSprite(skin_.Load("Others/Shared/shared_diamond_icon"));
-        portraits_.FillWithHero(*WardrobePentagons.characters[n], priced ? EChEmotion::Happy : EChEmotion::Standart, entries[n].ClothID, true);
+        portraits_.FillWithHero(*WardrobePentagons.characters[n],
+                                priced ? EChEmotion::Happy : EChEmotion::Standart, entries[n].ClothID, true);
     }
     WardrobeChoose(0);
 }
@@ -43,6 +49,8 @@ void WardrobeWindow::WardrobeChoose(int n) {
     WardrobeChosenVariant = n;
 }
 
-void WardrobeWindow::WardrobeAccept() { context_.DC.WardrobeAcceptHandler(WardrobeChosenVariant); }
+void WardrobeWindow::WardrobeAccept() {
+    context_.DC.WardrobeAcceptHandler(WardrobeChosenVariant);
+}
 
 } // namespace fablewick

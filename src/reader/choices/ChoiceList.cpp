@@ -18,15 +18,19 @@
 namespace fablewick {
 
 ChoiceList::EntryParts::EntryParts(ReaderContext& context, const Node& entry)
-    : lock(context.parts.Need(entry, "LockIcon")), button(context.parts.Image(entry, "Background")), text(context.parts.Text(button, "PhraseText")), cost(context.parts.Text(button, "ResCountText")) {}
+    : lock(context.parts.Need(entry, "LockIcon")), button(context.parts.Image(entry, "Background")),
+      text(context.parts.Text(button, "PhraseText")), cost(context.parts.Text(button, "ResCountText")) {}
 
-ChoiceList::ChoiceList(ReaderContext& context, const BookSkin& skin, LineDisplay& lines) : context_(context), skin_(skin), lines_(lines) {
-    for (const size_t count : {2, 3, 4}) ChoicesBackgrounds[count] = &parts_.Need(block_, Format("ChoiceWith{0}Lines", count));
+ChoiceList::ChoiceList(ReaderContext& context, const BookSkin& skin, LineDisplay& lines)
+    : context_(context), skin_(skin), lines_(lines) {
+    for (const size_t count : {2, 3, 4})
+        ChoicesBackgrounds[count] = &parts_.Need(block_, Format("ChoiceWith{0}Lines", count));
     // Looked up now, so that a faulty pattern shows before the first choice does.
     const EntryParts pattern(context, ChoiceEntryPattern);
     pattern.text.SetWrap(false);
     pattern.text.SetOverflow(Label::Spill);
-    if (IsHarrowin(context.BookID)) parts_.Image(ChoiceEntryPattern, "Frame");
+    if (IsHarrowin(context.BookID))
+        parts_.Image(ChoiceEntryPattern, "Frame");
 }
 
 void ChoiceList::BuildDialogEntries(std::shared_ptr<const DialogChoice> choice) {
@@ -36,7 +40,8 @@ void ChoiceList::BuildDialogEntries(std::shared_ptr<const DialogChoice> choice) 
     const bool heroIsPlayer = context_.DC.GetMainPersonID() == u"Main";
     // A choice can be over before its question has slid in.
     const auto build = [this, choice, list = std::weak_ptr(ChoiceUIStruct)] {
-        if (!list.expired()) BuildEntries(*choice);
+        if (!list.expired())
+            BuildEntries(*choice);
     };
     lines_.ShowDialogueFragment({
         .displayName = heroIsPlayer ? context_.DC.GetPlayerName() : choice->SpeakerLocalizedName,
@@ -50,11 +55,13 @@ void ChoiceList::BuildDialogEntries(std::shared_ptr<const DialogChoice> choice) 
 void ChoiceList::ClearDialogEntries() {
     ChoiceEntryPattern.SetActive(false);
     SecondChoiceEntryPattern.SetActive(false);
-    if (const auto list = std::exchange(ChoiceUIStruct, nullptr)) list->Destroy();
+    if (const auto list = std::exchange(ChoiceUIStruct, nullptr))
+        list->Destroy();
 }
 
 void ChoiceList::BuildEntries(const DialogChoice& choice) {
-    for (const auto& [count, background] : ChoicesBackgrounds) background->SetActive(count == choice.Entries.size());
+    for (const auto& [count, background] : ChoicesBackgrounds)
+        background->SetActive(count == choice.Entries.size());
     std::vector<Demand> demands;
     for (int n = 0; n < std::ssize(choice.Entries); ++n) {
         const Demand& demand = demands.emplace_back(DemandOf(*choice.Entries[n]));
@@ -67,20 +74,25 @@ void ChoiceList::BuildEntries(const DialogChoice& choice) {
 ChoiceList::Demand ChoiceList::DemandOf(const ChoiceEntry& entry) const {
     const auto* condition = entry.As<ChoiceEntryWithCondition>();
     const auto* price = entry.As<ChoiceEntryWithPrice>();
-    if (!condition && !price) return {};
+    if (!condition && !price)
+        return {};
 
     const QString currency = (price ? price->PriceCurrency : condition->CompareCurrency).toLower();
     const std::vector<QString>& all = context_.Meta.CurrenciesInOrderOfUI;
     const auto found = std::ranges::find(all, currency);
     const int position = found == all.end() ? 0 : int(found - all.begin());
-    const int look = position == 0 ? int(BookSkin::KeysLook) : position == 1 ? int(BookSkin::DiamondsLook) : position - 1;
-    return {look, currency, QString::number(price ? price->PriceValue : condition->CompareDisplayValue), entry.IsAllowed()};
+    const int look = position == 0   ? int(BookSkin::KeysLook)
+                     : position == 1 ? int(BookSkin::DiamondsLook)
+                                     : position - 1;
+    return {look, currency, QString::number(price ? price->PriceValue : condition->CompareDisplayValue),
+            entry.IsAllowed()};
 }
 
 bool ChoiceList::IsFree(const Demand& demand, int n) const {
     const BookController& book = context_.DC;
     return demand.look != BookSkin::PlainLook &&
-           (book.CheckPremiumChoiceIsSaved(book.FlowPlayer->GetCurrentObjectTechId(), n) || (demand.look == BookSkin::KeysLook && book.IsFDPActive()));
+           (book.CheckPremiumChoiceIsSaved(book.FlowPlayer->GetCurrentObjectTechId(), n) ||
+            (demand.look == BookSkin::KeysLook && book.IsFDPActive()));
 }
 
 void ChoiceList::AddEntry(int n, QString text, const Demand& demand) {
@@ -101,11 +113,13 @@ void ChoiceList::AddEntry(int n, QString text, const Demand& demand) {
 void ChoiceList::WriteText(Label& label, const QString& text, qreal fieldWidth) const {
     label.SetRich(false);
     label.SetText(text);
-    if (context_.Meta.UIChoiceBlockFontSize > 0) label.SetFontSize(context_.Meta.UIChoiceBlockFontSize);
+    if (context_.Meta.UIChoiceBlockFontSize > 0)
+        label.SetFontSize(context_.Meta.UIChoiceBlockFontSize);
     label.SetWidth(fieldWidth);
     const qreal width = label.UnwrappedWidth();
     OwnDebug::LogFormat("text width {0}block width = {1}", width, fieldWidth);
-    if (width > fieldWidth) label.AddComponent<UIChoiceRunningLine>()->Init(text, label, fieldWidth, width);
+    if (width > fieldWidth)
+        label.AddComponent<UIChoiceRunningLine>()->Init(text, label, fieldWidth, width);
 }
 
 void ChoiceList::Dress(const Node& root, const Demand& demand) const {
@@ -132,17 +146,22 @@ void ChoiceList::Dress(const Node& root, const Demand& demand) const {
 void ChoiceList::Listen(Node& root, int n) {
     using State = ChoiceEntryUIState;
     const auto on = [&](Pointer kind, Callback<ChoiceUIData&, const PointerEvent&> handler) {
-        root.On(kind, &context_.screen, [shown = std::weak_ptr(ChoiceUIStruct), handler](const PointerEvent& event) {
-            if (const auto list = shown.lock()) handler(*list, event);
-        });
+        root.On(kind, &context_.screen,
+                [shown = std::weak_ptr(ChoiceUIStruct), handler](const PointerEvent& event) {
+                    if (const auto list = shown.lock())
+                        handler(*list, event);
+                });
     };
     root.SetBlocksPointer(true);
     on(Pointer::Down, [n](ChoiceUIData& list, auto&) { list.SetState(n, State::Pressed); });
     on(Pointer::Exit, [n](ChoiceUIData& list, auto&) { list.SetState(n, State::Idle); });
-    on(Pointer::Enter, [this, n](ChoiceUIData& list, auto&) { list.SetState(n, context_.GC.platform.stage.IsPointerHeld() ? State::Pressed : State::Idle); });
+    on(Pointer::Enter, [this, n](ChoiceUIData& list, auto&) {
+        list.SetState(n, context_.GC.platform.stage.IsPointerHeld() ? State::Pressed : State::Idle);
+    });
     on(Pointer::Up, [n](ChoiceUIData& list, const PointerEvent& event) {
         // A touch that the system took away chooses nothing.
-        if (!event.over && list.ActiveChoice == n) list.SetState(n, State::Idle);
+        if (!event.over && list.ActiveChoice == n)
+            list.SetState(n, State::Idle);
         list.Choose();
     });
 }
@@ -154,18 +173,23 @@ void ChoiceList::Announce(const DialogChoice& choice, const std::vector<Demand>&
     bool containsPremium = false;
     bool notEnoughPremium = false;
     for (const Demand& demand : demands) {
-        if (demand.IsBlocked()) outOfReach << demand.currency;
+        if (demand.IsBlocked())
+            outOfReach << demand.currency;
         containsPremium |= demand.look == BookSkin::DiamondsLook;
         notEnoughPremium |= demand.look < 0 && !demand.met;
     }
 
     if (containsPremium) {
         const auto balances = book.GetCurrenciesSnapshot();
-        GC.AnalyticsC->RegisterPremiumChoiceAnalyze(context_.BookID, context_.Meta.Version.BinVersion, choice.RootTechID, {balances.begin(), balances.end()});
+        GC.AnalyticsC->RegisterPremiumChoiceAnalyze(context_.BookID, context_.Meta.Version.BinVersion,
+                                                    choice.RootTechID, {balances.begin(), balances.end()});
     }
-    book.AutoReader().ChoiceHasBeenShownHandler(true, choice.RootTechID, book.GetLastPointSnapshot(), int(choice.Entries.size()));
-    if (!outOfReach.isEmpty()) GC.BOffersC->CheckChoiceCondition(context_.BookID, book.GetCurrentChapterN(), outOfReach);
-    if (notEnoughPremium) GC.HO_ModuleC->Purchase_NotEnoughCurrency();
+    book.AutoReader().ChoiceHasBeenShownHandler(true, choice.RootTechID, book.GetLastPointSnapshot(),
+                                                int(choice.Entries.size()));
+    if (!outOfReach.isEmpty())
+        GC.BOffersC->CheckChoiceCondition(context_.BookID, book.GetCurrentChapterN(), outOfReach);
+    if (notEnoughPremium)
+        GC.HO_ModuleC->Purchase_NotEnoughCurrency();
 }
 
 } // namespace fablewick

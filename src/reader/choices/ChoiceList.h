@@ -55,7 +55,8 @@ private:
     Node& block_ = parts_.Need(context_.textRoot, "MainHeroBlock/ChoiceBlock");
     Node& ChoiceEntryPattern = parts_.Need(block_, "PatternLine1");
     Node& SecondChoiceEntryPattern = parts_.Need(block_, "PatternLine2");
-    const qreal ChoiceLineOffset = ChoiceEntryPattern.LocalPosition().y() - SecondChoiceEntryPattern.LocalPosition().y();
+    const qreal ChoiceLineOffset =
+        ChoiceEntryPattern.LocalPosition().y() - SecondChoiceEntryPattern.LocalPosition().y();
     Node& ChoiceTimerBlock = parts_.Need(block_, "TimerBlock");
     Label& ChoiceTimerValueLabel = parts_.FirstChild<Label>(parts_.FirstChild(ChoiceTimerBlock));
     /// By the number of entries.

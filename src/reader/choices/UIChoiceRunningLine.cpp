@@ -5,7 +5,8 @@ namespace fablewick {
 void UIChoiceRunningLine::Init(const QString& text, Label& label, qreal fieldWidth, qreal textWidth) {
     TextString = text;
     TextComp = &label;
-    PossibleCharactersCount = std::max<qsizetype>(1, qsizetype(fieldWidth / textWidth * qreal(text.size())) - 2);
+    PossibleCharactersCount =
+        std::max<qsizetype>(1, qsizetype(fieldWidth / textWidth * qreal(text.size())) - 2);
     Run();
 }
 
@@ -16,7 +17,8 @@ void UIChoiceRunningLine::Run() {
 }
 
 void UIChoiceRunningLine::Update(float deltaTime) {
-    if (TextComp && (RunningTimer -= deltaTime) < 0) Iterate();
+    if (TextComp && (RunningTimer -= deltaTime) < 0)
+        Iterate();
 }
 
 void UIChoiceRunningLine::Iterate() {

@@ -16,13 +16,17 @@ QPointF MoveTowards(QPointF from, QPointF to, qreal mostDistance) {
 
 } // namespace
 
-Backdrop::Backdrop(ReaderContext& context) : context_(context) { InitDynamicLocation(); }
+Backdrop::Backdrop(ReaderContext& context) : context_(context) {
+    InitDynamicLocation();
+}
 
 bool Backdrop::ChangleLocation(const QString& locationId, bool intro) {
     OwnDebug::Log("ChangleLocation " + locationId);
     LocationImage.SetSprite(context_.BC.GetLocationImage(locationId));
-    if (intro || std::exchange(FirstLocationChanginInBook, false)) return false;
-    if (!context_.IsReadAutomatically()) ChangeLocationTimer = 1.5f;
+    if (intro || std::exchange(FirstLocationChanginInBook, false))
+        return false;
+    if (!context_.IsReadAutomatically())
+        ChangeLocationTimer = 1.5f;
     return true;
 }
 
@@ -34,7 +38,8 @@ void Backdrop::AfterPause(Action action) {
     }
     OwnDebug::Log("ChangeLocationTimer > 0f");
     ChangeLocationWaitingAct = std::move(action);
-    ChangeLocationWaitingCor = context_.screen.After(ChangeLocationTimer + 0.1, [this] { SkipChangeLocationWaiting(); });
+    ChangeLocationWaitingCor =
+        context_.screen.After(ChangeLocationTimer + 0.1, [this] { SkipChangeLocationWaiting(); });
 }
 
 void Backdrop::SkipChangeLocationWaiting() {
@@ -50,7 +55,8 @@ void Backdrop::StopWaiting() {
 
 void Backdrop::Update(float deltaTime) {
     UpdateDynamicLocation(deltaTime);
-    if (IsPaused()) ChangeLocationTimer -= deltaTime;
+    if (IsPaused())
+        ChangeLocationTimer -= deltaTime;
 }
 
 void Backdrop::InitDynamicLocation() {
@@ -73,8 +79,10 @@ void Backdrop::UpdateDynamicLocation(float deltaTime) {
     }
 
     const QPointF offset = (DL_BaseOffsetCur + DL_AccelOffset) * 0.5;
-    const QPointF position = DL_BasePos + QPointF(offset.x() * DL_OffsetSize.width(), offset.y() * DL_OffsetSize.height()) / 2;
-    if (position != LocationImage.AnchoredPosition()) LocationImage.SetAnchoredPosition(position);
+    const QPointF position =
+        DL_BasePos + QPointF(offset.x() * DL_OffsetSize.width(), offset.y() * DL_OffsetSize.height()) / 2;
+    if (position != LocationImage.AnchoredPosition())
+        LocationImage.SetAnchoredPosition(position);
 }
 
 } // namespace fablewick

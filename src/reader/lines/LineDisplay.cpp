@@ -11,18 +11,23 @@
 namespace fablewick {
 
 LineDisplay::Side::Side(PartFinder& parts, Node& portraitRoot, qreal slideFrom)
-    : root(portraitRoot), frame(parts.Need(root, "5Agnle")), emotionPlate(parts.Image(frame, "Emotion5Angle")), spriteRoot(parts.Need(frame, "Character")), startOffset(slideFrom) {}
+    : root(portraitRoot), frame(parts.Need(root, "5Agnle")),
+      emotionPlate(parts.Image(frame, "Emotion5Angle")), spriteRoot(parts.Need(frame, "Character")),
+      startOffset(slideFrom) {}
 
 void LineDisplay::Side::Slide(float progress) const {
     frame.SetLocalScale(restingScale * (0.5 + 0.5 * progress));
     frame.SetLocalPosition(restingPosition + QPointF(startOffset * (1 - progress), 0));
 }
 
-LineDisplay::LineDisplay(ReaderContext& context, const BookSkin& skin, const Portraits& portraits, Backdrop& backdrop)
+LineDisplay::LineDisplay(ReaderContext& context, const BookSkin& skin, const Portraits& portraits,
+                         Backdrop& backdrop)
     : context_(context), skin_(skin), portraits_(portraits), backdrop_(backdrop) {
-    for (Label* label : {&MainHeroChoiceTextLabel, &MainHeroNameLabel, &SecondHeroNameLabel}) label->SetRich(true);
+    for (Label* label : {&MainHeroChoiceTextLabel, &MainHeroNameLabel, &SecondHeroNameLabel})
+        label->SetRich(true);
     ContinueHandlerWrapper.SetSize({515, 850});
-    context.AssignHandler(ReaderContext::Feel::Plain, ContinueHandlerWrapper, [this] { context_.DC.Continue(); });
+    context.AssignHandler(ReaderContext::Feel::Plain, ContinueHandlerWrapper,
+                          [this] { context_.DC.Continue(); });
     HideDialogueFragments();
 }
 
@@ -41,7 +46,9 @@ bool LineDisplay::CheckFinalizationBuildingDialogFrag() {
 
 void LineDisplay::HideDialogueFragments() {
     StopSlide();
-    for (Node* node : {&ContinueHandlerWrapper, &MainHeroBlockTF, &SecondHeroBlockTF, &TellerBlockTF, &mainSide_.root, &secondSide_.root}) node->SetActive(false);
+    for (Node* node : {&ContinueHandlerWrapper, &MainHeroBlockTF, &SecondHeroBlockTF, &TellerBlockTF,
+                       &mainSide_.root, &secondSide_.root})
+        node->SetActive(false);
 }
 
 void LineDisplay::Stop() {
@@ -58,7 +65,9 @@ void LineDisplay::StopSlide() {
 
 void LineDisplay::Build(const DialogueLine& line) {
     const QString& speaker = line.speaker.BaseNameInAtlas;
-    const Role role = speaker == u"Teller" ? Role::Teller : speaker == context_.DC.GetMainPersonID() ? Role::MainHero : Role::OtherHero;
+    const Role role = speaker == u"Teller"                       ? Role::Teller
+                      : speaker == context_.DC.GetMainPersonID() ? Role::MainHero
+                                                                 : Role::OtherHero;
     const bool isNewSpeaker = std::exchange(CurChID, speaker) != speaker;
     HideDialogueFragments();
     ContinueHandlerWrapper.SetActive(true);
@@ -70,10 +79,13 @@ void LineDisplay::Build(const DialogueLine& line) {
     const Side& side = role == Role::MainHero ? mainSide_ : secondSide_;
     side.root.SetActive(true);
     side.emotionPlate.SetSprite(skin_.EmotionHexagons[int(line.emotion)]);
-    portraits_.FillChPentagon(side.spriteRoot, portraits_.BuildCharacterSpritesList(line.speaker, line.emotion, -1, false));
+    portraits_.FillChPentagon(side.spriteRoot,
+                              portraits_.BuildCharacterSpritesList(line.speaker, line.emotion, -1, false));
     backdrop_.SetDynamicLocationBaseOffset(role == Role::MainHero);
-    if (isNewSpeaker && !context_.IsReadAutomatically()) SlideIn(side, [this, line, role] { ShowBlocks(line, role); });
-    else ShowBlocks(line, role);
+    if (isNewSpeaker && !context_.IsReadAutomatically())
+        SlideIn(side, [this, line, role] { ShowBlocks(line, role); });
+    else
+        ShowBlocks(line, role);
 }
 
 void LineDisplay::SlideIn(const Side& side, Action showBlocks) {
@@ -83,7 +95,8 @@ void LineDisplay::SlideIn(const Side& side, Action showBlocks) {
         showBlocks();
     };
     const RT_UIAnimComb step([&side](float progress) { side.Slide(progress); }, 0, 0.3f);
-    BuildDialogFragRoutine = context_.screen.StartRoutine(AnimHelper::PlanAnimCombination({step}, [this] { RunOnce(FinalizeBuildingDialogFrag); }));
+    BuildDialogFragRoutine = context_.screen.StartRoutine(
+        AnimHelper::PlanAnimCombination({step}, [this] { RunOnce(FinalizeBuildingDialogFrag); }));
 }
 
 void LineDisplay::ShowBlocks(const DialogueLine& line, Role role) {
@@ -100,16 +113,23 @@ void LineDisplay::ShowBlocks(const DialogueLine& line, Role role) {
     const QString text = Painted(LineText::WithoutToolColours(line.text));
     if (line.choice) {
         MainHeroChoiceTextLabel.SetText(text);
-        if (context_.Meta.UITextBlockFontSize > 0) MainHeroChoiceTextLabel.SetFontSize(context_.Meta.UITextBlockFontSize);
+        if (context_.Meta.UITextBlockFontSize > 0)
+            MainHeroChoiceTextLabel.SetFontSize(context_.Meta.UITextBlockFontSize);
     } else {
-        const TextBlock& block = role == Role::Teller ? tellerText_ : role == Role::MainHero ? mainText_ : secondText_;
-        typewriter_.FillFlexibleTextBlock(text, block, std::exchange(ApplyKarmaNoticeToNextDialogFrag, false));
+        const TextBlock& block = role == Role::Teller     ? tellerText_
+                                 : role == Role::MainHero ? mainText_
+                                                          : secondText_;
+        typewriter_.FillFlexibleTextBlock(text, block,
+                                          std::exchange(ApplyKarmaNoticeToNextDialogFrag, false));
     }
 
     Run(line.onShown);
-    if (!line.choice) context_.DC.AutoReader().DFHasBeenShownHandler();
+    if (!line.choice)
+        context_.DC.AutoReader().DFHasBeenShownHandler();
 }
 
-QString LineDisplay::Painted(const QString& text) const { return context_.Meta.UIPaintFirstLetterInRedException ? LineText::PaintFirstLetter(text) : text; }
+QString LineDisplay::Painted(const QString& text) const {
+    return context_.Meta.UIPaintFirstLetterInRedException ? LineText::PaintFirstLetter(text) : text;
+}
 
 } // namespace fablewick

@@ -23,9 +23,11 @@ void SubchapterDivider::Hide() {
 }
 
 void SubchapterDivider::UpdateSubchapterDivider(float deltaTime) {
-    if (!SubChapterDivider.IsActive()) return;
+    if (!SubChapterDivider.IsActive())
+        return;
     SubChapterDivider.setOpacity(darkening_ ? 1 - SubchapterDividerTimer : SubchapterDividerTimer);
-    if ((SubchapterDividerTimer -= deltaTime * 1.7f) > 0) return;
+    if ((SubchapterDividerTimer -= deltaTime * 1.7f) > 0)
+        return;
     if (!std::exchange(darkening_, false)) {
         Hide();
         return;

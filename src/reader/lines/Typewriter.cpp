@@ -9,10 +9,13 @@
 
 namespace fablewick {
 
-TextBlock::TextBlock(PartFinder& parts, const Node& block, const Node& platesParent) : label(parts.Text(block, "Text")) {
+TextBlock::TextBlock(PartFinder& parts, const Node& block, const Node& platesParent)
+    : label(parts.Text(block, "Text")) {
     label.SetRich(true);
-    for (const char* name : {"BackgroundSmall", "BackgroundMedium", "BackgroundBig"}) plates.push_back(&parts.Need(platesParent, name));
-    if (Node* huge = platesParent.Child(u"BackgroundHuge")) plates.push_back(huge);
+    for (const char* name : {"BackgroundSmall", "BackgroundMedium", "BackgroundBig"})
+        plates.push_back(&parts.Need(platesParent, name));
+    if (Node* huge = platesParent.Child(u"BackgroundHuge"))
+        plates.push_back(huge);
 }
 
 void Typewriter::FillFlexibleTextBlock(const QString& text, const TextBlock& block, bool karmaNotice) {
@@ -20,17 +23,23 @@ void Typewriter::FillFlexibleTextBlock(const QString& text, const TextBlock& blo
     const AJLinkerMeta& meta = context_.Meta;
     const bool painted = meta.UIPaintFirstLetterInRedException;
     const qsizetype length = text.size() - (painted ? LineText::PaintedLetterExtra : 0);
-    PlaceOnPlate(block, karmaNotice ? LineText::BiggestPlate : LineText::PlateIndex(length, meta.UITextPlateLimits, meta.UniqueID));
-    if (meta.UITextBlockFontSize > 0) block.label.SetFontSize(meta.UITextBlockFontSize);
+    PlaceOnPlate(block, karmaNotice ? LineText::BiggestPlate
+                                    : LineText::PlateIndex(length, meta.UITextPlateLimits, meta.UniqueID));
+    if (meta.UITextBlockFontSize > 0)
+        block.label.SetFontSize(meta.UITextBlockFontSize);
 
     const QString notice = karmaNotice ? Localiz::G("ReputationAffectExplanation") + "\n\n" : QString();
     FinalizeTextTyping = [&label = block.label, whole = notice + text] { label.SetText(whole); };
-    if (context_.IsReadAutomatically()) FinalizeTextTyping();
-    else CurrentTextType = context_.screen.StartRoutine(PlayText(&block.label, notice + text, notice.size() + (painted ? LineText::PaintedLetterHead : 0)));
+    if (context_.IsReadAutomatically())
+        FinalizeTextTyping();
+    else
+        CurrentTextType = context_.screen.StartRoutine(PlayText(
+            &block.label, notice + text, notice.size() + (painted ? LineText::PaintedLetterHead : 0)));
 }
 
 bool Typewriter::Finish() {
-    if (!WhildeTypeingText) return false;
+    if (!WhildeTypeingText)
+        return false;
     Stop();
     FinalizeTextTyping();
     return true;
@@ -43,7 +52,8 @@ void Typewriter::Stop() {
 
 void Typewriter::PlaceOnPlate(const TextBlock& block, int index) const {
     const Node* chosen = block.plates[std::min<size_t>(index, block.plates.size() - 1)];
-    for (Node* plate : block.plates) plate->SetActive(plate == chosen);
+    for (Node* plate : block.plates)
+        plate->SetActive(plate == chosen);
 
     const int offset = context_.Meta.UITextPlateOffset;
     block.label.SetWorldPosition(chosen->WorldPosition());
@@ -55,9 +65,11 @@ void Typewriter::PlaceOnPlate(const TextBlock& block, int index) const {
 Routine Typewriter::PlayText(Label* label, QString whole, qsizetype shown) {
     const FrameLoop& loop = context_.GC.platform.loop;
     WhildeTypeingText = true;
-    while ((shown = LineText::NextCut(whole, shown + LineText::TypingStep(loop.DeltaTime()))) < whole.size()) {
+    while ((shown = LineText::NextCut(whole, shown + LineText::TypingStep(loop.DeltaTime()))) <
+           whole.size()) {
         // So near the end, a tap means the next line.
-        if (whole.size() - shown <= 4) WhildeTypeingText = false;
+        if (whole.size() - shown <= 4)
+            WhildeTypeingText = false;
         // The hidden rest keeps the words where they will be.
         label->SetText(whole.first(shown) + "<color=#00000000>" + whole.sliced(shown) + "</color>");
         co_await NextFrame();

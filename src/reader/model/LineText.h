@@ -31,7 +31,11 @@ qsizetype NextCut(const QString& markup, qsizetype position);
 } // namespace LineText
 
 /// The books of this series have looks and outfit names of their own.
-inline bool IsVerdane(const QString& bookId) { return bookId.contains(u"Verdane_"); }
-inline bool IsHarrowin(const QString& bookId) { return bookId == u"Harrowin_1"; }
+inline bool IsVerdane(const QString& bookId) {
+    return bookId.contains(u"Verdane_");
+}
+inline bool IsHarrowin(const QString& bookId) {
+    return bookId == u"Harrowin_1";
+}
 
 } // namespace fablewick

@@ -21,7 +21,8 @@ struct HeroLook {
 /// on show in the wardrobe, and -1 on a line of the story.
 struct PortraitLayers {
     /// The pictures' names, from the back to the front.
-    QStringList Names(const AJMetaCharacterData& character, EChEmotion emotion, int lookN, bool wardrobeMode) const;
+    QStringList Names(const AJMetaCharacterData& character, EChEmotion emotion, int lookN,
+                      bool wardrobeMode) const;
     /// By outfit number.
     std::vector<QString> GetClothesNames(const QString& character, int lookN) const;
 
@@ -36,7 +37,9 @@ struct PortraitLayers {
 
 private:
     /// The variant on show during that step, and the chosen one at any other time.
-    int Variant(ChooseLookModeE step, int lookN, int chosen) const { return look.ChooseLookMode == step ? lookN : chosen; }
+    int Variant(ChooseLookModeE step, int lookN, int chosen) const {
+        return look.ChooseLookMode == step ? lookN : chosen;
+    }
     int Outfit(int lookN, bool wardrobeMode) const;
     QString RacePrefix(int lookN) const;
     QString HairLayer(int lookN, int outfit) const;

@@ -20,14 +20,17 @@ void PinToCorner(QPointF corner, qreal aspectDiff, Node& first, Node& second, No
     Pin(portrait, {corner.x(), portrait.WorldPosition().y()}, {portrait.AnchoredPosition().x(), 0});
 }
 
-void Move(Node& node, qreal x, qreal y) { node.SetLocalPosition(node.LocalPosition() + QPointF(x, y)); }
+void Move(Node& node, qreal x, qreal y) {
+    node.SetLocalPosition(node.LocalPosition() + QPointF(x, y));
+}
 
 } // namespace
 
 void AdaptToScreen(ReaderContext& context, Node& balancePlate) {
     const qreal a = context.AspectDiff();
     OwnDebug::LogFormat("aspect diff {0}", a);
-    if (std::abs(a - 1) < 0.03) return;
+    if (std::abs(a - 1) < 0.03)
+        return;
 
     PartFinder& parts = context.parts;
     Node& home = parts.Need(context.topBlock, "HomeButton");
@@ -42,11 +45,13 @@ void AdaptToScreen(ReaderContext& context, Node& balancePlate) {
     }
 
     const QSizeF half = Stage::Current().World().Size() / 2;
-    PinToCorner({-half.width() * 1.02, half.height()}, a, home, parts.Need(context.topBlock, "WarningBlock"), hero);
+    PinToCorner({-half.width() * 1.02, half.height()}, a, home, parts.Need(context.topBlock, "WarningBlock"),
+                hero);
     PinToCorner({half.width(), half.height()}, a, popup, balancePlate, other);
 
     if (a < 1.09) {
-        for (Node* node : {&home, &balancePlate, &parts.Need(hero, "5Agnle"), &parts.Need(other, "5Agnle"), &context.WindowsRoot, &context.textRoot, &wallet})
+        for (Node* node : {&home, &balancePlate, &parts.Need(hero, "5Agnle"), &parts.Need(other, "5Agnle"),
+                           &context.WindowsRoot, &context.textRoot, &wallet})
             node->SetLocalScale(node->LocalScale() * a);
     }
     if (const qreal s = 1 - a; s > 0) {

@@ -4,7 +4,9 @@
 
 namespace fablewick {
 
-PartFinder::PartFinder(Node& root) : spares_(*root.AddChild("Spares")) { spares_.SetActive(false); }
+PartFinder::PartFinder(Node& root) : spares_(*root.AddChild("Spares")) {
+    spares_.SetActive(false);
+}
 
 Node& PartFinder::Optional(const Node& parent, const QString& path) {
     Node* part = Follow(parent, path);
@@ -18,7 +20,9 @@ Node* PartFinder::Follow(const Node& parent, const QString& path) {
 }
 
 void PartFinder::NoteMissing(const Node& parent, const QString& path) {
-    if (outcome_) outcome_ = Error{Format("The template lacks {0}/{1}, or has it as another type", parent.Path(), path)};
+    if (outcome_)
+        outcome_ =
+            Error{Format("The template lacks {0}/{1}, or has it as another type", parent.Path(), path)};
 }
 
 } // namespace fablewick

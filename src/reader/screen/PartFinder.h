@@ -17,13 +17,16 @@ public:
     template <class T = Node>
     T& Need(const Node& parent, const QString& path) {
         T* part = dynamic_cast<T*>(Follow(parent, path));
-        if (!part && !IsSpare(parent)) NoteMissing(parent, path);
+        if (!part && !IsSpare(parent))
+            NoteMissing(parent, path);
         return part ? *part : *spares_.AddChild<T>(path);
     }
     Label& Text(const Node& parent, const QString& path) { return Need<Label>(parent, path); }
     Picture& Image(const Node& parent, const QString& path) { return Need<Picture>(parent, path); }
     template <class T = Node>
-    T& FirstChild(const Node& parent) { return Need<T>(parent, parent.ChildCount() > 0 ? parent.Children().front()->Name() : "*"); }
+    T& FirstChild(const Node& parent) {
+        return Need<T>(parent, parent.ChildCount() > 0 ? parent.Children().front()->Name() : "*");
+    }
 
     /// A part that a template may leave out, with all that would be in it.
     Node& Optional(const Node& parent, const QString& path);

@@ -12,28 +12,40 @@
 
 namespace fablewick {
 
-ReaderContext::ReaderContext(GameController& gc, BookController& bookController, NodeComponent& owner, QString bookId, bool standardised)
-    : GC(gc), DC(bookController), BC(*bookController.BC), Meta(BC.Meta), screen(owner), BookID(std::move(bookId)), StandartizedUI(standardised), RootTF(owner.Host()) {}
+ReaderContext::ReaderContext(GameController& gc, BookController& bookController, NodeComponent& owner,
+                             QString bookId, bool standardised)
+    : GC(gc), DC(bookController), BC(*bookController.BC), Meta(BC.Meta), screen(owner),
+      BookID(std::move(bookId)), StandartizedUI(standardised), RootTF(owner.Host()) {}
 
 void ReaderContext::AssignHandler(Feel feel, Node& node, Action action) const {
     node.SetBlocksPointer(true);
-    if (feel != Feel::Plain) node.EnsureComponent<ButtonScaleStates>();
+    if (feel != Feel::Plain)
+        node.EnsureComponent<ButtonScaleStates>();
     node.OnClick(&screen, [feel, action = std::move(action)] {
         action();
-        if (feel == Feel::ScalesAndClicks) SoundC::Play(GameSoundE::M_DefaultClick);
+        if (feel == Feel::ScalesAndClicks)
+            SoundC::Play(GameSoundE::M_DefaultClick);
     });
 }
 
-Node& ReaderContext::Instantiate(const QString& name, Node& parent) const { return *GC.platform.stage.Instantiate(name, parent); }
+Node& ReaderContext::Instantiate(const QString& name, Node& parent) const {
+    return *GC.platform.stage.Instantiate(name, parent);
+}
 
-qreal ReaderContext::AspectDiff() const { return 1.7777778 / GC.platform.stage.Aspect(); }
+qreal ReaderContext::AspectDiff() const {
+    return 1.7777778 / GC.platform.stage.Aspect();
+}
 
-bool ReaderContext::IsReadAutomatically() const { return DC.AutoReader().isActive(); }
+bool ReaderContext::IsReadAutomatically() const {
+    return DC.AutoReader().isActive();
+}
 
 Result<Node*> LoadPackagedTemplate(const Result<QByteArray>& json, const Package& package, Node& parent) {
-    if (!json) return json.Failure();
-    return LoadDataTemplate(*json, parent, {.sprite = [&](const QString& name) { return package.LoadSprite(name); },
-                                            .font = [&](const QString& name) { return package.LoadFont(name); }});
+    if (!json)
+        return json.Failure();
+    return LoadDataTemplate(*json, parent,
+                            {.sprite = [&](const QString& name) { return package.LoadSprite(name); },
+                             .font = [&](const QString& name) { return package.LoadFont(name); }});
 }
 
 } // namespace fablewick

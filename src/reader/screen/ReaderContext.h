@@ -18,7 +18,8 @@ struct ReaderContext {
         ScalesAndClicks,
     };
 
-    ReaderContext(GameController& gc, BookController& bookController, NodeComponent& owner, QString bookId, bool standardised);
+    ReaderContext(GameController& gc, BookController& bookController, NodeComponent& owner, QString bookId,
+                  bool standardised);
 
     /// Runs the action when a tap ends on the node.
     void AssignHandler(Feel feel, Node& node, Action action) const;

@@ -15,7 +15,9 @@ ReaderNotices::ReaderNotices(ReaderContext& context, const BookSkin& skin) : con
     SetConsequencesShown(false);
 }
 
-void ReaderNotices::LocalizLabelsInsideBook() { context_.parts.Text(ConsequencesBlock, "Text").SetText(Localiz::G("InBookWarBlockLabel")); }
+void ReaderNotices::LocalizLabelsInsideBook() {
+    context_.parts.Text(ConsequencesBlock, "Text").SetText(Localiz::G("InBookWarBlockLabel"));
+}
 
 void ReaderNotices::ShowNotification(const QString& text) {
     NotificationTF.SetActiveRecursively(true);
@@ -25,7 +27,8 @@ void ReaderNotices::ShowNotification(const QString& text) {
 
 void ReaderNotices::ShowIncreaseResourcesBlock(int index, int change) {
     OwnDebug::LogFormat("ShowInvreaseResourcesBlock {0}", index);
-    if (index < 0 || index >= std::ssize(skin_.IncrResPlateSprites)) return;
+    if (index < 0 || index >= std::ssize(skin_.IncrResPlateSprites))
+        return;
     Picture* popup = HelpUI::DuplicateTF(IncreaseResBlockPattern);
     popup->SetSprite(skin_.IncrResPlateSprites[index]);
     context_.parts.Text(*popup, "Value").SetText(Format(change > 0 ? "+{0}" : "{0}", change));
@@ -35,7 +38,8 @@ void ReaderNotices::ShowIncreaseResourcesBlock(int index, int change) {
 }
 
 void ReaderNotices::Update(float deltaTime) {
-    if (NotificationTimer > 0 && (NotificationTimer -= deltaTime) <= 0) HideNotification();
+    if (NotificationTimer > 0 && (NotificationTimer -= deltaTime) <= 0)
+        HideNotification();
     for (auto popup = IncResEvents.end(); popup != IncResEvents.begin();) {
         if (((--popup)->Timer -= deltaTime) <= 0) {
             popup->PlateTF->Destroy();

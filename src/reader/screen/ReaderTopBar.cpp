@@ -19,7 +19,8 @@ ReaderTopBar::ReaderTopBar(ReaderContext& context, const BookSkin& skin) : conte
     if (context.StandartizedUI) {
         BuildStandardPlates(plate);
     } else {
-        for (const QString& currency : skin.OwnCurrencies()) CurrenciesValues.push_back(&parts.Text(plate, "res_" + currency));
+        for (const QString& currency : skin.OwnCurrencies())
+            CurrenciesValues.push_back(&parts.Text(plate, "res_" + currency));
     }
     WireHomeButton();
     WireShopButtons(wallet);
@@ -31,13 +32,17 @@ Node& ReaderTopBar::BalancePlate(ReaderContext& context, const BookSkin& skin) {
 }
 
 void ReaderTopBar::SetCurrenciesValue(const std::vector<int>& values) {
-    for (size_t i = 0; i < std::min(values.size(), CurrenciesValues.size()); ++i) CurrenciesValues[i]->SetText(QString::number(values[i]));
+    for (size_t i = 0; i < std::min(values.size(), CurrenciesValues.size()); ++i)
+        CurrenciesValues[i]->SetText(QString::number(values[i]));
 }
 
 void ReaderTopBar::UpdateKarmaState() {
-    if (!KarmaInfo) return;
+    if (!KarmaInfo)
+        return;
     const int karma = context_.DC.FlowPlayer->GetVariableValueByName(KarmaInfo->KarmaVariable);
-    KarmaInfo->KarmaImg->SetSprite(KarmaInfo->States[karma < KarmaInfo->BadBorder ? 0 : karma > KarmaInfo->GoodBorder ? 2 : 1]);
+    KarmaInfo->KarmaImg->SetSprite(KarmaInfo->States[karma < KarmaInfo->BadBorder    ? 0
+                                                     : karma > KarmaInfo->GoodBorder ? 2
+                                                                                     : 1]);
 }
 
 void ReaderTopBar::BuildStandardPlates(Node& plate) {
@@ -57,7 +62,8 @@ void ReaderTopBar::BuildStandardPlates(Node& plate) {
         CurrenciesValues.push_back(&parts.Text(*copy, "value"));
     }
     pattern.Destroy();
-    if (skin_.HasKarma()) BuildKarmaMeter(plate);
+    if (skin_.HasKarma())
+        BuildKarmaMeter(plate);
 }
 
 void ReaderTopBar::BuildKarmaMeter(Node& plate) {
@@ -66,7 +72,8 @@ void ReaderTopBar::BuildKarmaMeter(Node& plate) {
     KarmaInfo = KarmaUIInfo{
         .KarmaVariable = BundlesController::ConvertLowerCurNameToVariableName(meta.KarmaCurrency),
         .KarmaImg = &context_.parts.Image(plate, "dynamic"),
-        .States = {skin_.Load(pictures + "bad"), skin_.Load(pictures + "normal"), skin_.Load(pictures + "good")},
+        .States = {skin_.Load(pictures + "bad"), skin_.Load(pictures + "normal"),
+                   skin_.Load(pictures + "good")},
         .GoodBorder = meta.KarmaGoodBorder,
         .BadBorder = meta.KarmaBadBorder,
     };
@@ -82,8 +89,10 @@ void ReaderTopBar::WireHomeButton() {
     look->ReleasedState = skin_.Load("Others/HomeButton/home_btn_released");
     button.SetSprite(look->IdleState);
     button.SetLocalPosition(button.LocalPosition() + QPointF(-0.5, 0.2));
-    if (GameController::IsItSeparateVersion()) button.SetDrawn(false);
-    else context_.AssignHandler(ReaderContext::Feel::Plain, button, [this] { GoHome(); });
+    if (GameController::IsItSeparateVersion())
+        button.SetDrawn(false);
+    else
+        context_.AssignHandler(ReaderContext::Feel::Plain, button, [this] { GoHome(); });
 }
 
 void ReaderTopBar::GoHome() {
@@ -98,9 +107,11 @@ void ReaderTopBar::GoHome() {
 void ReaderTopBar::WireShopButtons(const Node& wallet) {
     bool diamonds = false;
     for (Node* icon : wallet.Children()) {
-        if (icon->Name() != u"plus_icon") continue;
+        if (icon->Name() != u"plus_icon")
+            continue;
         Node& wrapper = context_.Instantiate("UI/OpenShopInBookWrapper", *icon);
-        context_.AssignHandler(ReaderContext::Feel::Plain, wrapper, [this, diamonds] { context_.DC.OpenShop(diamonds); });
+        context_.AssignHandler(ReaderContext::Feel::Plain, wrapper,
+                               [this, diamonds] { context_.DC.OpenShop(diamonds); });
         diamonds = true;
     }
 }

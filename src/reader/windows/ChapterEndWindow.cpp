@@ -32,7 +32,8 @@ constexpr QPointF DayPassNoticePosition{0, -374};
 
 } // namespace
 
-ChapterEndWindow::ChapterEndWindow(ReaderContext& context, UIBookInfo& screen) : context_(context), screen_(screen) {
+ChapterEndWindow::ChapterEndWindow(ReaderContext& context, UIBookInfo& screen)
+    : context_(context), screen_(screen) {
     parts_.Image(EndChapterWindowTF, "DarkBackground").SetColor(Qt::black);
     heading_.SetRich(true);
     description_.SetFontSize(24);
@@ -43,9 +44,12 @@ ChapterEndWindow::ChapterEndWindow(ReaderContext& context, UIBookInfo& screen) :
     parts_.Text(closeBlock_, "Button/Text").SetText(Localiz::G("InBookEndChapterCloseButton"));
     continueText_.SetText(Localiz::G("InBookEndChapterNCButton"));
 
-    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(closeBlock_, "Button"), [this] { HideEndChapterWindow(); });
-    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(continueBlock_, "Button"), [this] { ContinueChapterEndWindow(); });
-    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(timerPlate_, "Button"), [this] { BecomeVIPButtonHandler(); });
+    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(closeBlock_, "Button"),
+                          [this] { HideEndChapterWindow(); });
+    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(continueBlock_, "Button"),
+                          [this] { ContinueChapterEndWindow(); });
+    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(timerPlate_, "Button"),
+                          [this] { BecomeVIPButtonHandler(); });
     continueBlock_.EnsureComponent<BounceButtonAnim>();
 }
 
@@ -71,13 +75,15 @@ void ChapterEndWindow::ShowEndChapterWindow(bool endOfBook, bool reopen) {
 
     // A kill must not part the reward from the counts and the advance.
     GC.DataC->SaveTogether([&] {
-        if (!context_.IsReadAutomatically()) Present(endOfBook, chapterN, rewarded);
+        if (!context_.IsReadAutomatically())
+            Present(endOfBook, chapterN, rewarded);
         if (rewarded) {
             DC.AutoReader().EndChapterOrFinishJumpHandler();
             GC.AskAboutRateTrigger();
             GC.AskAboutSocialTrigger();
         }
-        if (endOfBook) CountFinishedBook();
+        if (endOfBook)
+            CountFinishedBook();
     });
 }
 
@@ -93,7 +99,8 @@ void ChapterEndWindow::Present(bool endOfBook, int chapterN, bool rewarded) {
         CreateDiamondForAdPanel();
     } else {
         reward = 0;
-        if (Node* notice = dayPass.CreateFDPEndChapterWindow(EndChapterWindowTF)) notice->SetAnchoredPosition(DayPassNoticePosition);
+        if (Node* notice = dayPass.CreateFDPEndChapterWindow(EndChapterWindowTF))
+            notice->SetAnchoredPosition(DayPassNoticePosition);
     }
 
     if (endOfBook) {
@@ -103,22 +110,29 @@ void ChapterEndWindow::Present(bool endOfBook, int chapterN, bool rewarded) {
     }
     WriteTexts(endOfBook, chapterN, reward);
     ArrangeButtons(endOfBook, chapterN);
-    if (GameController::IsItSeparateVersion()) ArrangeForSeparateEdition();
+    if (GameController::IsItSeparateVersion())
+        ArrangeForSeparateEdition();
 
     if (rewarded) {
         DC.FinishCurrentChapter();
         screen_.ChangeCurrencies(reward, 0);
     }
-    if (GC.DataC->Keys == 0 && !GC.DataC->Data.Stats.PlayerConfirmedPush) GC.AskAboutPushTrigger(AskAboutPushTypeE::RestoringKeys);
+    if (GC.DataC->Keys == 0 && !GC.DataC->Data.Stats.PlayerConfirmedPush)
+        GC.AskAboutPushTrigger(AskAboutPushTypeE::RestoringKeys);
 }
 
 void ChapterEndWindow::WriteTexts(bool endOfBook, int chapterN, int reward) {
-    const QString title = endOfBook ? Localiz::G("EndStoryRewardText", {RichText::Escape(GC.LocalizC->GetBookName(context_.BookID))}) : Localiz::G("EndChapterRewardText", {chapterN});
-    const QString rewardLine = Localiz::G(endOfBook ? "EndStoryRewardTextSep" : "EndChapterRewardTextSep", {reward});
+    const QString title =
+        endOfBook
+            ? Localiz::G("EndStoryRewardText", {RichText::Escape(GC.LocalizC->GetBookName(context_.BookID))})
+            : Localiz::G("EndChapterRewardText", {chapterN});
+    const QString rewardLine =
+        Localiz::G(endOfBook ? "EndStoryRewardTextSep" : "EndChapterRewardTextSep", {reward});
     heading_.SetText(title + "\n\n" + (reward > 0 ? rewardLine : QString()));
     heading_.SetAlignment(Qt::AlignHCenter | (endOfBook ? Qt::AlignTop : Qt::AlignVCenter));
     diamondIcon_.SetActive(reward > 0);
-    description_.SetText(endOfBook ? QString() : GC.LocalizC->GetBookChapterDescription(context_.BookID, chapterN));
+    description_.SetText(endOfBook ? QString()
+                                   : GC.LocalizC->GetBookChapterDescription(context_.BookID, chapterN));
     finale_.SetActive(description_.Text().isEmpty());
 }
 
@@ -128,10 +142,13 @@ void ChapterEndWindow::ArrangeButtons(bool endOfBook, int chapterN) {
     const bool unreleased = !endOfBook && chapterN >= Book()->Profile.GetAvailableChaptersCount(vip);
     continueBlock_.SetActive(!endOfBook && !unreleased);
     timerPlate_.SetActive(unreleased);
-    if (unreleased) ShowReleaseTimer(vip);
-    else if (!endOfBook && keys < 1) GC.HO_ModuleC->Purchase_NotEnoughCurrency();
+    if (unreleased)
+        ShowReleaseTimer(vip);
+    else if (!endOfBook && keys < 1)
+        GC.HO_ModuleC->Purchase_NotEnoughCurrency();
 
-    const bool urgedOn = GC.ServerM->JSONData->AB_HideExitButtonBetween1And2Chapters && chapterN == 1 && keys > 0 && context_.BookID == GC.DataC->Data.Stats.PlayerFirstStory;
+    const bool urgedOn = GC.ServerM->JSONData->AB_HideExitButtonBetween1And2Chapters && chapterN == 1 &&
+                         keys > 0 && context_.BookID == GC.DataC->Data.Stats.PlayerFirstStory;
     // Without a way on, the way out has to stay.
     closeBlock_.SetActive(!(urgedOn && continueBlock_.IsActive()));
     HelpUI::SetX(closeBlock_, endOfBook ? 0 : closePosition_.x());
@@ -152,17 +169,20 @@ void ChapterEndWindow::ArrangeForSeparateEdition() {
     closeBlock_.SetActive(false);
     HelpUI::SetX(continueBlock_, 0);
     GC.MenuUI->SeparateVersion_SetTopBlockVisibility(true, false);
-    if (EndChapterWindowTF.Child(u"EndChapterWindowSepVersionAddition")) return;
+    if (EndChapterWindowTF.Child(u"EndChapterWindowSepVersionAddition"))
+        return;
 
     const Node& addition = context_.Instantiate("UI/EndChapterWindowSepVersionAddition", EndChapterWindowTF);
     parts_.Text(addition, "FreeVersionBanner/Phrase/Text").SetText(Localiz::G("SeparateVersionAdText"));
     parts_.Text(addition, "FreeVersionBanner/Button/Text").SetText(Localiz::G("SeparateVersionAdButtonText"));
-    context_.AssignHandler(Feel::Plain, parts_.Need(addition, "FreeVersionBanner/Button"), [this] { GC.MenuUI->SeparateVersion_OpenFreeVersionPage(); });
+    context_.AssignHandler(Feel::Plain, parts_.Need(addition, "FreeVersionBanner/Button"),
+                           [this] { GC.MenuUI->SeparateVersion_OpenFreeVersionPage(); });
     if (const qreal aspectDiff = context_.AspectDiff(); aspectDiff < 1) {
         Node& banner = parts_.Need(addition, "BottomBanner");
         const QPointF before = banner.AnchoredPosition();
         banner.SetAnchoredPosition(before - QPointF(0, 500 * (1 - aspectDiff)));
-        for (const QPointF position : {before, banner.AnchoredPosition()}) Log::Info(Format("lp ({0}, {1})", position.x(), position.y()));
+        for (const QPointF position : {before, banner.AnchoredPosition()})
+            Log::Info(Format("lp ({0}, {1})", position.x(), position.y()));
     }
 }
 
@@ -177,17 +197,21 @@ void ChapterEndWindow::CountFinishedBook() {
 }
 
 void ChapterEndWindow::HideEndChapterWindow() {
-    if (GameController::IsItSeparateVersion()) GC.MenuUI->SeparateVersion_SetTopBlockVisibility(false, false);
+    if (GameController::IsItSeparateVersion())
+        GC.MenuUI->SeparateVersion_SetTopBlockVisibility(false, false);
     context_.LockEscapeHandlerState = false;
     EndChapterWindowTF.SetActive(false);
     DC.CloseBook(true);
 }
 
-void ChapterEndWindow::ContinueChapterEndWindow() { GC.ActionThroughCheckingInternet(Bind(&context_.screen, [this] { Continue(); }), true); }
+void ChapterEndWindow::ContinueChapterEndWindow() {
+    GC.ActionThroughCheckingInternet(Bind(&context_.screen, [this] { Continue(); }), true);
+}
 
 void ChapterEndWindow::Continue() {
     // The window may have gone while the internet was being checked.
-    if (!EndChapterWindowTF.IsShown()) return;
+    if (!EndChapterWindowTF.IsShown())
+        return;
     if (GC.DataC->Keys <= 0 && !NeedsNoKey()) {
         screen_.ShowBuyPremiumWindow(false, -1, 1);
         return;
@@ -207,7 +231,8 @@ void ChapterEndWindow::LoadNextChapter() {
 }
 
 void ChapterEndWindow::BecomeVIPButtonHandler() {
-    if (BecomeVIPButtonHandlerType == 1) DC.OpenVIP();
+    if (BecomeVIPButtonHandlerType == 1)
+        DC.OpenVIP();
 }
 
 void ChapterEndWindow::CreateDiamondForAdPanel() {
@@ -218,7 +243,8 @@ void ChapterEndWindow::CreateDiamondForAdPanel() {
 }
 
 void ChapterEndWindow::DestroyFDPEndChapterWindow() {
-    if (const QPointer<Node> panel = std::exchange(DiamondForAdPanelGO, nullptr)) panel->Destroy();
+    if (const QPointer<Node> panel = std::exchange(DiamondForAdPanelGO, nullptr))
+        panel->Destroy();
 }
 
 void ChapterEndWindow::WatchVideo() {
@@ -227,7 +253,8 @@ void ChapterEndWindow::WatchVideo() {
         return;
     }
     GC.AdControl->ShowRewardedVideo(Bind(&context_.screen, [this](bool watched) {
-        if (!watched) return;
+        if (!watched)
+            return;
         GC.MenuUI->OpenInformationWindow(Localiz::G("SocialNetworkResult"));
         ModuleHelper::AddHardCurrencies(1, 0);
         DestroyFDPEndChapterWindow();
@@ -240,6 +267,8 @@ std::shared_ptr<const AvailableBookInfo> ChapterEndWindow::Book() const {
     return book ? book : std::make_shared<AvailableBookInfo>();
 }
 
-bool ChapterEndWindow::NeedsNoKey() const { return Book()->UnlockingForDiamonds || DC.IsFDPActive(); }
+bool ChapterEndWindow::NeedsNoKey() const {
+    return Book()->UnlockingForDiamonds || DC.IsFDPActive();
+}
 
 } // namespace fablewick

@@ -1,3 +1,6 @@
 import Fablewick
 
-Body { name: "Text"; size: "424x100" }
+Body {
+    name: "Text"
+    size: "424x100"
+}

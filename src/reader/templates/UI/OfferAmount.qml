@@ -1,3 +1,10 @@
 import Fablewick
 
-Title { onGround: true; size: "150x60"; fontSize: 44; wrap: false; outlineColor: Theme.ink; outlineWidth: 2 }
+Title {
+    onGround: true
+    size: "150x60"
+    fontSize: 44
+    wrap: false
+    outlineColor: Theme.ink
+    outlineWidth: 2
+}
