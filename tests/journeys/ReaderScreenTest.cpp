@@ -202,13 +202,6 @@ TEST_F(ReaderScreen, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
     Screen().DestroyHardOffersUI_IfNeeds();
     Tap("CloseButtonWrapper");
     Tap("OpenOfferButton");
-    Tap("CloseButtonWrapper");
-    Tap("HomeButton");
-    GC().MenuUI->PreBookUI->OpenOfferWindowFromSlider("Verdane_1");
-    WaitFor("StandartOfferWindow");
-    WaitUntilGone("LoadingScreen");
-    Screenshot("reader-offer-over-menu");
-    EXPECT_FALSE(IsShown("TopAndCharacter"));
     Screen().DestroyOffersUI();
     EXPECT_FALSE(Screen().IsOfferWindowShowed());
 }

@@ -168,6 +168,7 @@ void ChapterEndWindow::ShowReleaseTimer(bool vip) {
 void ChapterEndWindow::ArrangeForSeparateEdition() {
     closeBlock_.SetActive(false);
     HelpUI::SetX(continueBlock_, 0);
+    HelpUI::SetX(timerPlate_, 0);
     GC.MenuUI->SeparateVersion_SetTopBlockVisibility(true, false);
     if (EndChapterWindowTF.Child(u"EndChapterWindowSepVersionAddition"))
         return;

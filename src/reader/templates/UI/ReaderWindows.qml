@@ -200,7 +200,7 @@ Node {
             at: "102,-264"
             Caption {
                 key: "InBookNextChapterIn"
-                at: "-18,78"
+                at: "-32,80"
                 size: "270x24"
                 align: Qt.AlignRight | Qt.AlignVCenter
                 fontSize: 16
