@@ -138,6 +138,9 @@ private:
     std::unique_ptr<FirstScene> scene_;
 };
 
+/// Puts a book into a saved state as read up to the start of the chapter of that index.
+BookLoadData& ReadUpTo(SaveLoadData& state, const QString& bookId, int chapterIndex);
+
 /// A journey that is made once on each of the Phones. Write it with TEST_P, in a fixture of its own:
 ///
 ///     using ShopScreens = PhoneJourney;

@@ -1,0 +1,143 @@
+#include "app/standins/NotificationsStandIn.h"
+#include "core/net/ServerManager.h"
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/Localiz.h"
+#include "menu/calendar/CalendarController.h"
+#include "menu/notifications/NotificationsController.h"
+#include "story/BookController.h"
+#include "tests/support/journey/Journey.h"
+
+
+namespace fablewick {
+namespace {
+
+/// Day n gives n + 20 diamonds.
+void LaunchWithCalendar(Journey& journey, CalendarData calendar, const Callback<SaveLoadData&>& edit = {}) {
+    journey.EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        for (int count = 21; auto& gift : catalogue.CalendarData.GiftsList)
+            gift = {0, count++};
+    });
+    journey.LaunchAsReturningPlayer([&](SaveLoadData& state) {
+        state.ABTestsData = {{.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
+        state.CalendarData = calendar;
+        Run(edit, state);
+    });
+}
+
+CalendarData Waiting(int day, DateTime since = {-1}) { return {true, true, day, 0, since.Ticks}; }
+
+using CalendarScreens = PhoneJourney;
+ON_EVERY_PHONE(CalendarScreens);
+
+TEST_P(CalendarScreens, AGiftFliesToTheBalanceAfterTwoMissedDays) {
+    LaunchAsReturningPlayer([&](SaveLoadData& state) {
+        state.ABTestsData = {{.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
+        state.CalendarData = Waiting(8, clock.now - TimeSpan::FromHours(51));
+    });
+    EXPECT_EQ(Text("SkippedDaysValue"), "2");
+    EXPECT_EQ(FindAll("Calendar/Lock").size(), 2u);
+    Screenshot("calendar");
+    Tap("MainButton");
+    WaitFor("RewardFlight");
+    WaitUntilGone("RewardFlight");
+    Screenshot("calendar-collected");
+    EXPECT_EQ(Text("TopBlock/Diamonds/Value"), QString::number(GC().DataC->Diamonds));
+    EXPECT_EQ(SavedState().CalendarData.CurrentDayN, 9);
+    Tap("MainButton");
+    EXPECT_TRUE(IsShown("ShopKeysWrapper") && !IsShown("Calendar"));
+}
+
+using GiftCalendar = Journey;
+
+TEST_F(GiftCalendar, ClosingDuringTheCheckOrTheFlightPaysOnce) {
+    for (const bool duringFlight : {false, true}) {
+        LaunchWithCalendar(*this, Waiting(1));
+        GC().CalendarC->GetRewardButtonHandler();
+        if (duringFlight)
+            WaitFor("RewardFlight");
+        PressBack();
+        Wait(3);
+        EXPECT_EQ(SavedState().Currencies.Diamonds, 51);
+        EXPECT_EQ(Text("TopBlock/Diamonds/Value"), "51");
+        EXPECT_FALSE(IsShown("LightLoadingScreen") || IsShown("RewardFlight"));
+    }
+}
+
+TEST_F(GiftCalendar, AFailedCheckLeavesARetryAndNoSpinner) {
+    LaunchWithCalendar(*this, Waiting(1));
+    server.SetOnline(false);
+    Tap("MainButton");
+    WaitFor("NetworkErrorWindow");
+    Wait(2);
+    EXPECT_FALSE(IsShown("LightLoadingScreen"));
+    server.SetOnline(true);
+    Tap("NetworkErrorWindow/Button");
+    WaitFor("RewardFlight");
+    EXPECT_EQ(GC().DataC->Diamonds, 51);
+}
+
+TEST_F(GiftCalendar, TheLastGiftStartsItAgainAndTheNextComesWhileItIsOpen) {
+    LaunchWithCalendar(*this, Waiting(28));
+    Tap("MainButton");
+    WaitUntil("the grid starts again", [this] { return IsShown("Calendar") && Text("ResetDescriptionLabel").contains("28"); });
+    EXPECT_EQ(GC().DataC->Diamonds, 78);
+
+    clock.now = DateTime{SavedState().CalendarData.NextRewardTime} - TimeSpan::FromSeconds(8);
+    Restart();
+    WaitForStartUp();
+    EXPECT_FALSE(IsShown("Calendar"));
+    GC().CalendarC->OpenFromTheShop();
+    WaitFor("FooterNextRewardInCont");
+    WaitFor("FooterRewardAvailableCont");
+}
+
+TEST_F(GiftCalendar, InTheFirstRunItOpensWhenABookIsLeft) {
+    LaunchWithCalendar(*this, {});
+    TapBook("Verdane_1");
+    TapReadButton();
+    WaitForBook();
+    PressBack();
+    WaitFor("Day1/Glow");
+    PressBack();
+    EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("CalendarRewardHasJustGot"));
+    Wait(2);
+    EXPECT_TRUE(IsShown("StartScreen"));
+}
+
+TEST_F(GiftCalendar, AShortListOfGiftsSwitchesItOff) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) { catalogue.CalendarData.GiftsList.resize(27); });
+    LaunchWithCalendar(*this, Waiting(28));
+    GC().CalendarC->OpenFromTheShop();
+    Wait(1);
+    EXPECT_FALSE(IsShown("Calendar"));
+}
+
+using Reminders = Journey;
+
+TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {
+    const auto planned = [this] { return Service<NotificationsStandIn>().Scheduled(); };
+    LaunchWithCalendar(*this, Waiting(1), [](SaveLoadData& state) { state.Stats.PlayerConfirmedPush = false; });
+    GC().NotificationC->PlanNativeNotification(0, "Offer", "Ends soon", 3600);
+    EXPECT_TRUE(planned().empty());
+
+    GC().AskiOSPushNotificationsHandler(true);
+    GC().NotificationC->PlanNativeNotification(0, "Offer", "Ends soon", 60);
+    GC().NotificationC->PlanNativeNotification(1, "Offer", "Too soon", 59);
+    using testing::Key;
+    EXPECT_THAT(planned(), testing::ElementsAre(Key(2), Key(3), Key(5), Key(6), Key(1000)));
+    EXPECT_EQ(planned().at(2).userData.at("notification_type"), "SecondDayPush");
+    EXPECT_EQ(planned().at(5).repeatSeconds, 86'400);
+
+    // The schedule outlasts the run.
+    Step();
+    Restart();
+    WaitForStartUp();
+    ASSERT_TRUE(planned().contains(1000));
+    WaitUntil("the offer's reminder shows", [this] { return IsShown("NotificationBanner") && Text("NotificationBanner/Text") == "Ends soon"; }, 80);
+    Screenshot("notification");
+    EXPECT_FALSE(planned().contains(1000));
+}
+
+} // namespace
+
+} // namespace fablewick

@@ -1,0 +1,272 @@
+#include "core/net/ServerManager.h"
+#include "core/sound/SoundController.h"
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/Localiz.h"
+#include "menu/MenuUIController.h"
+#include "platform/scene/ScrollArea.h"
+#include "story/BookController.h"
+#include "tests/support/journey/Journey.h"
+
+#include <QDir>
+
+namespace fablewick {
+namespace {
+
+ServerBookData& BookOf(ServerStoriesJSONData& catalogue, const QString& id) {
+    return *std::ranges::find(catalogue.Books, id, &ServerBookData::UniqueID);
+}
+
+using MenuScreens = PhoneJourney;
+ON_EVERY_PHONE(MenuScreens);
+
+TEST_P(MenuScreens, TheMenuAndWhatItOpensFit) {
+    const bool notch = phone.screen.width() == 390;
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        ReadUpTo(state, "Verdane_1", 1);
+        ReadUpTo(state, "Morvaine_1", 1);
+        ReadUpTo(state, "Harrowin_1", 1).Finished = true;
+    }, {notch ? "--platform=ios" : "--platform=android", "--tester"});
+    Screenshot("menu");
+    auto& list = Get<ScrollArea>("MainScrollView");
+    list.SetVerticalPosition(0.5);
+    Screenshot("menu-middle");
+    Tap("Footer/FBButton");
+    EXPECT_EQ(openedAddresses, QStringList{"https://fablewick.example/community/facebook"});
+    Screenshot("menu-end");
+
+    for (const QString book : {"Verdane_1", "Morvaine_1", "Harrowin_1"}) {
+        TapBook(book);
+        Screenshot("prebook-" + book);
+        Tap("PreBookWindow/CloseButton");
+    }
+    Tap("DatesBlock/Selwyn_1");
+    Screenshot("date-page");
+    PressBack();
+    Tap("SettingsIcon");
+    Screenshot("settings");
+    PressBack();
+    for (const QString book : {"Verdane_1", "Selwyn_1"}) {
+        GC().MenuUI->ShowLoadingScreen(book);
+        GC().MenuUI->SetLoadinScreenProgress(60);
+        Screenshot("loading-" + book);
+    }
+}
+
+using MainMenu = Journey;
+
+TEST_F(MainMenu, UnknownBooksCloseUpAndTheLastTileCanBeReached) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        std::vector<QString> books(40, "Verdane_1");
+        books.front() = "Nothing_1";
+        books.back() = "Harrowin_1";
+        catalogue.Genres.push_back({"Western", books});
+        BookOf(catalogue, "Harrowin_1").MinClientVersion = GameController::BuildNumber + 1;
+    });
+    LaunchAsReturningPlayer();
+    EXPECT_TRUE(IsShown("RecentLine/EmptyState"));
+    EXPECT_EQ(Text("WesternLine/Title/Text"), Localiz::G("UpdateGameToSeeNewCategoryText"));
+    Tap("WesternLine/Harrowin_1");
+    EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("NeedLastGameVersion"));
+    EXPECT_FALSE(IsShown("PreBookWindow"));
+}
+
+TEST_F(MainMenu, AnOverdueChapterReloadsTheCatalogueUntilItIsOut) {
+    int chapters = 1;
+    EditCatalogue([&, due = clock.now - TimeSpan::FromDays(2)](ServerStoriesJSONData& catalogue) {
+        ServerBookData& book = BookOf(catalogue, "Morvaine_1");
+        book.UpdateDate_UTC = due.ToString("yyyy-MM-ddTHH:mm:ss");
+        book.Profiles.Public.AvailableChaptersForVIP = chapters;
+    });
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.VIPSubscriptionState = state.Stats.UserHasReadVIPChanges = true;
+        ReadUpTo(state, "Morvaine_1", 1);
+    });
+    const auto reads = [this] { return server.web.requests.filter("stories.json").size(); };
+    EXPECT_EQ(Text("Morvaine_1/LockVIPBlock/Text"), Localiz::G("FiveMinutesLabel"));
+    Wait(310);
+    EXPECT_EQ(reads(), 2);
+    chapters = 2;
+    Wait(90);
+    EXPECT_EQ(reads(), 2);
+    WaitUntilGone("Morvaine_1/LockVIPBlock", 40);
+}
+
+TEST_F(MainMenu, TheBackKeyClosesOneThingAtATimeAndThenAsks) {
+    LaunchAsReturningPlayer();
+    TapBook("Verdane_1");
+    PressBack();
+    EXPECT_FALSE(IsShown("PreBookWindow") || IsShown("AskWindow"));
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(quitRequested);
+    Tap("AskWindow/ConfirmButton");
+    EXPECT_TRUE(quitRequested);
+}
+
+TEST_F(MainMenu, TheSliderAdvancesFollowsTheFingerAndOpensWhatItShows) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerHasHadVIPEver = true; });
+    const auto shows = [this](const QString& plate) { return IsShown(plate) && std::abs(WaitFor(plate).WorldPosition().x()) < 0.01; };
+    WaitUntil("the second plate rests", [&] { return shows("Plate1"); }, 4);
+    const std::pair<qreal, const char*> drags[] = {{30, "Plate1"}, {120, "Plate0"}, {120, "Plate2"}, {-120, "Plate0"}};
+    for (const auto& [distance, plate] : drags) {
+        Drag("PlatesRoot", {distance, 0});
+        Wait(0.7);
+        EXPECT_TRUE(shows(plate)) << distance << plate;
+    }
+    EXPECT_FALSE(IsShown("VIPWindow"));
+
+    // Becoming VIP in the middle of a slide leaves the weekly book's plate alone in its place.
+    Drag("PlatesRoot", {-120, 0});
+    GC().DataC->Data.VIPSubscriptionState = true;
+    GC().MenuUI->UpdateSubscriptionState(true);
+    Wait(4);
+    Screenshot("menu-vip");
+    Tap("PlatesRoot");
+    EXPECT_EQ(Text("PreBookWindow/ProgressValue"), "0 / 2");
+}
+
+TEST_F(MainMenu, TheSliderHidesWithNothingToPromote) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) { BookOf(catalogue, "Morvaine_1").UpdatesWeekly = {-1}; });
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.VIPSubscriptionState = true; });
+    Wait(4);
+    EXPECT_FALSE(IsShown("PlatesRoot"));
+}
+
+using BeforeReading = Journey;
+
+TEST_F(BeforeReading, AKeyIsTakenInTheSaveThatMarksTheChapterAndOutlastsAFailedDownload) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.VIPSubscriptionState = state.Stats.UserHasReadVIPChanges = true;
+        ReadUpTo(state, "Verdane_1", 1);
+    });
+    QObject::connect(GC().DataC, &SaveLoadSystem::saved, [this] {
+        const SaveLoadData saved = SavedState();
+        EXPECT_EQ(saved.Currencies.Keys, saved.Books[0]->WasCurrentChapterPaid ? 4 : 5);
+    });
+    server.web.Answer("verdane_1_bin", "", 404);
+    TapBook("Verdane_1");
+    Tap("StartChapterButton");
+    Tap("InformationWindow/CloseButton");
+    EXPECT_EQ(Text("TopBlock/Keys/Value"), "4");
+
+    server.web.ClearRules();
+    TapBook("Verdane_1");
+    Tap("PreBookWindow/ContinueButton");
+    WaitForBook();
+    EXPECT_EQ(GC().DataC->Keys, 4);
+}
+
+TEST_F(BeforeReading, WithoutAKeyTheRoadLeadsToTheShop) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Currencies.Keys = 0;
+        ReadUpTo(state, "Verdane_1", 1);
+    });
+    TapBook("Verdane_1");
+    Tap("StartChapterButton");
+    EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("IsntEnoughKeysText"));
+    Tap("CloseButtonBig");
+    WaitUntil("the shop opens", [this] { return GC().DataC->Data.Stats.LastShopOpeningWasFromMenu; });
+    EXPECT_FALSE(SavedState().Books[0]->WasCurrentChapterPaid);
+}
+
+TEST_F(BeforeReading, AFinishedBookIsForgottenOnlyOnceItCanStartAgain) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Currencies.Diamonds = 9;
+        ReadUpTo(state, "Verdane_1", 3).Finished = true;
+        ReadUpTo(state, "Harrowin_1", 1).Finished = true;
+    });
+    const auto refused = [this](const QString& book, const char* textKey) {
+        TapBook(book);
+        TapReadButton();
+        EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G(textKey));
+        EXPECT_TRUE(GC().DataC->IsBookFinished(book));
+        Tap("InformationWindow/CloseButton");
+        PressBack();
+    };
+    refused("Harrowin_1", "IsntEnoughDiamondsText");
+    server.SetOnline(false);
+    refused("Verdane_1", "NeedInternetForThisActionText");
+    server.SetOnline(true);
+
+    // The price is paid once, however often the book is read.
+    GC().DataC->ChangeCurrencies(3, 0, true);
+    for (const char* price : {"10", "0"}) {
+        TapBook("Harrowin_1");
+        EXPECT_EQ(Text("StartFirstChapterForDiamonds/Count"), price);
+        TapReadButton();
+        WaitForBook();
+        EXPECT_EQ(SavedState().Currencies.Diamonds, 2);
+        EXPECT_FALSE(GC().DataC->IsBookFinished("Harrowin_1"));
+        GC().DataC->GetBookData("Harrowin_1")->Finished = true;
+        PressBack();
+    }
+}
+
+TEST_F(BeforeReading, ADateIsBoughtOnItsPageAndContinuedThere) {
+    LaunchAsReturningPlayer();
+    Tap("DatesBlock/Selwyn_1");
+    Tap("ReadButton");
+    WaitForBook();
+    EXPECT_EQ(GC().DataC->Diamonds, 25);
+    PressBack();
+    EXPECT_TRUE(IsShown("RecentLine/EmptyState"));
+    Tap("DatesBlock/Selwyn_1");
+    EXPECT_EQ(Text("ReadButton/Text"), Localiz::G("PreBookContinueButton"));
+    EXPECT_FALSE(IsShown("ReadButton/Price"));
+}
+
+using SettingsWindow = Journey;
+
+TEST_F(SettingsWindow, SwitchesCountOnlyWhenAccepted) {
+    LaunchAsReturningPlayer();
+    Tap("SettingsIcon");
+    EXPECT_FALSE(IsShown("TestersBlock"));
+    Tap("MusicSwithcer");
+    PressBack();
+    Tap("SettingsIcon");
+    Tap("SoundSwithcer");
+    Tap("AcceptButton");
+    EXPECT_EQ(GC().SoundC->Source().Volume(), 0);
+
+    Restart();
+    WaitForStartUp();
+    Tap("SettingsIcon");
+    EXPECT_TRUE(IsShown("MusicSwithcer/OnState") && IsShown("SoundSwithcer/OffState"));
+}
+
+TEST_F(SettingsWindow, ClearingEndsTheRunHoweverItsMessageIsClosed) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { ReadUpTo(state, "Verdane_1", 1); });
+    const QDir cache(TemporaryPath("player/packages"));
+    ASSERT_TRUE(cache.exists());
+    Tap("SettingsIcon");
+    Tap("CleanCache");
+    Tap("InformationWindow/CloseButton");
+    EXPECT_TRUE(quitRequested && !cache.exists());
+
+    Restart();
+    WaitForStartUp();
+    Tap("SettingsIcon");
+    Tap("ClearProgress");
+    Tap("AskWindow/ConfirmButton");
+    Tap("CloseButtonBig");
+    EXPECT_TRUE(quitRequested);
+    EXPECT_TRUE(SavedState().Books.empty());
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 30);
+}
+
+TEST_F(SettingsWindow, ATesterMovesOnlyToAChapterThatWasRead) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { ReadUpTo(state, "Verdane_1", 2).SaveChapterSnapshot(0, std::make_shared<StorySnapshot>()); }, {"--tester"});
+    TapBook("Verdane_1");
+    PressBack();
+    Tap("SettingsIcon");
+    Type("TesterChapterNInput", "2");
+    Tap("MoveChapter");
+    EXPECT_EQ(Text("TesterResultLabel"), "Chapter wasn't complete");
+    Type("TesterChapterNInput", "1");
+    Tap("MoveChapter");
+    EXPECT_EQ(Text("ProgressValue"), "0 / 3");
+}
+
+} // namespace
+
+} // namespace fablewick
