@@ -1,5 +1,6 @@
 #include "core/net/ServerManager.h"
 #include "menu/MenuUIController.h"
+#include "platform/base/Format.h"
 #include "tests/support/journey/Journey.h"
 
 #include <benchmark/benchmark.h>
