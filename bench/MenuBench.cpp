@@ -18,7 +18,8 @@ std::vector<ServerGenreData> StockLibrary(ServerManager& server) {
     server.AvailableBooks = {std::make_shared<AvailableBookInfo>(sample)};
     std::vector<ServerGenreData> genres(10, {"Fantasy"});
     for (int i = 0; i < 200; ++i) {
-        AvailableBookInfo& book = *server.AvailableBooks.emplace_back(std::make_shared<AvailableBookInfo>(sample));
+        AvailableBookInfo& book =
+            *server.AvailableBooks.emplace_back(std::make_shared<AvailableBookInfo>(sample));
         book.UID = Format("Book_{0}", i);
         book.PreviewInfo = BookPreviewInfo(sample.UID, "English");
         book.PreviewInfo.PreviewBundle = sample.PreviewInfo.PreviewBundle;

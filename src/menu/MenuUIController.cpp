@@ -28,14 +28,14 @@
 #include "social/Social_Module.h"
 #include "story/BookController.h"
 
-
 namespace fablewick {
 
 MenuUIController::MenuUIController(GameController& gc)
-    : GameLoadingUI(gc), GC(gc),
-      noInternet_(LockEscapeHandlerState, [&gc](Action onSuccess, Action onFailure) {
-          gc.ExternalC->LightCheckInternetWrapper(std::move(onSuccess), std::move(onFailure), true);
-      }),
+    : GameLoadingUI(gc), GC(gc), noInternet_(LockEscapeHandlerState,
+                                             [&gc](Action onSuccess, Action onFailure) {
+                                                 gc.ExternalC->LightCheckInternetWrapper(
+                                                     std::move(onSuccess), std::move(onFailure), true);
+                                             }),
       topBar_(std::make_unique<TopBar>(gc, this)), lines_(std::make_unique<GenreLines>(gc, MainScreen)),
       nearestUpdate_(std::make_unique<NearestUpdate>(gc)), notices_(std::make_unique<MenuNotices>(gc)),
       editions_(std::make_unique<EditionWindows>(gc)) {}
@@ -147,7 +147,9 @@ bool MenuUIController::CheckBookIsReady(const QString& bookId) {
     return book && book->IsReadyForThisClientVersion;
 }
 
-void MenuUIController::ShowOutdatedClientVersion() { OpenInformationWindow(Localiz::G("NeedLastGameVersion")); }
+void MenuUIController::ShowOutdatedClientVersion() {
+    OpenInformationWindow(Localiz::G("NeedLastGameVersion"));
+}
 
 void MenuUIController::OpenShopScreen(bool diamonds) {
     GC.ExternalC->LightCheckInternetWrapper(
@@ -163,7 +165,9 @@ void MenuUIController::OpenShopScreenFromStory(bool diamonds) {
     ShopUI->Open(diamonds);
 }
 
-void MenuUIController::CloseShopScreen() { ShopUI->Close(); }
+void MenuUIController::CloseShopScreen() {
+    ShopUI->Close();
+}
 
 void MenuUIController::OpenSettingsScreen() {
     SoundC::Play(GameSoundE::M_DefaultClick);
@@ -179,54 +183,88 @@ void MenuUIController::OpenVIPPanelFromProfileButton() {
     }
 }
 
-void MenuUIController::OpenVKPageFromFooter() { GC.platform.device.OpenUrl(GC.platform.settings.Text("links.vk")); }
+void MenuUIController::OpenVKPageFromFooter() {
+    GC.platform.device.OpenUrl(GC.platform.settings.Text("links.vk"));
+}
 
-void MenuUIController::OpenFBPageFromFooter() { GC.platform.device.OpenUrl(GC.platform.settings.Text("links.facebook")); }
+void MenuUIController::OpenFBPageFromFooter() {
+    GC.platform.device.OpenUrl(GC.platform.settings.Text("links.facebook"));
+}
 
-void MenuUIController::UpdateTopBlockCurrencies() { topBar_->UpdateCurrencies(); }
+void MenuUIController::UpdateTopBlockCurrencies() {
+    topBar_->UpdateCurrencies();
+}
 
-void MenuUIController::UpdateTopBlockAccountType() { topBar_->UpdateAccountType(); }
+void MenuUIController::UpdateTopBlockAccountType() {
+    topBar_->UpdateAccountType();
+}
 
-void MenuUIController::VisibleTopBlockPluses(bool visible) { topBar_->ShowPluses(visible); }
+void MenuUIController::VisibleTopBlockPluses(bool visible) {
+    topBar_->ShowPluses(visible);
+}
 
-void MenuUIController::SeparateVersion_SetTopBlockVisibility(bool visible, bool recover) { topBar_->SetOverlay(visible, recover); }
+void MenuUIController::SeparateVersion_SetTopBlockVisibility(bool visible, bool recover) {
+    topBar_->SetOverlay(visible, recover);
+}
 
-Node& MenuUIController::CurrencyIcon(int currency) const { return topBar_->CurrencyIcon(currency); }
+Node& MenuUIController::CurrencyIcon(int currency) const {
+    return topBar_->CurrencyIcon(currency);
+}
 
-Node& MenuUIController::KeysTimerBlock() const { return topBar_->KeysTimerBlock(); }
+Node& MenuUIController::KeysTimerBlock() const {
+    return topBar_->KeysTimerBlock();
+}
 
-void MenuUIController::CA_StartHandler(int currency, int step, int amount) { topBar_->StartCountUp(currency, step, amount); }
+void MenuUIController::CA_StartHandler(int currency, int step, int amount) {
+    topBar_->StartCountUp(currency, step, amount);
+}
 
-void MenuUIController::CA_StepHandler() { topBar_->StepCountUp(); }
+void MenuUIController::CA_StepHandler() {
+    topBar_->StepCountUp();
+}
 
-void MenuUIController::CA_StopHandler() { topBar_->StopCountUp(); }
+void MenuUIController::CA_StopHandler() {
+    topBar_->StopCountUp();
+}
 
-void MenuUIController::EscapeHandler() { HandleBackKey(GC); }
+void MenuUIController::EscapeHandler() {
+    HandleBackKey(GC);
+}
 
-void MenuUIController::OpenInformationWindow(const QString& text, const QString& closeText, Action onClose, CloseAction need) {
+void MenuUIController::OpenInformationWindow(const QString& text, const QString& closeText, Action onClose,
+                                             CloseAction need) {
     information_.Open(text, closeText, std::move(onClose), need);
 }
 
-void MenuUIController::OpenAskWindow(const QString& text, Callback<bool> onAnswer, const AskButtons& buttons) {
+void MenuUIController::OpenAskWindow(const QString& text, Callback<bool> onAnswer,
+                                     const AskButtons& buttons) {
     ask_.Open(text, std::move(onAnswer), buttons);
 }
 
-void MenuUIController::ShowInternetErrorWindow(Callback<bool> onConnected) { noInternet_.Open(std::move(onConnected)); }
+void MenuUIController::ShowInternetErrorWindow(Callback<bool> onConnected) {
+    noInternet_.Open(std::move(onConnected));
+}
 
-void MenuUIController::CloseInternetErrorWindow() { noInternet_.Close(); }
+void MenuUIController::CloseInternetErrorWindow() {
+    noInternet_.Close();
+}
 
 void MenuUIController::OpenDowloadBundleError(const QString& error, Action onClose) {
     const QString detail = "\n<color=red><size=18>" + RichText::Escape(error) + "</size></color>";
-    OpenInformationWindow(Localiz::G("DownloadBundleErrorMsg") + detail, {}, std::move(onClose), CloseAction::Required);
+    OpenInformationWindow(Localiz::G("DownloadBundleErrorMsg") + detail, {}, std::move(onClose),
+                          CloseAction::Required);
 }
 
-void MenuUIController::VisibleLightLoading(bool visible) { visible ? LightLoadingScreenGO.Show() : LightLoadingScreenGO.Hide(); }
+void MenuUIController::VisibleLightLoading(bool visible) {
+    visible ? LightLoadingScreenGO.Show() : LightLoadingScreenGO.Hide();
+}
 
 void MenuUIController::ShowLoadingScreen(const QString& bookId) {
     BookLoadingScreen::Look look{.tallPhone = iPhoneXMode};
     if (const auto book = GC.ServerM->getBookInfoByID(bookId)) {
         look.dating = book->IsItDating;
-        look.cover = look.dating ? book->PreviewInfo.Date_GetLoadingCover() : book->PreviewInfo.GetPreviewCover();
+        look.cover =
+            look.dating ? book->PreviewInfo.Date_GetLoadingCover() : book->PreviewInfo.GetPreviewCover();
     }
     bookLoading_.Show(look);
 }
@@ -236,26 +274,48 @@ void MenuUIController::HideLoadingScreen() {
     GC.CalendarC->OpenCalendarIfItsWaitingForStoryLoaded();
 }
 
-void MenuUIController::ShowSocialNetworksWindow() { notices_->ShowSocialNetworksWindow(); }
+void MenuUIController::ShowSocialNetworksWindow() {
+    notices_->ShowSocialNetworksWindow();
+}
 
-void MenuUIController::HideSocialNetworksWindow() { notices_->HideSocialNetworksWindow(); }
+void MenuUIController::HideSocialNetworksWindow() {
+    notices_->HideSocialNetworksWindow();
+}
 
-void MenuUIController::OpenVIPChangesWindowGO() { notices_->OpenVIPChangesWindowGO(); }
+void MenuUIController::OpenVIPChangesWindowGO() {
+    notices_->OpenVIPChangesWindowGO();
+}
 
-void MenuUIController::OpenRateAndroidWindow() { notices_->OpenRateAndroidWindow(); }
+void MenuUIController::OpenRateAndroidWindow() {
+    notices_->OpenRateAndroidWindow();
+}
 
-void MenuUIController::OpeniOSAskNotificationsWindow(const QString& text) { notices_->OpeniOSAskNotificationsWindow(text); }
+void MenuUIController::OpeniOSAskNotificationsWindow(const QString& text) {
+    notices_->OpeniOSAskNotificationsWindow(text);
+}
 
-void MenuUIController::OpenAskGenderWindow(bool withNotice) { notices_->OpenAskGenderWindow(withNotice); }
+void MenuUIController::OpenAskGenderWindow(bool withNotice) {
+    notices_->OpenAskGenderWindow(withNotice);
+}
 
-void MenuUIController::CloseAskGenderWindow() { notices_->CloseAskGenderWindow(); }
+void MenuUIController::CloseAskGenderWindow() {
+    notices_->CloseAskGenderWindow();
+}
 
-void MenuUIController::OpenIOSMoveToAnotheBuildWindow(int launches) { editions_->OpenIOSMoveToAnotheBuildWindow(launches); }
+void MenuUIController::OpenIOSMoveToAnotheBuildWindow(int launches) {
+    editions_->OpenIOSMoveToAnotheBuildWindow(launches);
+}
 
-void MenuUIController::OpenIOSMoveFromOldBuildWindow() { editions_->OpenIOSMoveFromOldBuildWindow(); }
+void MenuUIController::OpenIOSMoveFromOldBuildWindow() {
+    editions_->OpenIOSMoveFromOldBuildWindow();
+}
 
-void MenuUIController::Separate_OpenEndBookWindow() { editions_->Separate_OpenEndBookWindow(); }
+void MenuUIController::Separate_OpenEndBookWindow() {
+    editions_->Separate_OpenEndBookWindow();
+}
 
-void MenuUIController::SeparateVersion_OpenFreeVersionPage() { editions_->SeparateVersion_OpenFreeVersionPage(); }
+void MenuUIController::SeparateVersion_OpenFreeVersionPage() {
+    editions_->SeparateVersion_OpenFreeVersionPage();
+}
 
 } // namespace fablewick

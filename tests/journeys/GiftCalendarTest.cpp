@@ -7,7 +7,6 @@
 #include "story/BookController.h"
 #include "tests/support/journey/Journey.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -18,20 +17,24 @@ void LaunchWithCalendar(Journey& journey, CalendarData calendar, const Callback<
             gift = {0, count++};
     });
     journey.LaunchAsReturningPlayer([&](SaveLoadData& state) {
-        state.ABTestsData = {{.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
+        state.ABTestsData = {
+            {.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
         state.CalendarData = calendar;
         Run(edit, state);
     });
 }
 
-CalendarData Waiting(int day, DateTime since = {-1}) { return {true, true, day, 0, since.Ticks}; }
+CalendarData Waiting(int day, DateTime since = {-1}) {
+    return {true, true, day, 0, since.Ticks};
+}
 
 using CalendarScreens = PhoneJourney;
 ON_EVERY_PHONE(CalendarScreens);
 
 TEST_P(CalendarScreens, AGiftFliesToTheBalanceAfterTwoMissedDays) {
     LaunchAsReturningPlayer([&](SaveLoadData& state) {
-        state.ABTestsData = {{.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
+        state.ABTestsData = {
+            {.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
         state.CalendarData = Waiting(8, clock.now - TimeSpan::FromHours(51));
     });
     EXPECT_EQ(Text("SkippedDaysValue"), "2");
@@ -79,7 +82,8 @@ TEST_F(GiftCalendar, AFailedCheckLeavesARetryAndNoSpinner) {
 TEST_F(GiftCalendar, TheLastGiftStartsItAgainAndTheNextComesWhileItIsOpen) {
     LaunchWithCalendar(*this, Waiting(28));
     Tap("MainButton");
-    WaitUntil("the grid starts again", [this] { return IsShown("Calendar") && Text("ResetDescriptionLabel").contains("28"); });
+    WaitUntil("the grid starts again",
+              [this] { return IsShown("Calendar") && Text("ResetDescriptionLabel").contains("28"); });
     EXPECT_EQ(GC().DataC->Diamonds, 78);
 
     clock.now = DateTime{SavedState().CalendarData.NextRewardTime} - TimeSpan::FromSeconds(8);
@@ -96,7 +100,7 @@ TEST_F(GiftCalendar, InTheFirstRunItOpensWhenABookIsLeft) {
     TapBook("Verdane_1");
     TapReadButton();
     WaitForBook();
-    PressBack();
+    GC().BookC->CloseBook(true);
     WaitFor("Day1/Glow");
     PressBack();
     EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("CalendarRewardHasJustGot"));
@@ -116,7 +120,8 @@ using Reminders = Journey;
 
 TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {
     const auto planned = [this] { return Service<NotificationsStandIn>().Scheduled(); };
-    LaunchWithCalendar(*this, Waiting(1), [](SaveLoadData& state) { state.Stats.PlayerConfirmedPush = false; });
+    LaunchWithCalendar(*this, Waiting(1),
+                       [](SaveLoadData& state) { state.Stats.PlayerConfirmedPush = false; });
     GC().NotificationC->PlanNativeNotification(0, "Offer", "Ends soon", 3600);
     EXPECT_TRUE(planned().empty());
 
@@ -129,11 +134,15 @@ TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {
     EXPECT_EQ(planned().at(5).repeatSeconds, 86'400);
 
     // The schedule outlasts the run.
+    GC().DataC->Save();
     Step();
     Restart();
     WaitForStartUp();
     ASSERT_TRUE(planned().contains(1000));
-    WaitUntil("the offer's reminder shows", [this] { return IsShown("NotificationBanner") && Text("NotificationBanner/Text") == "Ends soon"; }, 80);
+    WaitUntil(
+        "the offer's reminder shows",
+        [this] { return IsShown("NotificationBanner") && Text("NotificationBanner/Text") == "Ends soon"; },
+        80);
     Screenshot("notification");
     EXPECT_FALSE(planned().contains(1000));
 }

@@ -4,6 +4,7 @@
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
 #include "platform/scene/ScrollArea.h"
+#include "reader/UIBookInfo.h"
 #include "story/BookController.h"
 #include "tests/support/journey/Journey.h"
 
@@ -21,11 +22,13 @@ ON_EVERY_PHONE(MenuScreens);
 
 TEST_P(MenuScreens, TheMenuAndWhatItOpensFit) {
     const bool notch = phone.screen.width() == 390;
-    LaunchAsReturningPlayer([](SaveLoadData& state) {
-        ReadUpTo(state, "Verdane_1", 1);
-        ReadUpTo(state, "Morvaine_1", 1);
-        ReadUpTo(state, "Harrowin_1", 1).Finished = true;
-    }, {notch ? "--platform=ios" : "--platform=android", "--tester"});
+    LaunchAsReturningPlayer(
+        [](SaveLoadData& state) {
+            ReadUpTo(state, "Verdane_1", 1);
+            ReadUpTo(state, "Morvaine_1", 1);
+            ReadUpTo(state, "Harrowin_1", 1).Finished = true;
+        },
+        {notch ? "--platform=ios" : "--platform=android", "--tester"});
     Screenshot("menu");
     auto& list = Get<ScrollArea>("MainScrollView");
     list.SetVerticalPosition(0.5);
@@ -105,9 +108,13 @@ TEST_F(MainMenu, TheBackKeyClosesOneThingAtATimeAndThenAsks) {
 
 TEST_F(MainMenu, TheSliderAdvancesFollowsTheFingerAndOpensWhatItShows) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerHasHadVIPEver = true; });
-    const auto shows = [this](const QString& plate) { return IsShown(plate) && std::abs(WaitFor(plate).WorldPosition().x()) < 0.01; };
-    WaitUntil("the second plate rests", [&] { return shows("Plate1"); }, 4);
-    const std::pair<qreal, const char*> drags[] = {{30, "Plate1"}, {120, "Plate0"}, {120, "Plate2"}, {-120, "Plate0"}};
+    const auto shows = [this](const QString& plate) {
+        return IsShown(plate) && std::abs(WaitFor(plate).WorldPosition().x()) < 0.01;
+    };
+    WaitUntil(
+        "the second plate rests", [&] { return shows("Plate1"); }, 4);
+    const std::pair<qreal, const char*> drags[] = {
+        {30, "Plate1"}, {120, "Plate0"}, {120, "Plate2"}, {-120, "Plate0"}};
     for (const auto& [distance, plate] : drags) {
         Drag("PlatesRoot", {distance, 0});
         Wait(0.7);
@@ -126,7 +133,8 @@ TEST_F(MainMenu, TheSliderAdvancesFollowsTheFingerAndOpensWhatItShows) {
 }
 
 TEST_F(MainMenu, TheSliderHidesWithNothingToPromote) {
-    EditCatalogue([](ServerStoriesJSONData& catalogue) { BookOf(catalogue, "Morvaine_1").UpdatesWeekly = {-1}; });
+    EditCatalogue(
+        [](ServerStoriesJSONData& catalogue) { BookOf(catalogue, "Morvaine_1").UpdatesWeekly = {-1}; });
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.VIPSubscriptionState = true; });
     Wait(4);
     EXPECT_FALSE(IsShown("PlatesRoot"));
@@ -198,7 +206,7 @@ TEST_F(BeforeReading, AFinishedBookIsForgottenOnlyOnceItCanStartAgain) {
         EXPECT_EQ(SavedState().Currencies.Diamonds, 2);
         EXPECT_FALSE(GC().DataC->IsBookFinished("Harrowin_1"));
         GC().DataC->GetBookData("Harrowin_1")->Finished = true;
-        PressBack();
+        GC().BookC->CloseBook(true);
     }
 }
 
@@ -208,11 +216,38 @@ TEST_F(BeforeReading, ADateIsBoughtOnItsPageAndContinuedThere) {
     Tap("ReadButton");
     WaitForBook();
     EXPECT_EQ(GC().DataC->Diamonds, 25);
-    PressBack();
+    GC().BookC->CloseBook(true);
     EXPECT_TRUE(IsShown("RecentLine/EmptyState"));
     Tap("DatesBlock/Selwyn_1");
     EXPECT_EQ(Text("ReadButton/Text"), Localiz::G("PreBookContinueButton"));
     EXPECT_FALSE(IsShown("ReadButton/Price"));
+}
+
+TEST_F(BeforeReading, AnOfferOpensOverTheMenuAndItsSpinnerAlwaysEnds) {
+    LaunchAsReturningPlayer([this](SaveLoadData& state) {
+        ReadUpTo(state, "Verdane_1", 1);
+        const DateTime end = clock.LocalNow() + TimeSpan::FromHours(1);
+        state.OffersData.AB_Data["Verdane_1"] = "standard";
+        state.OffersData.ActiveOffers = {
+            {"Verdane_1", "standard", "first", "main", "offers_view", end.Ticks, {{"courage"}, {"5"}, {5}}}};
+    });
+    Screenshot("menu-offer");
+    server.web.Answer("verdane_1_chapter", "", 404);
+    Tap("PlatesRoot");
+    WaitFor("InformationWindow");
+    EXPECT_FALSE(IsShown("LightLoadingScreen"));
+    Tap("CloseButtonBig");
+
+    server.web.ClearRules();
+    Tap("PlatesRoot");
+    WaitUntil("the offer shows",
+              [this] { return GC().BookC->GetBookUIC() && GC().BookC->GetBookUIC()->IsOfferWindowShowed(); });
+    Screenshot("menu-offer-open");
+    EXPECT_FALSE(IsShown("LightLoadingScreen"));
+    PressBack();
+    EXPECT_FALSE(GC().BookC->IsInvisibleModeActive());
+    EXPECT_EQ(GC().DataC->Keys, 5);
+    EXPECT_FALSE(SavedState().Books[0]->WasCurrentChapterPaid);
 }
 
 using SettingsWindow = Journey;
@@ -255,7 +290,11 @@ TEST_F(SettingsWindow, ClearingEndsTheRunHoweverItsMessageIsClosed) {
 }
 
 TEST_F(SettingsWindow, ATesterMovesOnlyToAChapterThatWasRead) {
-    LaunchAsReturningPlayer([](SaveLoadData& state) { ReadUpTo(state, "Verdane_1", 2).SaveChapterSnapshot(0, std::make_shared<StorySnapshot>()); }, {"--tester"});
+    LaunchAsReturningPlayer(
+        [](SaveLoadData& state) {
+            ReadUpTo(state, "Verdane_1", 2).SaveChapterSnapshot(0, std::make_shared<StorySnapshot>());
+        },
+        {"--tester"});
     TapBook("Verdane_1");
     PressBack();
     Tap("SettingsIcon");

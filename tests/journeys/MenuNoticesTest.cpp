@@ -5,7 +5,6 @@
 #include "menu/daypass/FDP_UI_Controller.h"
 #include "tests/support/journey/Journey.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -14,7 +13,10 @@ ON_EVERY_PHONE(NoticeScreens);
 
 TEST_P(NoticeScreens, EachFitsAndRecordsItsAnswer) {
     EditCatalogue([](ServerStoriesJSONData& catalogue) { catalogue.iOSMoveToAnotherBuild = "id1/../x?y"; });
-    LaunchAsReturningPlayer([](SaveLoadData& state) { state.VIPSubscriptionState = true; state.Stats.UserHasReadVIPChanges = false; });
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.VIPSubscriptionState = true;
+        state.Stats.UserHasReadVIPChanges = false;
+    });
     MenuUIController& menu = *GC().MenuUI;
     Screenshot("notice-vip");
     Tap("VIPChangesWindow/AcceptButton");
@@ -38,7 +40,8 @@ TEST_P(NoticeScreens, EachFitsAndRecordsItsAnswer) {
     Tap("MaleButton");
     EXPECT_EQ(SavedState().Stats.PlayerGender, "male");
 
-    menu.OpeniOSAskNotificationsWindow(Localiz::G("AskAboutPushGenericPattern", {Localiz::G("AskAboutPushText1")}));
+    menu.OpeniOSAskNotificationsWindow(
+        Localiz::G("AskAboutPushGenericPattern", {Localiz::G("AskAboutPushText1")}));
     Screenshot("notice-push");
     Tap("AskiOSNotificationsWindow/CancelButton");
     EXPECT_FALSE(menu.LockEscapeHandlerState);
@@ -56,13 +59,16 @@ TEST_P(NoticeScreens, EachFitsAndRecordsItsAnswer) {
 }
 
 TEST_P(NoticeScreens, ASingleBookEditionEndsAtTheLibraryOrStartsAgain) {
-    LaunchAsReturningPlayer([](SaveLoadData& state) {
-        ReadUpTo(state, "Verdane_1", 3).Finished = true;
-        state.Stats.LastOpenedStoryID = "Verdane_1";
-    }, {"--app-id=com.quorvane.fablewicksep.Verdane_1"});
+    LaunchAsReturningPlayer(
+        [](SaveLoadData& state) {
+            ReadUpTo(state, "Verdane_1", 3).Finished = true;
+            state.Stats.LastOpenedStoryID = "Verdane_1";
+        },
+        {"--app-id=com.quorvane.fablewicksep.Verdane_1"});
     Screenshot("separate-end");
     Tap("DownloadButton");
-    EXPECT_THAT(openedAddresses.last(), HasText("?id=com.quorvane.fablewick&referrer=utm_source%3Dsep_Verdane_1"));
+    EXPECT_THAT(openedAddresses.last(),
+                HasText("?id=com.quorvane.fablewick&referrer=utm_source%3Dsep_Verdane_1"));
     server.web.Stall("verdane_1_chapter");
     Tap("RelaunchStoryButton");
     WaitFor("FreeVersionBanner");
@@ -72,7 +78,9 @@ TEST_P(NoticeScreens, ASingleBookEditionEndsAtTheLibraryOrStartsAgain) {
 
 TEST_P(NoticeScreens, TheDayPassCountsDownAndLeavesNothingBehind) {
     EditCatalogue([now = clock.now](ServerStoriesJSONData& catalogue) {
-        const auto at = [now](int seconds) { return (now + TimeSpan::FromSeconds(seconds)).ToString("yyyy-MM-ddTHH:mm:ss"); };
+        const auto at = [now](int seconds) {
+            return (now + TimeSpan::FromSeconds(seconds)).ToString("yyyy-MM-ddTHH:mm:ss");
+        };
         catalogue.FDP_Books = {{"Verdane_1", at(-600), at(75)}};
     });
     LaunchAsReturningPlayer([](SaveLoadData& state) {

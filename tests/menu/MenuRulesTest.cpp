@@ -4,11 +4,12 @@
 #include "menu/notifications/model/FireTimes.h"
 #include "tests/support/Testing.h"
 
-
 namespace fablewick {
 namespace {
 
-DateTime At(int day, int hour, int minute = 0) { return DateTime::FromCivil(2030, 12, day, hour, minute); }
+DateTime At(int day, int hour, int minute = 0) {
+    return DateTime::FromCivil(2030, 12, day, hour, minute);
+}
 
 TEST(BookStanding, TheFirstRuleThatAppliesChoosesTheButton) {
     using enum PreBookButton;
@@ -52,12 +53,16 @@ TEST(CalendarRules, TheNextRewardComesAtEightOnTheNextLocalDay) {
 
 TEST(CalendarRules, MissedDaysLockTheEndOnceAndFinallyRestart) {
     CalendarData saved{.CurrentDayN = 20, .NextRewardTime = At(1, 8).Ticks};
-    const auto comeBack = [&](DateTime now) { CalendarRules::SkipMissedDays(saved, (now.Ticks - saved.NextRewardTime) / TicksPerSecond); };
+    const auto comeBack = [&](DateTime now) {
+        CalendarRules::SkipMissedDays(saved, (now.Ticks - saved.NextRewardTime) / TicksPerSecond);
+    };
     comeBack(At(4, 11));
     comeBack(At(4, 20));
     EXPECT_EQ(saved.SkippedDaysCount, 3);
 
-    const auto grid = CalendarRules::Describe(saved, {.GiftsList = std::vector<GiftCalendarDayServerData>(28)}, true).UIGrid;
+    const auto grid =
+        CalendarRules::Describe(saved, {.GiftsList = std::vector<GiftCalendarDayServerData>(28)}, true)
+            .UIGrid;
     EXPECT_TRUE(grid[18].PlayerGotThisReward && !grid[19].PlayerGotThisReward);
     EXPECT_TRUE(!grid[24].RewardIsExpired && grid[25].RewardIsExpired);
 
@@ -68,7 +73,8 @@ TEST(CalendarRules, MissedDaysLockTheEndOnceAndFinallyRestart) {
 }
 
 TEST(FlightRings, ShareTheIconsAndStayOnTheScreen) {
-    const std::pair<int, std::vector<int>> cases[] = {{0, {}}, {1, {1}}, {5, {5}}, {8, {3, 5}}, {20, {4, 6, 10}}, {300, {4, 6, 10}}};
+    const std::pair<int, std::vector<int>> cases[] = {{0, {}},     {1, {1}},         {5, {5}},
+                                                      {8, {3, 5}}, {20, {4, 6, 10}}, {300, {4, 6, 10}}};
     for (const auto& [icons, rings] : cases)
         EXPECT_EQ(FlightRings::Share(icons), rings) << icons;
     EXPECT_EQ(FlightRings::CenterX(170, 3, 500), 50);

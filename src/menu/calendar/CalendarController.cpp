@@ -14,7 +14,6 @@
 #include "reader/UIBookInfo.h"
 #include "story/BookController.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -23,13 +22,15 @@ constexpr float SpinnerDelay = 0.5f;
 
 } // namespace
 
-CalendarController::CalendarController(GameController& gc) : GameC(gc), UIC(std::make_unique<CalendarUIController>(gc)) {}
+CalendarController::CalendarController(GameController& gc)
+    : GameC(gc), UIC(std::make_unique<CalendarUIController>(gc)) {}
 
 CalendarController::~CalendarController() = default;
 
 void CalendarController::Init(CalendarData& saved, const GiftCalendarServerData& server) {
     if (std::ssize(server.GiftsList) < CalendarRules::DaysCount)
-        return OwnDebug::LogErrorFormat("Calendar: switched off, the catalogue lists only {0} gifts", server.GiftsList.size());
+        return OwnDebug::LogErrorFormat("Calendar: switched off, the catalogue lists only {0} gifts",
+                                        server.GiftsList.size());
     SLData = &saved;
     ServerData = std::make_shared<GiftCalendarServerData>(server);
     connect(GameC.DataC, &SaveLoadSystem::stateReplaced, this, &CalendarController::TakeReplacedState);
@@ -61,7 +62,9 @@ void CalendarController::TakeReplacedState() {
     });
 }
 
-void CalendarController::Adapt() { UIC->Adapt(); }
+void CalendarController::Adapt() {
+    UIC->Adapt();
+}
 
 void CalendarController::Activate() {
     *SLData = {.ItsNotFirstSession = true, .Activated = true, .CurrentDayN = 1, .NextRewardTime = -1};
@@ -179,7 +182,9 @@ void CalendarController::Reopen() {
     Begin();
 }
 
-bool CalendarController::IsOpened() const { return UIC->IsOpened(); }
+bool CalendarController::IsOpened() const {
+    return UIC->IsOpened();
+}
 
 void CalendarController::GetRewardButtonHandler() {
     if (!RewardIsAvailable)
@@ -221,7 +226,9 @@ void CalendarController::SetNextRewardTimer() {
     };
 
     const GiftCalendarDayServerData CurrentReward = ServerData->GiftsList[SLData->CurrentDayN - 1];
-    const auto amountOf = [&](EShopSection type) { return CurrentReward.Type == int(type) ? CurrentReward.Count : 0; };
+    const auto amountOf = [&](EShopSection type) {
+        return CurrentReward.Type == int(type) ? CurrentReward.Count : 0;
+    };
     RewardIsAvailable = false;
     GameC.DataC->SaveTogether([&] {
         ++SLData->CurrentDayN;
@@ -242,12 +249,17 @@ void CalendarController::SetNextRewardTimer() {
 }
 
 void CalendarController::HelpButtonHandler() {
-    GameC.MenuUI->OpenInformationWindow(Localiz::G("CalendarHelpButtonInfo"), Localiz::G("CalendarHelpButtonInfoCloseButton"));
+    GameC.MenuUI->OpenInformationWindow(Localiz::G("CalendarHelpButtonInfo"),
+                                        Localiz::G("CalendarHelpButtonInfoCloseButton"));
 }
 
-bool CalendarController::IsPushAvailable() const { return SLData && (!SLData->Activated || (Initialized && RewardIsAvailable)); }
+bool CalendarController::IsPushAvailable() const {
+    return SLData && (!SLData->Activated || (Initialized && RewardIsAvailable));
+}
 
-int CalendarController::GetTimerValue() const { return TimerIsActive ? int(std::ceil(TimerValue)) : 0; }
+int CalendarController::GetTimerValue() const {
+    return TimerIsActive ? int(std::ceil(TimerValue)) : 0;
+}
 
 void CalendarController::Update(float deltaTime) {
     if (TimerIsActive && (TimerValue -= deltaTime) <= 0) {

@@ -10,7 +10,6 @@
 #include "menu/calendar/model/FlightRings.h"
 #include "platform/Platform.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -21,9 +20,13 @@ constexpr qreal JackpotPitch = 141.8;
 constexpr double ButtonPauseSeconds = 0.5;
 constexpr QColor CollectedGrey(115, 115, 115);
 
-bool IsKeys(const CalendarDayData& day) { return day.Type == EShopSection::Keys; }
+bool IsKeys(const CalendarDayData& day) {
+    return day.Type == EShopSection::Keys;
+}
 
-Sprite CurrencySprite(const CalendarDayData& day) { return Sprite::Builtin(IsKeys(day) ? "currency/key" : "currency/diamond"); }
+Sprite CurrencySprite(const CalendarDayData& day) {
+    return Sprite::Builtin(IsKeys(day) ? "currency/key" : "currency/diamond");
+}
 
 } // namespace
 
@@ -47,7 +50,8 @@ void CalendarUIController::BuildAndOpen(CalendarUIInfo info) {
     Close();
     info_ = std::move(info);
     RootGO.Part("EverythingWithoutBacks").SetScale(GridScaleK);
-    Extensions::SetTop(RootGO.Part("Body"), Theme::topBarHeight + (GC.MenuUI->iPhoneXMode ? MenuUIController::NotchOffset : 0));
+    Extensions::SetTop(RootGO.Part("Body"),
+                       Theme::topBarHeight + (GC.MenuUI->iPhoneXMode ? MenuUIController::NotchOffset : 0));
     BuildGrids();
     RootGO.SetText("SkippedDaysValue", QString::number(info_.SkippedDays));
     ShowResetLine();
@@ -78,7 +82,8 @@ void CalendarUIController::BuildGrids() {
     for (int i = 0; i < CalendarRules::DaysCount; ++i) {
         const bool regular = i < RegularCells;
         const Node* pattern = TempGOs[regular ? 0 : 1]->Require("CellPattern");
-        const QPointF shift = regular ? QPointF(i % Columns, -(i / Columns)) * RegularPitch : QPointF((i - RegularCells) * JackpotPitch, 0);
+        const QPointF shift = regular ? QPointF(i % Columns, -(i / Columns)) * RegularPitch
+                                      : QPointF((i - RegularCells) * JackpotPitch, 0);
         Node* cell = pattern->Clone();
         cell->SetName(Format("Day{0}", i + 1));
         cell->SetAnchoredPosition(pattern->AnchoredPosition() + shift);
@@ -99,8 +104,11 @@ void CalendarUIController::FillCell(const Node& cell, const CalendarDayData& day
     const bool collected = day.PlayerGotThisReward;
     const QString kind = day.DayN <= RegularCells ? "Regular/" : "Jackpot/";
     const QString type = IsKeys(day) ? "keys" : day.Type == EShopSection::Diamonds ? "diamonds" : "";
-    const auto show = [&](const char* part, const QString& path) { cell.Require<Picture>(part)->SetSprite(Sprite::Builtin(path)); };
-    show("OutBackground", "CalendarCellsBacks/" + kind + (&cell == rewardCell_ ? "parent_back_active" : "parent_back_regular"));
+    const auto show = [&](const char* part, const QString& path) {
+        cell.Require<Picture>(part)->SetSprite(Sprite::Builtin(path));
+    };
+    show("OutBackground", "CalendarCellsBacks/" + kind +
+                              (&cell == rewardCell_ ? "parent_back_active" : "parent_back_regular"));
     show("InBackground", "CalendarCellsBacks/" + kind + (collected ? "empty" : type));
     show("RewardIcon", "CalendarIcons/" + kind + type + (collected ? "_empty" : ""));
     cell.Require("Lock")->SetActive(day.RewardIsExpired);
@@ -116,12 +124,14 @@ void CalendarUIController::FillCell(const Node& cell, const CalendarDayData& day
 void CalendarUIController::ShowResetLine() {
     const int days = info_.DaysToReset + (info_.RewardIsAvailable ? 0 : 1);
     const QString when = days > 1 ? Localiz::G("CalendarResetLabelAdditionInDays", {days})
-                                  : Localiz::G(days == 1 ? "CalendarResetLabelAdditionTomorrow" : "CalendarResetLabelAdditionToday");
+                                  : Localiz::G(days == 1 ? "CalendarResetLabelAdditionTomorrow"
+                                                         : "CalendarResetLabelAdditionToday");
     RootGO.SetText("ResetDescriptionLabel", Localiz::G("CalendarResetLabelBase") + u' ' + when);
 }
 
 void CalendarUIController::ShowMainState(bool rewardWaits) {
-    RootGO.Part<Picture>("MainButton").SetSource(rewardWaits ? "calendar/frame_collect" : "calendar/frame_close");
+    RootGO.Part<Picture>("MainButton")
+        .SetSource(rewardWaits ? "calendar/frame_collect" : "calendar/frame_close");
     RootGO.Part("FooterRewardAvailableCont").SetActive(rewardWaits);
     RootGO.Part("FooterNextRewardInCont").SetActive(!rewardWaits);
 }
@@ -135,15 +145,19 @@ void CalendarUIController::ShowCountdown(const CalendarDayData& NextRewardInfo) 
     auto& icon = RootGO.Part<Picture>("FooterNextRewardInCont/RewardIcon");
     const auto digits = qreal(QString::number(NextRewardInfo.Count).size());
     icon.SetSprite(CurrencySprite(NextRewardInfo));
-    icon.SetAnchoredPosition({(digits - 1) * 6.5 + 122 - (Localiz::CurrentLanguage() == Localiz::en ? 45 : 0), -22.5});
+    icon.SetAnchoredPosition(
+        {(digits - 1) * 6.5 + 122 - (Localiz::CurrentLanguage() == Localiz::en ? 45 : 0), -22.5});
     RootGO.SetText("RewardText", Localiz::G("CalendarToGetMoreLabel", {NextRewardInfo.Count}));
 }
 
 Routine CalendarUIController::CountDown() {
     for (;;) {
         const auto seconds = float(GC.CalendarC->GetTimerValue());
-        RootGO.SetText("MainButtonLabel", Format("<size=24>{0}</size>\n<size=18>{1}</size>", Localiz::G("CalendarCloseButtonLabel"), Localiz::TimeGiftCalendar(seconds, false)));
-        RootGO.SetText("MainText", Localiz::G("CalendarRewardIsAlreadyGot", {Localiz::TimeGiftCalendar(seconds, true)}));
+        RootGO.SetText("MainButtonLabel", Format("<size=24>{0}</size>\n<size=18>{1}</size>",
+                                                 Localiz::G("CalendarCloseButtonLabel"),
+                                                 Localiz::TimeGiftCalendar(seconds, false)));
+        RootGO.SetText("MainText",
+                       Localiz::G("CalendarRewardIsAlreadyGot", {Localiz::TimeGiftCalendar(seconds, true)}));
         co_await Seconds(1);
     }
 }
@@ -156,7 +170,8 @@ void CalendarUIController::LaunchRewardAnimation() {
     const CalendarDayData& reward = info_.UIGrid[info_.RewardIndex];
     const int currency = IsKeys(reward) ? 0 : 1;
     GC.MenuUI->CA_StartHandler(currency, std::max(reward.Count / FlightRings::MostIcons, 1), reward.Count);
-    RewardAnimator.Play(reward.Count, CurrencySprite(reward), rewardCell_->WorldPosition(), GC.MenuUI->CurrencyIcon(currency).WorldPosition(), GridScaleK);
+    RewardAnimator.Play(reward.Count, CurrencySprite(reward), rewardCell_->WorldPosition(),
+                        GC.MenuUI->CurrencyIcon(currency).WorldPosition(), GridScaleK);
 }
 
 void CalendarUIController::FinishRewardAnimation() {
@@ -170,6 +185,8 @@ void CalendarUIController::MainButtonHandler() {
         GC.CalendarC->GetRewardButtonHandler();
 }
 
-void CalendarUIController::HelpButtonHandler() { GC.CalendarC->HelpButtonHandler(); }
+void CalendarUIController::HelpButtonHandler() {
+    GC.CalendarC->HelpButtonHandler();
+}
 
 } // namespace fablewick

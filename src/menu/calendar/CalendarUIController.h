@@ -4,7 +4,6 @@
 #include "menu/calendar/DiamondsLauncher.h"
 #include "menu/calendar/model/CalendarRules.h"
 
-
 namespace fablewick {
 
 class GameController;

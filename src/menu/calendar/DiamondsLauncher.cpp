@@ -31,7 +31,9 @@ Routine DiamondAnimation::SpillAnimation(QPointF spill, QPointF target, Action o
         Host().SetWorldPosition(start + (spill - start) * Ease::OutQuad(progress));
         Host().setOpacity(std::min(progress / alphaMultiplayer, 1.f));
     };
-    const auto fly = [this, spill, target](float progress) { Host().SetWorldPosition(spill + (target - spill) * Ease::InCubic(progress)); };
+    const auto fly = [this, spill, target](float progress) {
+        Host().SetWorldPosition(spill + (target - spill) * Ease::InCubic(progress));
+    };
     co_await AnimHelper::Animate(spillTime, burst);
     co_await Seconds(delay);
     co_await AnimHelper::Animate(moveTime, fly);
@@ -95,7 +97,8 @@ Routine DiamondsLauncher::LaunchRing(int icons, qreal radius) {
             }
         };
         icon->SetActive(true);
-        StartRoutine(icon->AddComponent<DiamondAnimation>()->SpillAnimation(SpillPoint(places[i], icons, radius), targetPosition, arrive));
+        StartRoutine(icon->AddComponent<DiamondAnimation>()->SpillAnimation(
+            SpillPoint(places[i], icons, radius), targetPosition, arrive));
         co_await Seconds(diamondDelay / icons);
     }
 }

@@ -10,7 +10,6 @@
 #include "menu/prebook/PreBookUIController.h"
 #include "platform/scene/Stage.h"
 
-
 namespace fablewick {
 
 namespace Dates {
@@ -32,7 +31,9 @@ void DateItem::Init(const AvailableBookInfo& book) {
     Host().Require("FinishedState")->SetActive(GC.DataC->IsBookFinished(dateID));
 }
 
-void DateItem::Open() { GC.DatesC->OpenDatePage(dateID); }
+void DateItem::Open() {
+    GC.DatesC->OpenDatePage(dateID);
+}
 
 void DatePage::Init(const AvailableBookInfo& book) {
     dateID = book.UID;
@@ -69,7 +70,9 @@ void DatePage::Read() {
     Close();
 }
 
-void DatePage::Close() { Host().Destroy(); }
+void DatePage::Close() {
+    Host().Destroy();
+}
 
 } // namespace Dates
 

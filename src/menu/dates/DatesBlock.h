@@ -2,7 +2,6 @@
 
 #include "platform/scene/NodeComponent.h"
 
-
 namespace fablewick {
 
 class GameController;

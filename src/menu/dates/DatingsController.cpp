@@ -7,7 +7,6 @@
 #include "menu/dates/DatesBlock.h"
 #include "platform/scene/Stage.h"
 
-
 namespace fablewick {
 
 Node* DatingsController::InstantiateDatingsBlock(Node& parent) {
@@ -36,6 +35,8 @@ void DatingsController::UnlockDatings() {
     GC.DataC->Save();
 }
 
-void DatingsController::Init(const ServerDatesConfig& datesConfig) { config = std::make_shared<ServerDatesConfig>(datesConfig); }
+void DatingsController::Init(const ServerDatesConfig& datesConfig) {
+    config = std::make_shared<ServerDatesConfig>(datesConfig);
+}
 
 } // namespace fablewick

@@ -4,7 +4,6 @@
 #include "core/texts/Localiz.h"
 #include "platform/scene/Stage.h"
 
-
 namespace fablewick {
 
 void FDP_UI_Controller::Init(EngagementController& engagement) {
@@ -20,7 +19,9 @@ void FDP_UI_Controller::OpenWelcomeFDPWindow(const Sprite& cover, const QString&
     WelcomeFDPWindow.Show();
 }
 
-void FDP_UI_Controller::CloseWelcomeFDPWindow() { WelcomeFDPWindow.Hide(); }
+void FDP_UI_Controller::CloseWelcomeFDPWindow() {
+    WelcomeFDPWindow.Hide();
+}
 
 Node* FDP_UI_Controller::CreateFDPEndChapterWindow(Node& root) {
     DestroyFDPEndChapterWindow();
@@ -34,7 +35,9 @@ void FDP_UI_Controller::DestroyFDPEndChapterWindow() {
         notice->Destroy();
 }
 
-void FDP_UI_Controller::ClearFDPBookCoversListInMainMenu() { MainMenuFDPFramesGOs.clear(); }
+void FDP_UI_Controller::ClearFDPBookCoversListInMainMenu() {
+    MainMenuFDPFramesGOs.clear();
+}
 
 void FDP_UI_Controller::RegisterFDPBookCoverInMainMenu(Node& frame) {
     frame.SetActive(true);
@@ -71,7 +74,8 @@ void FDP_UI_Controller::Update(float deltaTime) {
     std::erase_if(Timers, [](const FDP_UITimer& timer) { return !timer.Label; });
     const int seconds = EngagementC->GetFDPTimer();
     for (const FDP_UITimer& timer : Timers)
-        timer.Label->SetText(timer.NumberType ? Localiz::TimeGiftCalendar(float(seconds), false) : Localiz::FDPTextTimer(seconds));
+        timer.Label->SetText(timer.NumberType ? Localiz::TimeGiftCalendar(float(seconds), false)
+                                              : Localiz::FDPTextTimer(seconds));
 }
 
 } // namespace fablewick

@@ -9,7 +9,6 @@
 #include "economy/shop/ShopInfo.h"
 #include "platform/Platform.h"
 
-
 namespace fablewick {
 
 BookStanding StandingIn(const AvailableBookInfo& book, const GameController& GC) {
@@ -29,7 +28,8 @@ BookStanding StandingIn(const AvailableBookInfo& book, const GameController& GC)
 }
 
 bool IsDayPassOn(const QString& bookId, const GameController& GC) {
-    return GC.EngagementC->IsFDPInitialized() && GC.EngagementC->IsFDPActive() && GC.EngagementC->GetFDPBook() == bookId;
+    return GC.EngagementC->IsFDPInitialized() && GC.EngagementC->IsFDPActive() &&
+           GC.EngagementC->GetFDPBook() == bookId;
 }
 
 QString UpdateCountdown(std::optional<DateTime> update, bool withMinutes, const GameController& GC) {

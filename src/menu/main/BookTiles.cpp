@@ -11,7 +11,6 @@
 #include "menu/main/BookFacts.h"
 #include "platform/scene/Stage.h"
 
-
 namespace fablewick {
 
 BookTiles::BookTiles(GameController& gc)
@@ -26,7 +25,8 @@ void BookTiles::Fill(Node& node, const AvailableBookInfo& book) {
 
     const BookStanding standing = StandingIn(book, GC);
     if (standing.dayPass)
-        GC.MenuUI->FDP_UI->RegisterFDPBookCoverInMainMenu(*Stage::Current().Instantiate("FDP_Frame", *tile.CoverImg));
+        GC.MenuUI->FDP_UI->RegisterFDPBookCoverInMainMenu(
+            *Stage::Current().Instantiate("FDP_Frame", *tile.CoverImg));
     node.SetAccessibleName(GC.LocalizC->GetBookName(book.UID));
     tile.CoverImg->SetSprite(book.PreviewInfo.GetPreviewCover());
     tile.ProgressLabel->SetText(Format("{0}/{1}", standing.chapter, standing.availableToVip));
@@ -42,7 +42,8 @@ void BookTiles::Fill(Node& node, const AvailableBookInfo& book) {
 void BookTiles::FillPlaceholder(PressBookAnim& tile) {
     for (Node* part : tile.Host().Children())
         part->SetActive(part == tile.BorderImg);
-    tile.BorderImg->SetSource(LocalizController::IsForeignModeActive() ? "menu/soon_foreign" : "menu/soon_russian");
+    tile.BorderImg->SetSource(LocalizController::IsForeignModeActive() ? "menu/soon_foreign"
+                                                                       : "menu/soon_russian");
     tile.Remove();
 }
 

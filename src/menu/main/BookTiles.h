@@ -2,7 +2,6 @@
 
 #include "menu/main/NearestUpdate.h"
 
-
 namespace fablewick {
 
 class PressBookAnim;

@@ -11,7 +11,6 @@
 #include "menu/main/BookTiles.h"
 #include "menu/main/model/BookStanding.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -56,7 +55,8 @@ std::optional<UINearestBookTimer> GenreLines::Build(const std::vector<ServerGenr
 }
 
 bool GenreLines::IsChatHidden() const {
-    return !GC.IsItProVersion() && IsChatBlockHidden(GC.DataC->Data.Social_Data.userData.id, GC.ServerM->JSONData->AvailableUserIDsForChatStories);
+    return !GC.IsItProVersion() && IsChatBlockHidden(GC.DataC->Data.Social_Data.userData.id,
+                                                     GC.ServerM->JSONData->AvailableUserIDsForChatStories);
 }
 
 Node* GenreLines::MakeGenreLine(const ServerGenreData& genre, BookTiles& tiles) const {

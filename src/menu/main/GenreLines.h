@@ -3,7 +3,6 @@
 #include "core/widgets/View.h"
 #include "menu/main/NearestUpdate.h"
 
-
 namespace fablewick {
 
 class BookTiles;

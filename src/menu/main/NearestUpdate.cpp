@@ -5,7 +5,6 @@
 #include "menu/main/BookFacts.h"
 #include "story/BookController.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -17,7 +16,8 @@ constexpr float OverdueCheckSeconds = 120;
 void NearestUpdate::Track(std::optional<UINearestBookTimer> timer) {
     TrackingBookTimer = std::move(timer);
     if (TrackingBookTimer)
-        TrackingBookTimer->CheckTimer = TrackingBookTimer->UpdateTime == overdue_ ? OverdueCheckSeconds : CheckSeconds;
+        TrackingBookTimer->CheckTimer =
+            TrackingBookTimer->UpdateTime == overdue_ ? OverdueCheckSeconds : CheckSeconds;
 }
 
 void NearestUpdate::Update(float deltaTime) {

@@ -4,7 +4,6 @@
 #include "platform/loop/DateTime.h"
 #include "platform/scene/Label.h"
 
-
 namespace fablewick {
 
 class GameController;

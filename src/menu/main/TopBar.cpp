@@ -5,7 +5,6 @@
 #include "core/state/SaveLoadSystem.h"
 #include "economy/shop/ShopInfo.h"
 
-
 namespace fablewick {
 
 void TopBar::Show() {

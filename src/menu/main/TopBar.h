@@ -2,7 +2,6 @@
 
 #include "core/widgets/View.h"
 
-
 namespace fablewick {
 
 class GameController;
@@ -11,7 +10,8 @@ class GameController;
 class TopBar {
 public:
     /// The controller answers its buttons.
-    TopBar(GameController& gc, QObject* controller) : GC(gc), TopBlockGO("TopBlock", Layer::TopBar, controller) {}
+    TopBar(GameController& gc, QObject* controller)
+        : GC(gc), TopBlockGO("TopBlock", Layer::TopBar, controller) {}
 
     /// As the main menu has it.
     void Show();

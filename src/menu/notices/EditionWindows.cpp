@@ -9,18 +9,19 @@
 #include "platform/Platform.h"
 #include "platform/net/WebAddress.h"
 
-
 namespace fablewick {
 
 void EditionWindows::OpenIOSMoveToAnotheBuildWindow(int launches) {
     View& window = IOSMoveToAnotheBuildWindowTF;
-    window.SetText("TopText", Localiz::G(launches < 2 ? "MoveToAnotherBuildTopTextAlready" : "MoveToAnotherBuildTopTextLater"));
+    window.SetText("TopText", Localiz::G(launches < 2 ? "MoveToAnotherBuildTopTextAlready"
+                                                      : "MoveToAnotherBuildTopTextLater"));
     window.Part("LaterButton").SetActive(launches != 1);
     window.Show();
 }
 
 void EditionWindows::IOSMAB_DownloadButton() {
-    GC.platform.device.OpenUrl(JoinAddress(GC.platform.settings.Text("links.appStoreApps"), PercentEncoded(GC.ServerM->JSONData->iOSMoveToAnotherBuild)));
+    GC.platform.device.OpenUrl(JoinAddress(GC.platform.settings.Text("links.appStoreApps"),
+                                           PercentEncoded(GC.ServerM->JSONData->iOSMoveToAnotherBuild)));
 }
 
 void EditionWindows::IOSMAB_CopyButton() {
@@ -28,7 +29,9 @@ void EditionWindows::IOSMAB_CopyButton() {
     GC.MenuUI->OpenInformationWindow(Localiz::G("MoveToAnotherBuildButtonSuccesWindow"));
 }
 
-void EditionWindows::IOS_MFOBW_PasteButton() { GC.DataC->PasteDataFromOldBuild(); }
+void EditionWindows::IOS_MFOBW_PasteButton() {
+    GC.DataC->PasteDataFromOldBuild();
+}
 
 void EditionWindows::Separate_OpenEndBookWindow() {
     const QString book = GC.SeparateVersion_GetBookID();
@@ -39,7 +42,9 @@ void EditionWindows::Separate_OpenEndBookWindow() {
         cover = "Other";
 
     View& window = Separate_FinishStoryWindowTF;
-    window.SetText("Phrase", Localiz::G(cover == book ? "SeparateVersionEndText" : "SeparateVersionEndTextOther").toUpper());
+    window.SetText(
+        "Phrase",
+        Localiz::G(cover == book ? "SeparateVersionEndText" : "SeparateVersionEndTextOther").toUpper());
     window.Part<Picture>("Cover").SetSprite(EndCover(cover));
     window.Part("Window").SetScale(std::min(1.0, GC.platform.stage.Aspect() * 9 / 16));
     window.Show();
@@ -47,10 +52,12 @@ void EditionWindows::Separate_OpenEndBookWindow() {
 
 /// A book without a cover built into this edition shows the one from the catalogue.
 Sprite EditionWindows::EndCover(const QString& name) const {
-    if (Sprite builtIn = Sprite::Builtin("SeparateVersion/Covers/" + Localiz::CurrentLanguage() + u'/' + name))
+    if (Sprite builtIn =
+            Sprite::Builtin("SeparateVersion/Covers/" + Localiz::CurrentLanguage() + u'/' + name))
         return builtIn;
     const auto book = GC.ServerM->getBookInfoByID(name);
-    return book ? book->PreviewInfo.GetPreviewCover() : Sprite::Builtin("SeparateVersion/Covers/English/Other");
+    return book ? book->PreviewInfo.GetPreviewCover()
+                : Sprite::Builtin("SeparateVersion/Covers/English/Other");
 }
 
 void EditionWindows::Separate_RelaunchStory() {
@@ -60,7 +67,9 @@ void EditionWindows::Separate_RelaunchStory() {
 }
 
 void EditionWindows::SeparateVersion_OpenFreeVersionPage() {
-    GC.platform.device.OpenUrl(GC.platform.settings.Text("links.store") + "?id=com.quorvane.fablewick&referrer=utm_source%3Dsep_" + PercentEncoded(GC.SeparateVersion_GetBookID()));
+    GC.platform.device.OpenUrl(GC.platform.settings.Text("links.store") +
+                               "?id=com.quorvane.fablewick&referrer=utm_source%3Dsep_" +
+                               PercentEncoded(GC.SeparateVersion_GetBookID()));
 }
 
 } // namespace fablewick

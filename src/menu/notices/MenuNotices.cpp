@@ -8,7 +8,6 @@
 #include "platform/Platform.h"
 #include "platform/net/WebAddress.h"
 
-
 namespace fablewick {
 
 View& MenuNotices::SocialWindow() {
@@ -45,7 +44,8 @@ void MenuNotices::OpenRateAndroidWindow() {
             device.OpenUrl("market://details?id=" + PercentEncoded(device.ApplicationId()));
         GC.AndroidRateResult(rate);
     };
-    GC.MenuUI->OpenAskWindow(Localiz::G("RateWindowAndroidText"), answer, {Localiz::G("RateWindowButtonRate"), Localiz::G("RateWindowButtonLater")});
+    GC.MenuUI->OpenAskWindow(Localiz::G("RateWindowAndroidText"), answer,
+                             {Localiz::G("RateWindowButtonRate"), Localiz::G("RateWindowButtonLater")});
 }
 
 void MenuNotices::OpeniOSAskNotificationsWindow(const QString& text) {
@@ -64,7 +64,9 @@ void MenuNotices::OpenAskGenderWindow(bool withNotice) {
     OpenModal(AskGenderWindow);
 }
 
-void MenuNotices::ChooseGender(const QString& answer) { GC.ChooseGenderHandler(answer); }
+void MenuNotices::ChooseGender(const QString& answer) {
+    GC.ChooseGenderHandler(answer);
+}
 
 void MenuNotices::OpenModal(View& window) {
     GC.MenuUI->LockEscapeHandler();

@@ -3,7 +3,6 @@
 #include "core/widgets/View.h"
 #include "platform/loop/Component.h"
 
-
 namespace fablewick {
 
 class GameController;

@@ -16,14 +16,15 @@
 #include "platform/services/NotificationScheduler.h"
 #include "story/packages/BundlesController.h"
 
-
 namespace fablewick {
 namespace {
 
 using enum ENotificationType;
 
 /// In the order of ENotificationType.
-constexpr std::array TypeNames{"KeysRecovered", "DiamondsRecovered", "SecondDayPush", "ThirdDayPush", "BookOfferEndSoonPush", "CalendarMorningPush", "CalendarEveningPush"};
+constexpr std::array TypeNames{"KeysRecovered",      "DiamondsRecovered",    "SecondDayPush",
+                               "ThirdDayPush",       "BookOfferEndSoonPush", "CalendarMorningPush",
+                               "CalendarEveningPush"};
 constexpr int FirstModuleId = 1000;
 constexpr int ShortestModuleDelay = 60;
 /// Free diamonds that are back sooner than this need no reminder.
@@ -42,7 +43,8 @@ void NotificationsController::UpdateAllNotifications() {
     // Its text comes from the book.
     if (GC.BundlesC->IsBookLoaded())
         Schedule(KeysRecovered);
-    for (const auto type : {SecondDayPush, ThirdDayPush, BookOfferEndSoonPush, CalendarMorningPush, CalendarEveningPush})
+    for (const auto type :
+         {SecondDayPush, ThirdDayPush, BookOfferEndSoonPush, CalendarMorningPush, CalendarEveningPush})
         Schedule(type);
 }
 
@@ -56,7 +58,9 @@ void NotificationsController::Schedule(ENotificationType type) {
         return NotificationsManager->Cancel(int(type));
 
     const QString name = TypeNames[int(type)];
-    const auto text = [&](const char* part) { return LocalizController::GetGeneralDictString("Push_" + name + part); };
+    const auto text = [&](const char* part) {
+        return LocalizController::GetGeneralDictString("Push_" + name + part);
+    };
     OwnDebug::LogFormat("shedule n t={0} at {1}", name, time->ToIso());
     NotificationsManager->Schedule({
         .id = int(type),
@@ -81,7 +85,8 @@ std::optional<DateTime> NotificationsController::FireTime(ENotificationType type
     const DateTime now = GC.platform.clock.LocalNow();
     switch (type) {
     case KeysRecovered:
-        if (const int seconds = GC.KeysC->GetAllKeysRecoveringTimer(); GC.KeysC->IsKeysRecovering() && seconds != -1)
+        if (const int seconds = GC.KeysC->GetAllKeysRecoveringTimer();
+            GC.KeysC->IsKeysRecovering() && seconds != -1)
             return FireTimes::InDaytime(now + TimeSpan::FromSeconds(seconds));
         break;
     case DiamondsRecovered:
@@ -97,7 +102,9 @@ std::optional<DateTime> NotificationsController::FireTime(ENotificationType type
     case CalendarMorningPush:
     case CalendarEveningPush:
         if (GC.CalendarC->IsSLDataExist())
-            return FireTimes::ForCalendar(now, GC.CalendarC->IsPushAvailable(), type == CalendarMorningPush ? RandomMinute(12, 16) : RandomMinute(18, 20));
+            return FireTimes::ForCalendar(now, GC.CalendarC->IsPushAvailable(),
+                                          type == CalendarMorningPush ? RandomMinute(12, 16)
+                                                                      : RandomMinute(18, 20));
         break;
     }
     return std::nullopt;
@@ -116,7 +123,8 @@ std::optional<DateTime> NotificationsController::DiamondsTime(DateTime now) {
 
 TimeSpan NotificationsController::ReturnTimeOfDay() {
     const DateTime best = GC.EngagementC->CalculateBestNotificationTime();
-    if (GC.ABC->GetABEngagementControllerNotifs() == AB_EngagementControllerNotifsValues::Enabled && best.Ticks != 0)
+    if (GC.ABC->GetABEngagementControllerNotifs() == AB_EngagementControllerNotifsValues::Enabled &&
+        best.Ticks != 0)
         return {best.TimeOfDay().Ticks / TicksPerSecond * TicksPerSecond};
     return RandomMinute(16, 18);
 }
@@ -125,9 +133,11 @@ TimeSpan NotificationsController::RandomMinute(int fromHour, int beforeHour) {
     return TimeSpan::FromMinutes(GC.platform.random.Range(fromHour * 60, beforeHour * 60));
 }
 
-void NotificationsController::PlanNativeNotification(int id, const QString& title, const QString& text, int seconds) {
+void NotificationsController::PlanNativeNotification(int id, const QString& title, const QString& text,
+                                                     int seconds) {
     if (MayPlan() && NotificationsManager && seconds >= ShortestModuleDelay)
-        NotificationsManager->Schedule({FirstModuleId + id, title, text, GC.platform.clock.LocalNow() + TimeSpan::FromSeconds(seconds)});
+        NotificationsManager->Schedule(
+            {FirstModuleId + id, title, text, GC.platform.clock.LocalNow() + TimeSpan::FromSeconds(seconds)});
 }
 
 void NotificationsController::CancelNativeNotification(int id) {
@@ -135,9 +145,13 @@ void NotificationsController::CancelNativeNotification(int id) {
         NotificationsManager->Cancel(FirstModuleId + id);
 }
 
-bool NotificationsController::IsNotificationsAllowed() const { return NotificationsManager && NotificationsManager->IsAllowed(); }
+bool NotificationsController::IsNotificationsAllowed() const {
+    return NotificationsManager && NotificationsManager->IsAllowed();
+}
 
-bool NotificationsController::IsNotificationsEnabled() const { return NotificationsManager && NotificationsManager->IsEnabled(); }
+bool NotificationsController::IsNotificationsEnabled() const {
+    return NotificationsManager && NotificationsManager->IsEnabled();
+}
 
 int NotificationsController::CalculateNotificationRepeatedTime(ENotificationType type) {
     return type == CalendarMorningPush || type == CalendarEveningPush ? 86'400 : -1;

@@ -20,10 +20,11 @@
 #include "story/BookController.h"
 #include "story/packages/BundlesController.h"
 
-
 namespace fablewick {
 
-void PreBookUIController::Adapt(float ratio) { RootGO.Part("Window").SetScale(std::min(ratio, 1.f)); }
+void PreBookUIController::Adapt(float ratio) {
+    RootGO.Part("Window").SetScale(std::min(ratio, 1.f));
+}
 
 void PreBookUIController::Open(const QString& bookId, bool hideMode) {
     OpenedState = true;
@@ -63,7 +64,8 @@ void PreBookUIController::CheckInternetThen(Action onSuccess) {
         if (std::exchange(WaitingState, false))
             onSuccess();
     };
-    GC.ExternalC->LightCheckInternetWrapper(connected, [this] { ReportOffline(); }, true);
+    GC.ExternalC->LightCheckInternetWrapper(
+        connected, [this] { ReportOffline(); }, true);
 }
 
 void PreBookUIController::ReportOffline() {
@@ -116,7 +118,8 @@ void PreBookUIController::UnlockAndStart() {
     SaveLoadSystem& data = *GC.DataC;
     const auto book = GC.ServerM->getBookInfoByID(CurrentBook);
     const auto saved = data.GetBookData(CurrentBook);
-    const int price = book && book->UnlockingForDiamonds && !saved->DiamondsWerePaid ? book->DiamondsForUnlock : 0;
+    const int price =
+        book && book->UnlockingForDiamonds && !saved->DiamondsWerePaid ? book->DiamondsForUnlock : 0;
     if (data.Diamonds < price)
         return OfferShop("IsntEnoughDiamondsText", true);
 
@@ -132,15 +135,20 @@ void PreBookUIController::UnlockAndStart() {
 }
 
 void PreBookUIController::OfferShop(const QString& textKey, bool diamonds) {
-    GC.MenuUI->OpenInformationWindow(Localiz::G(textKey), Localiz::G("IsntEnoughKeysWindowButton"), [this, diamonds] {
-        CloseByCode();
-        GC.MenuUI->OpenShopScreen(diamonds);
-    });
+    GC.MenuUI->OpenInformationWindow(Localiz::G(textKey), Localiz::G("IsntEnoughKeysWindowButton"),
+                                     [this, diamonds] {
+                                         CloseByCode();
+                                         GC.MenuUI->OpenShopScreen(diamonds);
+                                     });
 }
 
-void PreBookUIController::GetAccessHandler() { GC.MenuUI->VIPUI->Open(EVIPWindowReferer::GetAccessButton); }
+void PreBookUIController::GetAccessHandler() {
+    GC.MenuUI->VIPUI->Open(EVIPWindowReferer::GetAccessButton);
+}
 
-bool PreBookUIController::IsFDPActive(const QString& bookId) const { return IsDayPassOn(bookId, GC); }
+bool PreBookUIController::IsFDPActive(const QString& bookId) const {
+    return IsDayPassOn(bookId, GC);
+}
 
 void PreBookUIController::LoadNextChapter(bool alreadyPaid) {
     if (GC.BookC->IsInvisibleModeActive())
@@ -151,7 +159,8 @@ void PreBookUIController::LoadNextChapter(bool alreadyPaid) {
     if (firstChapter)
         WarnAboutLanguage();
     const auto book = GC.ServerM->getBookInfoByID(CurrentBook);
-    const bool free = alreadyPaid || firstChapter || (book && book->UnlockingForDiamonds) || IsFDPActive(CurrentBook);
+    const bool free =
+        alreadyPaid || firstChapter || (book && book->UnlockingForDiamonds) || IsFDPActive(CurrentBook);
     if (!free && data.Keys <= 0)
         return OfferShop("IsntEnoughKeysText", false);
 
@@ -168,7 +177,8 @@ void PreBookUIController::LoadNextChapter(bool alreadyPaid) {
 
 void PreBookUIController::WarnAboutLanguage() {
     const QString language = Localiz::CurrentLanguage();
-    if (LocalizController::IsForeignModeActive() && language != Localiz::en && GC.ServerM->GetAvailableLanguageForThisBook(CurrentBook) != language)
+    if (LocalizController::IsForeignModeActive() && language != Localiz::en &&
+        GC.ServerM->GetAvailableLanguageForThisBook(CurrentBook) != language)
         GC.MenuUI->OpenInformationWindow(Localiz::G("UnvailableLanguageForBook"));
 }
 
@@ -202,8 +212,10 @@ void PreBookUIController::LoadBook(bool continueChapter, float delay) {
 }
 
 void PreBookUIController::LoadBookPackages(bool continueChapter) {
-    GC.BundlesC->LoadBook(CurrentBook, continueChapter, [this, continueChapter](bool) { LoadChapterPackages(continueChapter); },
-        [this](float progress) { ShowProgress(60 * progress); }, [this](const QString& error) { DownloadErrorHandler(error); });
+    GC.BundlesC->LoadBook(
+        CurrentBook, continueChapter, [this, continueChapter](bool) { LoadChapterPackages(continueChapter); },
+        [this](float progress) { ShowProgress(60 * progress); },
+        [this](const QString& error) { DownloadErrorHandler(error); });
 }
 
 void PreBookUIController::LoadChapterPackages(bool continueChapter) {
@@ -213,8 +225,10 @@ void PreBookUIController::LoadChapterPackages(bool continueChapter) {
     if (GC.BookC->IsInvisibleModeActive() || keyless)
         chapter = std::max(chapter - 1, 1);
     const bool continuing = continueChapter && !keyless;
-    GC.BundlesC->LoadChapter(chapter, continuing, [this, continuing](bool) { OpenLoadedBook(continuing); },
-        [this](float progress) { ShowProgress(60 + 40 * progress); }, [this](const QString& error) { DownloadErrorHandler(error); });
+    GC.BundlesC->LoadChapter(
+        chapter, continuing, [this, continuing](bool) { OpenLoadedBook(continuing); },
+        [this](float progress) { ShowProgress(60 + 40 * progress); },
+        [this](const QString& error) { DownloadErrorHandler(error); });
 }
 
 void PreBookUIController::OpenLoadedBook(bool continueChapter) {
@@ -227,7 +241,9 @@ void PreBookUIController::OpenLoadedBook(bool continueChapter) {
         GC.MenuUI->HideLoadingScreen();
 }
 
-void PreBookUIController::ShowProgress(float percent) { GC.MenuUI->SetLoadinScreenProgress(int(std::ceil(percent))); }
+void PreBookUIController::ShowProgress(float percent) {
+    GC.MenuUI->SetLoadinScreenProgress(int(std::ceil(percent)));
+}
 
 void PreBookUIController::DownloadErrorHandler(const QString& error) {
     GC.MenuUI->VisibleLightLoading(false);

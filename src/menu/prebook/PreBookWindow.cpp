@@ -10,7 +10,6 @@
 #include "menu/main/BookFacts.h"
 #include "platform/scene/Button.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -32,7 +31,8 @@ constexpr ButtonLook Buttons[] = {
 
 /// 0 for a book that is not part of a series.
 int SeasonOf(const QString& bookId) {
-    static const QHash<QString, int> seasons{{"Brivant_1", 1}, {"Verdane_1", 1}, {"Brivant_2", 2}, {"Verdane_2", 2}};
+    static const QHash<QString, int> seasons{
+        {"Brivant_1", 1}, {"Verdane_1", 1}, {"Brivant_2", 2}, {"Verdane_2", 2}};
     return seasons.value(bookId);
 }
 
@@ -43,10 +43,13 @@ void FillDescription(const View& window, const QString& bookId, const GameContro
     withSeason.SetActive(season > 0);
     withoutSeason.SetActive(season == 0);
     withSeason.Require<Label>("SeasonLabel")->SetText(Localiz::G("PreBookSeasonLabel", {season}));
-    (season > 0 ? withSeason : withoutSeason).Require<Label>("DescriptionText")->SetText(GC.LocalizC->GetBookDescription(bookId));
+    (season > 0 ? withSeason : withoutSeason)
+        .Require<Label>("DescriptionText")
+        ->SetText(GC.LocalizC->GetBookDescription(bookId));
 }
 
-void ShowButton(const View& window, PreBookButton chosen, const AvailableBookInfo& book, const GameController& GC) {
+void ShowButton(const View& window, PreBookButton chosen, const AvailableBookInfo& book,
+                const GameController& GC) {
     const ButtonLook& look = Buttons[int(chosen)];
     auto& button = window.Part<Button>(look.name);
     for (Node* other : button.Parent()->Children())
@@ -72,7 +75,9 @@ PreBookButton FillPreBookWindow(const View& window, const AvailableBookInfo& boo
     const BookStanding standing = StandingIn(book, GC);
     window.Part<Picture>("BookCover").SetSprite(book.PreviewInfo.GetPreviewCover());
     FillDescription(window, book.UID, GC);
-    window.SetText("ChapterText", standing.finished ? Localiz::G("BookIsFinishedAnnotation") : GC.LocalizC->GetBookChapterDescription(book.UID, standing.chapter));
+    window.SetText("ChapterText", standing.finished
+                                      ? Localiz::G("BookIsFinishedAnnotation")
+                                      : GC.LocalizC->GetBookChapterDescription(book.UID, standing.chapter));
 
     const int total = standing.availableToVip;
     window.Part<Picture>("ProgressBarFill").SetFillAmount(total > 0 ? qreal(standing.chapter) / total : 0);

@@ -2,7 +2,6 @@
 
 #include "menu/main/model/BookStanding.h"
 
-
 namespace fablewick {
 
 class GameController;

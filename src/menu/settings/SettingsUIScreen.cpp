@@ -17,7 +17,6 @@
 #include "story/packages/BundlesController.h"
 #include "story/packages/PackageSources.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -51,7 +50,9 @@ void SettingsUIScreen::Flip(bool& setting) {
 void SettingsUIScreen::ShowSwitches() {
     RootGO.Part<Toggle>("SoundSwithcer").SetOn(InternalSettings.SoundIsEnable);
     RootGO.Part<Toggle>("MusicSwithcer").SetOn(InternalSettings.MusicIsEnable);
-    RootGO.SetText("SwitchDBG/Text", Localiz::G(InternalSettings.TesterModeDBGState ? "SettingsDisableDbgMode" : "SettingsEnableDbgMode"));
+    RootGO.SetText(
+        "SwitchDBG/Text",
+        Localiz::G(InternalSettings.TesterModeDBGState ? "SettingsDisableDbgMode" : "SettingsEnableDbgMode"));
 }
 
 void SettingsUIScreen::Save() {
@@ -65,7 +66,9 @@ void SettingsUIScreen::StoreSettings() {
     GC.SoundC->UpdateSoundStatesFromSettings(InternalSettings.SoundIsEnable);
 }
 
-void SettingsUIScreen::ConnectGameCenterHandler() { SoundC::Play(GameSoundE::M_DefaultClick); }
+void SettingsUIScreen::ConnectGameCenterHandler() {
+    SoundC::Play(GameSoundE::M_DefaultClick);
+}
 
 void SettingsUIScreen::TesterCleanProgressHandler() {
     const auto ask = [this] {
@@ -89,11 +92,13 @@ void SettingsUIScreen::ClearProgress() {
 
 void SettingsUIScreen::TesterCleanCacheHandler() {
     GC.BundlesC->UnloadAllPackages();
-    ReportAndQuit(PackageSources::ClearCache(*GC.platform.dataFolder) ? "SettingsClearCacheSuccess" : "SettingsClearCacheError");
+    ReportAndQuit(PackageSources::ClearCache(*GC.platform.dataFolder) ? "SettingsClearCacheSuccess"
+                                                                      : "SettingsClearCacheError");
 }
 
 void SettingsUIScreen::ReportAndQuit(const QString& textKey) {
-    GC.MenuUI->OpenInformationWindow(Localiz::G(textKey), {}, [this] { GC.platform.device.Quit(); }, CloseAction::Required);
+    GC.MenuUI->OpenInformationWindow(
+        Localiz::G(textKey), {}, [this] { GC.platform.device.Quit(); }, CloseAction::Required);
 }
 
 void SettingsUIScreen::TesterSwitchDBGMode() {

@@ -8,7 +8,6 @@
 #include "platform/Platform.h"
 #include "platform/scene/ScrollArea.h"
 
-
 namespace fablewick {
 namespace {
 
@@ -100,13 +99,21 @@ void MainDynamicSlider::Launch() {
     WhitePointTF->SetAnchoredPosition(PointPosition(0));
 }
 
-int MainDynamicSlider::PlatesCount() const { return promotion_ ? promotion_->PlatesCount() : 0; }
+int MainDynamicSlider::PlatesCount() const {
+    return promotion_ ? promotion_->PlatesCount() : 0;
+}
 
-qreal MainDynamicSlider::GetPlateWidth() const { return PlatePattern->Width(); }
+qreal MainDynamicSlider::GetPlateWidth() const {
+    return PlatePattern->Width();
+}
 
-int MainDynamicSlider::IndexBeside(int offset) const { return (CurrentPlateIndex + offset + PlatesCount()) % PlatesCount(); }
+int MainDynamicSlider::IndexBeside(int offset) const {
+    return (CurrentPlateIndex + offset + PlatesCount()) % PlatesCount();
+}
 
-QPointF MainDynamicSlider::PointPosition(int index) const { return {BlackPointOffset * (index - (PlatesCount() - 1) / 2.0), 0}; }
+QPointF MainDynamicSlider::PointPosition(int index) const {
+    return {BlackPointOffset * (index - (PlatesCount() - 1) / 2.0), 0};
+}
 
 Node* MainDynamicSlider::MakePlate(int offset) {
     Node* plate = PlatePattern->Clone();
@@ -118,7 +125,7 @@ Node* MainDynamicSlider::MakePlate(int offset) {
 }
 
 void MainDynamicSlider::MovePlates(qreal shift) {
-    for (int place = -1; Node* plate : GeneratedPlates)
+    for (int place = -1; Node * plate : GeneratedPlates)
         plate->SetAnchoredPosition({GetPlateWidth() * place++ + shift, 0});
 }
 
@@ -190,7 +197,8 @@ void MainDynamicSlider::FingerUp() {
 }
 
 void MainDynamicSlider::FingerClick() {
-    if (AfterSlideTimer > 0 || (std::exchange(BlockSlideHappened, false) && BlockSlideHappenedTimer < 1 - TapSeconds))
+    if (AfterSlideTimer > 0 ||
+        (std::exchange(BlockSlideHappened, false) && BlockSlideHappenedTimer < 1 - TapSeconds))
         return;
     OwnDebug::Log("FingerClick");
     SoundC::Play(GameSoundE::M_DefaultClick);

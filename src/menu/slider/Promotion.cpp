@@ -10,16 +10,16 @@
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
 
-
 namespace fablewick {
 namespace {
 
 using enum EMainSliderMode;
 
 /// A plate's child for each mode, in the modes' order.
-constexpr std::array ModeNames{"PromoteVIPMode", "PromoteVIPStoriesMode", "PromoteOffersMode", "PromoteHardStartOfferMode", "PromoteHardSpecialOfferMode"};
+constexpr std::array ModeNames{"PromoteVIPMode", "PromoteVIPStoriesMode", "PromoteOffersMode",
+                               "PromoteHardStartOfferMode", "PromoteHardSpecialOfferMode"};
 /// The last one is only for a player who has never been VIP.
-constexpr std::array CarouselFreePlates{"slider/chapters", "slider/keys", "slider/quiet", "slider/gift"};
+constexpr std::array CarouselFreePlates{"slider/chapters", "slider/keys", "slider/quiet", "slider/crown"};
 constexpr int FirstVIPText = 2;
 
 } // namespace
@@ -66,7 +66,8 @@ void Promotion::AddBookOffers() {
         if (!book || !offer)
             continue;
         SlidersBookIDs.push_back(id);
-        SlidersStyleExceptions.push_back(book->PreviewInfo.GetSliderOfferData(offer->SpriteName, offer->ViewFilename));
+        SlidersStyleExceptions.push_back(
+            book->PreviewInfo.GetSliderOfferData(offer->SpriteName, offer->ViewFilename));
         PlatesSprites.push_back(SlidersStyleExceptions.back().SlideBckg);
     }
 }
@@ -84,7 +85,8 @@ void Promotion::FillPlate(int index, Node& plate, bool current) const {
     switch (Mode) {
     case PromoteVIP:
         label("OfferTitle")->SetText(Localiz::G(Format("VIPSubsriptionOfferTitle{0}", index + FirstVIPText)));
-        label("OfferDescription")->SetText(Localiz::G(Format("VIPSubsriptionOfferDescription{0}", index + FirstVIPText)));
+        label("OfferDescription")
+            ->SetText(Localiz::G(Format("VIPSubsriptionOfferDescription{0}", index + FirstVIPText)));
         break;
     case PromoteVIPStories:
         if (const auto book = GC.ServerM->getBookInfoByID(SlidersBookIDs[index]))

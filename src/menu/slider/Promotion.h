@@ -2,13 +2,18 @@
 
 #include "economy/offers/model/BOfferViewFile.h"
 
-
 namespace fablewick {
 
 class GameController;
 class Node;
 
-enum class EMainSliderMode { PromoteVIP, PromoteVIPStories, PromoteOffers, PromoteHardStartOffer, PromoteHardSpecialOffer };
+enum class EMainSliderMode {
+    PromoteVIP,
+    PromoteVIPStories,
+    PromoteOffers,
+    PromoteHardStartOffer,
+    PromoteHardSpecialOffer
+};
 
 /// What the slider promotes at one launch: its plates, their texts, and where a tap on each leads.
 class Promotion {

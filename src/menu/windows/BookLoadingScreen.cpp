@@ -10,6 +10,7 @@ namespace {
 // The covers are sized for a 3:4 screen, and grow to fill a taller one.
 constexpr qreal DrawnAspect = 1.3333334;
 constexpr QSizeF BookCoverSize(686, 686);
+constexpr qreal BookCoverShare = 0.56;
 constexpr QSizeF DatingCoverSize(395, 701);
 
 } // namespace
@@ -26,14 +27,20 @@ void BookLoadingScreen::Show(const Look& look) {
     LoadingScreenIsOpened = true;
     View& screen = GetAppropriateLoadingScreen();
     const qreal aspect = Stage::Current().Aspect();
-    screen.Part("Picture").SetScale(aspect / DrawnAspect);
+    Node* banner = screen.Root().Find("FreeVersionBanner");
+    // A dating cover is drawn to fill the screen; a book's carries its title, and stands whole above the
+    // text.
+    Node& picture = screen.Part("Picture");
+    picture.SetScale(aspect / DrawnAspect * (look.dating ? 1 : BookCoverShare));
+    picture.SetAnchoredPosition({0, look.dating ? 0.0 : banner ? 136 : 44});
+    screen.Part("Shade").SetActive(look.dating);
 
     auto& cover = screen.Part<Picture>("Cover");
     cover.SetSprite(look.cover);
     cover.SetSize(look.dating ? DatingCoverSize : BookCoverSize);
     cover.SetScale(look.tallPhone ? 0.9 : 1);
 
-    if (Node* banner = screen.Root().Find("FreeVersionBanner")) {
+    if (banner) {
         const qreal narrowing = 1.7777778 / aspect;
         banner->SetScale(narrowing < 1 ? 0.76 * narrowing * aspect / DrawnAspect : 1);
     }

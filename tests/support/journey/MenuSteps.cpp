@@ -25,7 +25,8 @@ void Journey::TapReadButton() {
 }
 
 void Journey::WaitForBook() {
-    WaitUntil("the book is open", [this] { return GC().BookC->IsOpeningRightNow && !GC().MenuUI->isLoadingScreenOpened(); });
+    WaitUntil("the book is open",
+              [this] { return GC().BookC->IsOpeningRightNow && !GC().MenuUI->isLoadingScreenOpened(); });
 }
 
-}
+} // namespace fablewick

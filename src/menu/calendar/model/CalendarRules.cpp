@@ -2,7 +2,6 @@
 
 #include "platform/base/Numbers.h"
 
-
 namespace fablewick {
 
 namespace CalendarRules {
@@ -31,11 +30,14 @@ DateTime NextRewardTime(DateTime utcNow, TimeSpan utcOffset) {
     return (utcNow + utcOffset).Date() + TimeSpan::FromHours(24 + 8) - utcOffset;
 }
 
-CalendarUIInfo Describe(const CalendarData& saved, const GiftCalendarServerData& server, bool rewardIsAvailable) {
-    CalendarUIInfo info{rewardIsAvailable, saved.CurrentDayN - 1, CalculateDaysCountToReset(saved), saved.SkippedDaysCount};
+CalendarUIInfo Describe(const CalendarData& saved, const GiftCalendarServerData& server,
+                        bool rewardIsAvailable) {
+    CalendarUIInfo info{rewardIsAvailable, saved.CurrentDayN - 1, CalculateDaysCountToReset(saved),
+                        saved.SkippedDaysCount};
     for (int i = 0; i < DaysCount; ++i) {
         const GiftCalendarDayServerData& gift = server.GiftsList[i];
-        info.UIGrid.push_back({i + 1, EShopSection(gift.Type), gift.Count, i < info.RewardIndex, i >= DaysCount - saved.SkippedDaysCount});
+        info.UIGrid.push_back({i + 1, EShopSection(gift.Type), gift.Count, i < info.RewardIndex,
+                               i >= DaysCount - saved.SkippedDaysCount});
     }
     return info;
 }

@@ -4,7 +4,6 @@
 #include "menu/calendar/model/CalendarData.h"
 #include "platform/loop/DateTime.h"
 
-
 namespace fablewick {
 
 /// One cell as the window shows it.
@@ -33,12 +32,14 @@ inline constexpr int CalendarPeriod = 86'400;
 int CalculateDaysCountToReset(const CalendarData& saved);
 /// Starts again at day 1 when no cell is left to reach; true when it did.
 bool RestartIfOver(CalendarData& saved);
-/// Takes a cell off the end for each whole day that the waiting reward is overdue, and never counts one twice.
+/// Takes a cell off the end for each whole day that the waiting reward is overdue, and never counts one
+/// twice.
 void SkipMissedDays(CalendarData& saved, std::int64_t secondsOverdue);
 /// Eight o'clock on the next local day, as UTC.
 DateTime NextRewardTime(DateTime utcNow, TimeSpan utcOffset);
 /// The list has at least DaysCount gifts.
-CalendarUIInfo Describe(const CalendarData& saved, const GiftCalendarServerData& server, bool rewardIsAvailable);
+CalendarUIInfo Describe(const CalendarData& saved, const GiftCalendarServerData& server,
+                        bool rewardIsAvailable);
 
 } // namespace CalendarRules
 

@@ -1,7 +1,5 @@
 #include "menu/calendar/model/FlightRings.h"
 
-
-
 namespace fablewick {
 
 namespace FlightRings {

@@ -1,7 +1,5 @@
 #include "menu/main/model/BookStanding.h"
 
-
-
 namespace fablewick {
 
 std::optional<DateTime> BookStanding::UnlockDate() const {

@@ -2,7 +2,6 @@
 
 #include "platform/loop/DateTime.h"
 
-
 namespace fablewick {
 
 /// Where a player stands in a book, which decides the book's tile and the button before reading.

@@ -1,11 +1,34 @@
 import Fablewick
 
 Dialog {
-    Icon { color: Theme.dusk; size: "0x64"; source: "icons/user" }
-    Body { fitHeight: true; key: "AskGenderMainText"; name: "Text" }
-    Caption { fitHeight: true; name: "SmallText" }
+    Icon {
+        color: Theme.dusk
+        size: "0x64"
+        source: "icons/user"
+    }
+    Body {
+        fitHeight: true
+        key: "AskGenderMainText"
+        name: "Text"
+    }
+    Caption {
+        fitHeight: true
+        name: "SmallText"
+    }
     ButtonRow {
-        PrimaryButton { argument: "female"; flex: 1; handler: "ChooseGender"; key: "AskGenderFemaleButton"; name: "FemaleButton" }
-        PrimaryButton { argument: "male"; flex: 1; handler: "ChooseGender"; key: "AskGenderMaleButton"; name: "MaleButton" }
+        PrimaryButton {
+            argument: "female"
+            flex: 1
+            handler: "ChooseGender"
+            key: "AskGenderFemaleButton"
+            name: "FemaleButton"
+        }
+        PrimaryButton {
+            argument: "male"
+            flex: 1
+            handler: "ChooseGender"
+            key: "AskGenderMaleButton"
+            name: "MaleButton"
+        }
     }
 }

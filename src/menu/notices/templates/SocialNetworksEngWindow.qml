@@ -1,3 +1,5 @@
 import Fablewick
 
-SocialNetworksWindow { foreign: true }
+SocialNetworksWindow {
+    foreign: true
+}

@@ -1,7 +1,5 @@
 #include "menu/notifications/model/FireTimes.h"
 
-
-
 namespace fablewick {
 
 namespace FireTimes {

@@ -2,7 +2,6 @@
 
 #include "platform/loop/DateTime.h"
 
-
 namespace fablewick {
 
 /// When the reminders fire. Every moment here is in the device's local time.

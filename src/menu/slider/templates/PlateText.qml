@@ -1,4 +1,9 @@
 import Fablewick
 
 // A text in the left half of a slider plate.
-Title { align: Qt.AlignLeft | Qt.AlignVCenter; lineSpacing: 1.15; onGround: true; pin: Node.Left }
+Title {
+    align: Qt.AlignLeft | Qt.AlignVCenter
+    lineSpacing: 1.15
+    onGround: true
+    pin: Node.Left
+}

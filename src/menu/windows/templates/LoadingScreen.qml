@@ -1,17 +1,23 @@
 import Fablewick
 
-Ground {
+Picture {
+    fit: Picture.Cover
+    pin: Node.Stretch
+    source: "menu/backdrop"
+
     Node {
         name: "Picture"
         Picture {
-            fit: Picture.Cover
+            fit: Picture.Contain
             name: "Cover"
+            radius: 16
         }
     }
     Picture {
         color: Theme.ink
         colorEnd: "#0015101F"
         localScale: "1,-1"
+        name: "Shade"
         pin: Node.BottomStretch
         pivot: "0.5,0.5"
         at: "0,150"
