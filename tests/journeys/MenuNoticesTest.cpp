@@ -81,20 +81,21 @@ TEST_P(NoticeScreens, TheDayPassCountsDownAndLeavesNothingBehind) {
         const auto at = [now](int seconds) {
             return (now + TimeSpan::FromSeconds(seconds)).ToString("yyyy-MM-ddTHH:mm:ss");
         };
-        catalogue.FDP_Books = {{"Verdane_1", at(-600), at(75)}};
+        catalogue.FDP_Books = {{"Verdane_1", at(-600), at(660)}};
     });
     LaunchAsReturningPlayer([](SaveLoadData& state) {
         state.Stats.TotalChaptersCount = 10;
         ReadUpTo(state, "Verdane_1", 1);
     });
-    EXPECT_THAT(Text("WelcomeFDPWindow/TimerNumber"), HasText("01 : "));
+    EXPECT_THAT(Text("WelcomeFDPWindow/TimerNumber"), HasText("10 : 5"));
     Screenshot("daypass-welcome");
     Tap("WelcomeFDPWindow/ContinueButton");
     GC().MenuUI->FDP_UI->CreateFDPEndChapterWindow(WaitFor("Slider"));
     Screenshot("daypass-menu");
     TapBook("Verdane_1");
     EXPECT_TRUE(IsShown("StartChapterButtonFree"));
-    WaitUntilGone("FDP_Frame", 80);
+    platform().loop.Tick(660);
+    WaitUntilGone("FDP_Frame", 3);
     EXPECT_FALSE(IsShown("FDP_EncChapterWindow"));
 }
 
