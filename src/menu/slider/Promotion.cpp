@@ -99,6 +99,8 @@ void Promotion::FillPlate(int index, Node& plate, bool current) const {
     case PromoteHardSpecialOffer:
         if (current)
             GC.HO_ModuleC->RegisterBannerTimerText(label("TimerLabel"), label("ProfitLabel"));
+        if (const Label* profit = label("ProfitLabel"))
+            profit->Parent()->SetActive(!profit->Text().isEmpty());
         break;
     }
 }

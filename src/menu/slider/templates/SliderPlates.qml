@@ -100,11 +100,25 @@ Node {
                     name: "OfferTitle"
                     size: "240x64"
                 }
-                PlateText {
-                    at: "22,0"
-                    name: "ProfitLabel"
-                    rich: true
-                    size: "240x40"
+                Picture {
+                    at: "204,-30"
+                    borderColor: Theme.gold
+                    borderWidth: 2
+                    color: Theme.rose
+                    colorEnd: "#8E3B55"
+                    name: "Profit"
+                    pin: Node.Left
+                    radius: 52
+                    size: "104x104"
+                    Title {
+                        fontSize: 17
+                        insets: [10, 8, 10, 10]
+                        lineSpacing: 1
+                        name: "ProfitLabel"
+                        onGround: true
+                        pin: Node.Stretch
+                        rich: true
+                    }
                 }
                 PlateTimer {
                 }
