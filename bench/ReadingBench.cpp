@@ -29,7 +29,9 @@ struct LongBook : EditedBookJourney {
         Book().CloseBook(false);
         Book().ClearLastBook();
         BundlesController& content = *GC().BundlesC;
-        content.LoadBook(bookId, true, [&](bool) { content.LoadChapter(1, true, [&](bool) { loaded = true; }, {}, {}); }, {}, {});
+        content.LoadBook(bookId, true,
+                         [&](bool) { content.LoadChapter(1, true, [&](bool) { loaded = true; }, {}, {}); },
+                         {}, {});
         WaitUntil("the chapter is loaded", [&] { return loaded; });
         Book().OpenBook(bookId, true);
     }
@@ -49,20 +51,23 @@ double Median(std::span<double> values) {
 
 void WriteSyncAndRename(const QString& path, const QByteArray& document) {
     QFile file(path + ".new");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(document) < 0 || fsync(file.handle()) != 0 ||
-        std::rename(qPrintable(file.fileName()), qPrintable(path)) != 0)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(document) < 0 ||
+        fsync(file.handle()) != 0 || std::rename(qPrintable(file.fileName()), qPrintable(path)) != 0)
         qFatal("Cannot write %s", qPrintable(path));
 }
 
-/// From a tap to the next line built and durably saved, against the plainest durable write of the same document.
+/// From a tap to the next line built and durably saved, against the plainest durable write of the same
+/// document.
 void TapToSavedLine(benchmark::State& state) {
     LongBook reading(Lines);
     BookController& book = reading.Book();
     std::vector<double> taps, writes;
     for (auto _ : state) {
         book.GetBookUIC()->CheckFinalizationBuildingDialogFrag();
-        if (book.FlowPlayer->CurrentObject()->Properties.OutputPins[0].Connections.size() > 1) book.Continue();
-        taps.push_back(Milliseconds([&] { book.CurrentChoice() ? book.ChooseChoiceEntryHandler(0, false) : book.Continue(); }));
+        if (book.FlowPlayer->CurrentObject()->Properties.OutputPins[0].Connections.size() > 1)
+            book.Continue();
+        taps.push_back(Milliseconds(
+            [&] { book.CurrentChoice() ? book.ChooseChoiceEntryHandler(0, false) : book.Continue(); }));
         state.SetIterationTime(taps.back() / 1000);
 
         const QByteArray document = reading.platform().preferences->GetString("Data");
@@ -70,7 +75,8 @@ void TapToSavedLine(benchmark::State& state) {
         reading.Step();
     }
     const size_t tenth = taps.size() / 10;
-    state.counters["last_tenth_to_first"] = Median(std::span(taps).last(tenth)) / Median(std::span(taps).first(tenth));
+    state.counters["last_tenth_to_first"] =
+        Median(std::span(taps).last(tenth)) / Median(std::span(taps).first(tenth));
     state.counters["plain_write_ms"] = Median(writes);
     state.counters["to_plain_write"] = Median(taps) / Median(writes);
 }
@@ -83,7 +89,12 @@ void OpenChapter(benchmark::State& state) {
         reading.Step();
     }
 }
-BENCHMARK(OpenChapter)->Arg(Lines)->Arg(10 * Lines)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenChapter)
+    ->Arg(Lines)
+    ->Arg(10 * Lines)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void OpenAndCloseBooks(benchmark::State& state) {
     LongBook reading(100);
@@ -93,10 +104,12 @@ void OpenAndCloseBooks(benchmark::State& state) {
             reading.OpenBook(id);
         }
     };
-    for (int warmUp = 0; warmUp < 5; ++warmUp) visitBoth();
+    for (int warmUp = 0; warmUp < 5; ++warmUp)
+        visitBoth();
     const auto heap = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
     const double before = heap();
-    for (auto _ : state) visitBoth();
+    for (auto _ : state)
+        visitBoth();
     state.counters["heap_growth_KB"] = (heap() - before) / 1024;
 }
 BENCHMARK(OpenAndCloseBooks)->Iterations(50)->Unit(benchmark::kMillisecond);
@@ -113,10 +126,12 @@ void FlowPlayerMoves(benchmark::State& state) {
     } walker;
     AJFlowPlayer& player = walker.player;
     if (!player.Init(std::make_shared<AJLinkerOutputBase>(), {}) ||
-        !player.LoadChapterObjects(std::make_shared<AJLinkerOutputChapterFlow>(GeneratedChapter(Lines, Variables).flow)))
+        !player.LoadChapterObjects(
+            std::make_shared<AJLinkerOutputChapterFlow>(GeneratedChapter(Lines, Variables).flow)))
         return state.SkipWithError("The generated chapter is malformed");
     player.Load("chapter");
-    for (auto _ : state) player.Play(0);
+    for (auto _ : state)
+        player.Play(0);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FlowPlayerMoves);

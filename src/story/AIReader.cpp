@@ -19,7 +19,8 @@ constexpr float FirstWait = 1;
 } // namespace
 
 void AIReader::StartReading() {
-    if (!Working) return;
+    if (!Working)
+        return;
     Log::Info("!AIR StartReading");
     StopReading();
     AIDsWhichHaveBeenRead.clear();
@@ -35,7 +36,8 @@ void AIReader::StopReading() {
 }
 
 void AIReader::Update(float deltaTime) {
-    if (Timer <= 0 || !BC.IsOpeningRightNow) return;
+    if (Timer <= 0 || !BC.IsOpeningRightNow)
+        return;
     Timer = std::max(Timer - deltaTime, 0.0f);
     if (Timer == 0) {
         Log::Info("!AIR CONTINUE");
@@ -44,7 +46,8 @@ void AIReader::Update(float deltaTime) {
 }
 
 bool AIReader::HasDFBeenShown(const QString& id) {
-    if (!Working) return true;
+    if (!Working)
+        return true;
     Log::Info("!AIR DFCheckHandler");
     if (AIDsWhichHaveBeenRead.contains(id)) {
         Timer = 0;
@@ -55,20 +58,25 @@ bool AIReader::HasDFBeenShown(const QString& id) {
 }
 
 void AIReader::DFHasBeenShownHandler() {
-    if (!Working) return;
+    if (!Working)
+        return;
     Log::Info("!AIR DFHasBeenShownHandler");
     Timer = (ViewerMode ? Watching : Hurrying).afterLine;
 }
 
-void AIReader::ChoiceHasBeenShownHandler(bool simple, const QString& rootAID, std::shared_ptr<const StorySnapshot> snapshot, int choicesCount) {
-    if (!Working) return;
+void AIReader::ChoiceHasBeenShownHandler(bool simple, const QString& rootAID,
+                                         std::shared_ptr<const StorySnapshot> snapshot, int choicesCount) {
+    if (!Working)
+        return;
     Timer = 0;
     Log::Info("!AIR ChoiceHasBeenShownHandler");
     // A branch that leads back to a point which is still open has nothing new to show either.
     const bool open = std::ranges::find(Stack, rootAID, &ChoicePoint::RootAID) != Stack.end();
-    if (PassedChoices.contains(rootAID) || (open && !replaying_)) return EndChapterOrFinishJumpHandler();
+    if (PassedChoices.contains(rootAID) || (open && !replaying_))
+        return EndChapterOrFinishJumpHandler();
 
-    const ChoicePoint point{.RootAID = rootAID, .Snapshot = std::move(snapshot), .ChoicesCount = choicesCount, .Simple = simple};
+    const ChoicePoint point{
+        .RootAID = rootAID, .Snapshot = std::move(snapshot), .ChoicesCount = choicesCount, .Simple = simple};
     beforeOption_.Stop();
     beforeOption_ = After((ViewerMode ? Watching : Hurrying).beforeOption, [this, point] { Reach(point); });
 }
@@ -79,8 +87,10 @@ void AIReader::Reach(const ChoicePoint& point) {
         return PlayNextChoice();
     }
     replaying_ = false;
-    if (Stack.back().Simple) BC.ChooseChoiceEntryHandler(Stack.back().NextChoice, false);
-    else BC.FlowPlayer->Play(Stack.back().NextChoice);
+    if (Stack.back().Simple)
+        BC.ChooseChoiceEntryHandler(Stack.back().NextChoice, false);
+    else
+        BC.FlowPlayer->Play(Stack.back().NextChoice);
 }
 
 void AIReader::PlayNextChoice() {
@@ -90,7 +100,8 @@ void AIReader::PlayNextChoice() {
 }
 
 void AIReader::EndChapterOrFinishJumpHandler() {
-    if (!Working) return;
+    if (!Working)
+        return;
     Timer = 0;
     while (!Stack.empty() && Stack.back().NextChoice + 1 >= Stack.back().ChoicesCount) {
         PassedChoices.insert(Stack.back().RootAID);

@@ -32,13 +32,15 @@ void BookController::Init() {
     BC = GC.BundlesC;
     UIC->Init(this);
     connect(&GC.platform.stage, &Stage::keyReleased, this, [this](int key) {
-        if (key == Qt::Key_I && GC.BuildForTesters() && AutoReader().isActive() && IsOpeningRightNow && reading_->snapshots.IsWalking())
+        if (key == Qt::Key_I && GC.BuildForTesters() && AutoReader().isActive() && IsOpeningRightNow &&
+            reading_->snapshots.IsWalking())
             AutoReader().FinishChapter();
     });
 }
 
 void BookController::Update(float deltaTime) {
-    if (!IsOpeningRightNow || AutoReader().isActive()) return;
+    if (!IsOpeningRightNow || AutoReader().isActive())
+        return;
     reading_->choices.CountDown(deltaTime);
     reading_->chapters.NoteTime(deltaTime);
 }
@@ -46,7 +48,8 @@ void BookController::Update(float deltaTime) {
 void BookController::OpenBook(const QString& id, bool continueChapter) {
     const BCOpeningModeE mode = OpeningMode(id, continueChapter);
     BookID = id;
-    if (InvisibleBookMode) return OpenInvisibly(mode);
+    if (InvisibleBookMode)
+        return OpenInvisibly(mode);
 
     GC.DataC->AddThisBookToRecent(BookID);
     ReportOpening();
@@ -55,22 +58,27 @@ void BookController::OpenBook(const QString& id, bool continueChapter) {
     UpdateSoundStatesFromSettings(settings.SoundIsEnable, settings.MusicIsEnable);
     GC.CheckMeasureConsent();
 
-    const bool showOffer = std::exchange(DelayedOfferMode, DelayedOpenOfferModeE::None) != DelayedOpenOfferModeE::None;
+    const bool showOffer =
+        std::exchange(DelayedOfferMode, DelayedOpenOfferModeE::None) != DelayedOpenOfferModeE::None;
     if (mode == BCOpeningModeE::Continue) {
         ContinueSoundsAndMusic();
         GetBookUIC()->Show();
-        if (showOffer) GetBookUIC()->OpenOfferWindow();
+        if (showOffer)
+            GetBookUIC()->OpenOfferWindow();
     } else {
-        if (!OpenAtSavedPoint(mode)) return;
+        if (!OpenAtSavedPoint(mode))
+            return;
         Recovery().CheckRewardAfterSolving();
         reading_->offers.CheckOfferExistence(showOffer);
     }
     GetBookUIC()->CheckHardOffersUIAfterBookOpening();
-    if (GC.SeparateVersion_WithoutTicketsMode) EndCurrentChapter();
+    if (GC.SeparateVersion_WithoutTicketsMode)
+        EndCurrentChapter();
 }
 
 BCOpeningModeE BookController::OpeningMode(const QString& id, bool continueChapter) const {
-    if (BookID.isEmpty() || BookID != id) return BCOpeningModeE::FirstLaunchOrAnotherBook;
+    if (BookID.isEmpty() || BookID != id)
+        return BCOpeningModeE::FirstLaunchOrAnotherBook;
     const Snapshots& place = reading_->snapshots;
     const bool asItWasLeft = place.IsRecordCurrent() && !place.LoadData->NeedToInitializeNewChapter;
     return continueChapter && asItWasLeft ? BCOpeningModeE::Continue : BCOpeningModeE::NewChapter;
@@ -81,20 +89,27 @@ void BookController::OpenInvisibly(BCOpeningModeE mode) {
     reading_->offers.Dismiss();
     UpdateSoundStatesFromSettings(false, false);
     GC.MenuUI->VisibleLightLoading(false);
-    if (mode == BCOpeningModeE::NewChapter) GetBookUIC()->Show();
-    else if (const Status built = UIC->BuildUI(BookID); !built) return Recovery().GiveUp(built.Message());
+    if (mode == BCOpeningModeE::NewChapter)
+        GetBookUIC()->Show();
+    else if (const Status built = UIC->BuildUI(BookID); !built)
+        return Recovery().GiveUp(built.Message());
 
     reading_->offers.CheckOfferExistence(DelayedOfferMode != DelayedOpenOfferModeE::None);
     // An offer that ran out while the book was loading leaves nothing to show.
-    if (InvisibleBookMode && GetBookUIC()->IsOfferWindowShowed()) GetBookUIC()->IsolateOfferWindowToMainMenu();
-    else CloseOfferDuringInvisibleMode();
+    if (InvisibleBookMode && GetBookUIC()->IsOfferWindowShowed())
+        GetBookUIC()->IsolateOfferWindowToMainMenu();
+    else
+        CloseOfferDuringInvisibleMode();
 }
 
 void BookController::ReportOpening() {
     const SaveLoadData& state = GC.DataC->Data;
-    if (WasOpenedInThisSession && std::exchange(WasClosedInTheChapterMiddleLastTime, false) && state.Stats.LastOpenedStoryID != BookID)
-        GC.AnalyticsC->SendLeftBookEvent(EPlayerLeftBookType::PlayerChangedStoryInTheMOC, state.Stats, BookID);
-    if (!state.IsTutorialActive.isEmpty() && state.IsTutorialActive != BookID) GC.AnalyticsC->BreakTutorial();
+    if (WasOpenedInThisSession && std::exchange(WasClosedInTheChapterMiddleLastTime, false) &&
+        state.Stats.LastOpenedStoryID != BookID)
+        GC.AnalyticsC->SendLeftBookEvent(EPlayerLeftBookType::PlayerChangedStoryInTheMOC, state.Stats,
+                                         BookID);
+    if (!state.IsTutorialActive.isEmpty() && state.IsTutorialActive != BookID)
+        GC.AnalyticsC->BreakTutorial();
 }
 
 bool BookController::OpenAtSavedPoint(BCOpeningModeE mode) {
@@ -104,10 +119,12 @@ bool BookController::OpenAtSavedPoint(BCOpeningModeE mode) {
     }
     UIBookInfo& screen = *GetBookUIC();
     const auto book = GetBookLoadData();
-    screen.SetCustmizationChoices(book->PlayerHairChoice, book->PlayerClothesChoice, book->PlayerRaceChoice, book->PlayerGenderChoice);
+    screen.SetCustmizationChoices(book->PlayerHairChoice, book->PlayerClothesChoice, book->PlayerRaceChoice,
+                                  book->PlayerGenderChoice);
     reading_->Advance([&] {
         const bool newChapter = std::exchange(book->NeedToInitializeNewChapter, false);
-        if (const auto resume = GetLastPointSnapshot()) return ResumeFrom(*resume, newChapter);
+        if (const auto resume = GetLastPointSnapshot())
+            return ResumeFrom(*resume, newChapter);
         screen.InitIntroMode();
         screen.ShowChooseYourLook(ChooseLookModeE::Gender);
     });
@@ -118,8 +135,10 @@ Status BookController::PrepareWalk(BCOpeningModeE mode) {
     reading_->Forget();
     reading_->offers.Dismiss();
     Status ready = FlowPlayer->Init(BC->GetBaseJSONFile(), GC.DataC->GetSafeCurrencies());
-    if (ready) ready = FlowPlayer->LoadChapterObjects(BC->GetChapterFlowJSONFile());
-    if (!ready) return ready;
+    if (ready)
+        ready = FlowPlayer->LoadChapterObjects(BC->GetChapterFlowJSONFile());
+    if (!ready)
+        return ready;
     // Only the standard screen has a karma meter, and only a meter limits karma.
     const AJLinkerMeta& meta = BC->Meta;
     if (BC->IsUIStandartized() && !meta.KarmaCurrency.isEmpty() && meta.KarmaCurrency != u"-")
@@ -129,40 +148,51 @@ Status BookController::PrepareWalk(BCOpeningModeE mode) {
     if (mode == BCOpeningModeE::NewChapter && GC.AnalyticsC->IsWaitingForPlayerEnterChapter())
         GC.AnalyticsC->SendMCSPlayerEnterChapter(BookID, GetCurrentChapterN());
     reading_->snapshots.Attach(BookID);
-    if (mode != BCOpeningModeE::NewChapter) return UIC->BuildUI(BookID);
+    if (mode != BCOpeningModeE::NewChapter)
+        return UIC->BuildUI(BookID);
     GetBookUIC()->Show();
     return {};
 }
 
 void BookController::ResumeFrom(StorySnapshot snapshot, bool newChapter) {
     // That mode shows the end of the chapter before once more.
-    if (GC.SeparateVersion_WithoutTicketsMode) snapshot.CurrentChapterIndex = std::max(snapshot.CurrentChapterIndex - 1, 0);
+    if (GC.SeparateVersion_WithoutTicketsMode)
+        snapshot.CurrentChapterIndex = std::max(snapshot.CurrentChapterIndex - 1, 0);
     reading_->snapshots.LoadSnapshot(snapshot);
     AutoReader().StartReading();
-    if (newChapter) reading_->dispatch.StartChapterAt(BC->GetChapterEntryPoint(snapshot.CurrentChapterIndex));
-    else reading_->dispatch.ResumeAt(snapshot.EntryObjectID);
+    if (newChapter)
+        reading_->dispatch.StartChapterAt(BC->GetChapterEntryPoint(snapshot.CurrentChapterIndex));
+    else
+        reading_->dispatch.ResumeAt(snapshot.EntryObjectID);
 }
 
 void BookController::FinishIntroMode() {
     Reading& reading = *reading_;
-    if (!reading.snapshots.IsAttached() || reading.snapshots.IsWalking()) return;
+    if (!reading.snapshots.IsAttached() || reading.snapshots.IsWalking())
+        return;
     reading.Advance([&] {
         reading.offers.ApplyWaitingCurrencies();
         AutoReader().StartReading();
         reading.dispatch.StartChapterAt(GetEntryPoint());
-        // The container's own snapshot is better: a restart from this one would repeat the opening instructions.
-        if (!reading.snapshots.HasOfThisChapter(ESnapshotType::LastChapterStart)) reading.snapshots.SaveSnapshot(ESnapshotType::LastChapterStart);
+        // The container's own snapshot is better: a restart from this one would repeat the opening
+        // instructions.
+        if (!reading.snapshots.HasOfThisChapter(ESnapshotType::LastChapterStart))
+            reading.snapshots.SaveSnapshot(ESnapshotType::LastChapterStart);
     });
 }
 
 void BookController::Continue() {
     Reading& reading = *reading_;
-    const bool waitsForOther = reading.choices.CurrentChoice || reading.wardrobe.IsActive() || reading.dispatch.IsWaitingForDivider();
-    if (!reading.snapshots.IsWalking() || reading.chapters.HasEnded() || waitsForOther) return;
+    const bool waitsForOther = reading.choices.CurrentChoice || reading.wardrobe.IsActive() ||
+                               reading.dispatch.IsWaitingForDivider();
+    if (!reading.snapshots.IsWalking() || reading.chapters.HasEnded() || waitsForOther)
+        return;
 
     SoundC::Play(GameSoundE::B_PhraseClick);
-    if (!AutoReader().isActive() && GetBookUIC()->CheckFinalizationBuildingDialogFrag()) return;
-    if (reading.dispatch.Branches().size() <= 1) return reading.Advance([this] { FlowPlayer->Play(0); });
+    if (!AutoReader().isActive() && GetBookUIC()->CheckFinalizationBuildingDialogFrag())
+        return;
+    if (reading.dispatch.Branches().size() <= 1)
+        return reading.Advance([this] { FlowPlayer->Play(0); });
     OwnDebug::Log("!!! build _choice");
     reading.choices.GenerateChoice();
 }
@@ -170,14 +200,17 @@ void BookController::Continue() {
 void BookController::CloseBook(bool forced) {
     // First, or the calendar would take the book for open and come back to it.
     IsOpeningRightNow = false;
-    if (forced && GC.CalendarC) GC.CalendarC->ActivateIfItIsnt();
-    if (forced && GetBookLoadData() && GetBookLoadData()->WasCurrentChapterPaid) WasClosedInTheChapterMiddleLastTime = true;
+    if (forced && GC.CalendarC)
+        GC.CalendarC->ActivateIfItIsnt();
+    if (forced && GetBookLoadData() && GetBookLoadData()->WasCurrentChapterPaid)
+        WasClosedInTheChapterMiddleLastTime = true;
     if (UIBookInfo* screen = GetBookUIC()) {
         screen->CheckDelayedOfferRoutines();
         screen->Hide();
     }
     PauseSoundsAndMusic();
-    if (forced) GC.MenuUI->OpenMainScreen(true);
+    if (forced)
+        GC.MenuUI->OpenMainScreen(true);
 }
 
 void BookController::ClearLastBook() {
@@ -186,7 +219,8 @@ void BookController::ClearLastBook() {
 }
 
 void BookController::DeactivateActiveOffer(const QString& bookId) {
-    if (bookId != BookID) return;
+    if (bookId != BookID)
+        return;
     InvisibleBookMode ? CloseOfferDuringInvisibleMode() : reading_->offers.Dismiss();
 }
 
@@ -200,13 +234,15 @@ void BookController::CloseOfferDuringInvisibleMode() {
 
 void BookController::RestartAStory() {
     const QString id = BookID;
-    if (id.isEmpty()) return;
+    if (id.isEmpty())
+        return;
     SaveLoadSystem& saves = *GC.DataC;
     saves.SaveTogether([&] {
         const auto fresh = std::make_shared<BookLoadData>(id);
         fresh->DiamondsWerePaid = saves.GetBookData(id)->DiamondsWerePaid;
         saves.RemoveBookData(id);
-        if (fresh->DiamondsWerePaid) saves.SetBookData(id, fresh);
+        if (fresh->DiamondsWerePaid)
+            saves.SetBookData(id, fresh);
     });
     CloseBook(true);
     ClearLastBook();
@@ -216,7 +252,8 @@ void BookController::RestartAStory() {
 void BookController::StartNewGameHandler() {
     GC.DataC->Initialized = false; // No later save may bring the state back.
     GC.platform.preferences->DeleteAll();
-    if (const Status wiped = GC.platform.preferences->Save(); !wiped) OwnDebug::LogError(wiped.Message());
+    if (const Status wiped = GC.platform.preferences->Save(); !wiped)
+        OwnDebug::LogError(wiped.Message());
     GC.platform.device.Quit();
 }
 
@@ -226,11 +263,15 @@ void BookController::OpenShop(bool diamonds) {
         GC.MenuUI->OpenMainScreen(false);
         GC.MenuUI->OpenShopScreenFromStory(diamonds);
     };
-    const auto offline = [this] { GC.MenuUI->OpenInformationWindow(Localiz::G("NeedInternetForThisActionText")); };
+    const auto offline = [this] {
+        GC.MenuUI->OpenInformationWindow(Localiz::G("NeedInternetForThisActionText"));
+    };
     GC.ExternalC->LightCheckInternetWrapper(Bind(this, online), Bind(this, offline), true);
 }
 
-void BookController::OpenVIP() { GC.MenuUI->VIPUI->Open(EVIPWindowReferer::EndChapterWindow); }
+void BookController::OpenVIP() {
+    GC.MenuUI->VIPUI->Open(EVIPWindowReferer::EndChapterWindow);
+}
 
 bool BookController::IsFDPActive() const {
     return GC.EngagementC && GC.EngagementC->IsFDPActive() && GC.EngagementC->GetFDPBook() == BookID;

@@ -24,18 +24,21 @@ constexpr int RewardKeys = 5;
 } // namespace
 
 void BookLoadSolver::Activate(const QString& bookId, const LoadBookException& failure) {
-    if (!GC.BookC->IsOpeningRightNow) return;
+    if (!GC.BookC->IsOpeningRightNow)
+        return;
     const QString id = bookId; // The caller's may be the one that is about to be forgotten.
     const double now = GC.platform.loop.Time();
     const auto info = GC.ServerM->getBookInfoByID(id);
-    if (!info || bookYetToShowALine_ == id || (LastRecoveringTime && now - *LastRecoveringTime < SecondsBetweenRecoveries))
+    if (!info || bookYetToShowALine_ == id ||
+        (LastRecoveringTime && now - *LastRecoveringTime < SecondsBetweenRecoveries))
         return GiveUp(failure.Message);
 
     OwnDebug::LogError(failure.Message);
     LastRecoveringTime = now;
     RecoveringWasActivated = true;
     bookYetToShowALine_ = id;
-    GC.MenuUI->OpenInformationWindow(Localiz::G("StoryRecoveringIntroWindowText"), Localiz::G("StoryRecoveringIntroWindowButton"));
+    GC.MenuUI->OpenInformationWindow(Localiz::G("StoryRecoveringIntroWindowText"),
+                                     Localiz::G("StoryRecoveringIntroWindowButton"));
 
     const auto book = GC.DataC->GetBookData(id);
     const int available = info->Profile.GetAvailableChaptersCount(GC.Shop->GetVIPSubscriptionState());
@@ -48,7 +51,8 @@ void BookLoadSolver::Activate(const QString& bookId, const LoadBookException& fa
         GC.MenuUI->PreBookUI->Open(id, false);
         GC.MenuUI->PreBookUI->LoadNextChapter(true);
     });
-    if (GC.DataC->Data.Stats.BookLoadSolverExistAtFirstInstall) GC.AnalyticsC->SendBookLoadSolverEvent(failure);
+    if (GC.DataC->Data.Stats.BookLoadSolverExistAtFirstInstall)
+        GC.AnalyticsC->SendBookLoadSolverEvent(failure);
 }
 
 void BookLoadSolver::GiveUp(const QString& error) {
@@ -64,16 +68,23 @@ void BookLoadSolver::Abandon() {
 }
 
 void BookLoadSolver::CheckRewardAfterSolving() {
-    if (!std::exchange(RecoveringWasActivated, false) || GC.DataC->Data.Stats.BookLoadSolverExistAtFirstInstall) return;
-    GC.MenuUI->OpenInformationWindow(Localiz::G("StoryRecoveringAfterCrashText"), Localiz::G("StoryRecoveringAfterCrashButtonGet"), Bind(this, [this] { GiveReward(); }), CloseAction::Required);
+    if (!std::exchange(RecoveringWasActivated, false) ||
+        GC.DataC->Data.Stats.BookLoadSolverExistAtFirstInstall)
+        return;
+    GC.MenuUI->OpenInformationWindow(Localiz::G("StoryRecoveringAfterCrashText"),
+                                     Localiz::G("StoryRecoveringAfterCrashButtonGet"),
+                                     Bind(this, [this] { GiveReward(); }), CloseAction::Required);
 }
 
 void BookLoadSolver::GiveReward() {
     GC.DataC->ChangeCurrencies(RewardDiamonds, RewardKeys, true);
     const auto answered = [this](bool rate) {
-        if (rate) GC.OpenMarketPage();
+        if (rate)
+            GC.OpenMarketPage();
     };
-    GC.MenuUI->OpenAskWindow(Localiz::G("StoryRecoveringSuccessText"), Bind(this, answered), {Localiz::G("StoryRecoveringAfterCrashButtonRateYes"), Localiz::G("StoryRecoveringAfterCrashButtonRateNo")});
+    GC.MenuUI->OpenAskWindow(Localiz::G("StoryRecoveringSuccessText"), Bind(this, answered),
+                             {Localiz::G("StoryRecoveringAfterCrashButtonRateYes"),
+                              Localiz::G("StoryRecoveringAfterCrashButtonRateNo")});
 }
 
 } // namespace fablewick

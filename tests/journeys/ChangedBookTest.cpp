@@ -9,7 +9,11 @@ namespace {
 const QString Courage = "Currency.Courage";
 
 TestChapter Original() {
-    return TestChapter().Line("a", {"gain"}).Do("gain", "Currency.Courage += 2;", {"b"}).Line("b", {"c"}).Line("c", {"scene"});
+    return TestChapter()
+        .Line("a", {"gain"})
+        .Do("gain", "Currency.Courage += 2;", {"b"})
+        .Line("b", {"c"})
+        .Line("c", {"scene"});
 }
 
 /// The player has stopped at line "b" of the original.
@@ -25,7 +29,8 @@ public:
     /// As after a change of language: the chapter under way is taken in the new version too.
     void RestartWithoutTheOldPackages() {
         edition.Publish();
-        EditSavedState([](SaveLoadData& state) { state.Books.at(0)->ClearAssetsGridAndDonloadedChapterInfo(); });
+        EditSavedState(
+            [](SaveLoadData& state) { state.Books.at(0)->ClearAssetsGridAndDonloadedChapterInfo(); });
         Restart();
         WaitForStartUp();
     }
@@ -70,7 +75,11 @@ TEST_F(ChangedBook, ALineThatIsStillThereIsResumedWithItsNewText) {
     EXPECT_EQ(Variable(Courage), 2);
 }
 
-TEST_F(ChangedBook, ALineThatIsGoneRestartsTheChapterAndCompensatesAnOlderPlayer) {
+class BookRecovery : public ChangedBook, public testing::WithParamInterface<Phone> {};
+ON_EVERY_PHONE(BookRecovery);
+
+TEST_P(BookRecovery, ALineThatIsGoneRestartsTheChapterAndCompensatesAnOlderPlayer) {
+    phone = GetParam();
     edition.SetChapter(1, TestChapter().Line("rewritten", {"scene"}));
     EditSavedState([](SaveLoadData& state) { state.Stats.BookLoadSolverExistAtFirstInstall = false; });
 
@@ -88,6 +97,32 @@ TEST_F(ChangedBook, ALineThatIsGoneRestartsTheChapterAndCompensatesAnOlderPlayer
     EXPECT_EQ(openedAddresses.size(), 1);
 }
 
+TEST_P(BookRecovery, APlaceOfALaterChapterMovesTheBookOnWithoutAKey) {
+    phone = GetParam();
+    edition.meta.Locations.push_back({.AID = "later", .ID = 77});
+    edition.grid.Chapters.at(1).LocationsIDs.push_back("later");
+    edition.SetChapter(1, TestChapter()
+                              .Line("b", {"go"})
+                              .Do("go", "Location.loc = 77; Currency.Premium -= 9;", {"c"})
+                              .Line("c", {"scene"}));
+    edition.SetChapter(2, TestChapter().Line("sequel", {"broken"}).Jump("broken", "gone"));
+    RestartWithoutTheOldPackages();
+    WaitForBook();
+    NextLine();
+
+    WaitUntil("the next chapter", [this] { return CurrentLine() == "sequel"; });
+    Screenshot("story-recovery-notice");
+    CloseMessage("StoryRecoveringIntroWindowText");
+    EXPECT_EQ(SavedPoint()->CurrentChapterIndex, 1);
+    EXPECT_EQ(SavedState().Currencies.Keys, 5);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 30);
+
+    // So soon after a recovery, another would not help.
+    NextLine();
+    CloseMessage("DownloadBundleErrorMsg");
+    EXPECT_EQ(SavedPoint()->EntryObjectID, "sequel");
+}
+
 enum class Outcome { ErrorWindow, RecoveryThenErrorWindow, ReadsOn };
 
 struct Damage {
@@ -100,31 +135,52 @@ struct Damage {
 
 const Damage Damages[] = {
     {"MissingMeta", Outcome::ErrorWindow, [](BookEdition& book) { book.SetFile("Bin/Meta.json", {}); }},
-    {"MissingStrings", Outcome::ErrorWindow, [](BookEdition& book) { book.SetFile("Chapter1/Strings/", {}); }},
-    {"MalformedFlow", Outcome::ErrorWindow, [](BookEdition& book) { book.SetFile("Chapter1/Flow.json", R"({"Objects": [{)"); }},
+    {"MissingStrings", Outcome::ErrorWindow,
+     [](BookEdition& book) { book.SetFile("Chapter1/Strings/", {}); }},
+    {"MalformedFlow", Outcome::ErrorWindow,
+     [](BookEdition& book) { book.SetFile("Chapter1/Flow.json", R"({"Objects": [{)"); }},
     {"EmptyGrid", Outcome::ErrorWindow, [](BookEdition& book) { book.grid.Chapters.clear(); }},
-    {"DuplicateId", Outcome::ErrorWindow, [](BookEdition& book) { book.SetChapter(1, Original().Line("b", {})); }},
-    {"BadVariable", Outcome::ErrorWindow, [](BookEdition& book) { book.base.GlobalVariables.back().Variables[0].Value = "seven"; }},
-    {"UnusableTemplate", Outcome::ErrorWindow, [](BookEdition& book) {
+    {"DuplicateId", Outcome::ErrorWindow,
+     [](BookEdition& book) { book.SetChapter(1, Original().Line("b", {})); }},
+    {"BadVariable", Outcome::ErrorWindow,
+     [](BookEdition& book) { book.base.GlobalVariables.back().Variables[0].Value = "seven"; }},
+    {"UnusableTemplate", Outcome::ErrorWindow,
+     [](BookEdition& book) {
          book.meta.StandartizedUI = false;
          book.meta.UniqueID = "Nobody";
      }},
-    {"DanglingConnection", Outcome::RecoveryThenErrorWindow, [](BookEdition& book) { book.SetChapter(1, TestChapter().Line("b", {"gone"})); }},
-    {"NoEntryPoint", Outcome::RecoveryThenErrorWindow, [](BookEdition& book) {
+    {"DanglingConnection", Outcome::RecoveryThenErrorWindow,
+     [](BookEdition& book) { book.SetChapter(1, TestChapter().Line("b", {"gone"})); }},
+    {"NoEntryPoint", Outcome::RecoveryThenErrorWindow,
+     [](BookEdition& book) {
          book.SetChapter(1, TestChapter().Line("other", {"scene"}));
          book.meta.ChaptersEntryPoints.clear();
      }},
-    {"LoopWithoutALine", Outcome::RecoveryThenErrorWindow, [](BookEdition& book) { book.SetChapter(1, TestChapter().Jump("b", "loop").Scene("loop").Jump("again", "scene")); }},
-    {"MissingPictures", Outcome::ReadsOn, [](BookEdition& book) {
+    {"LoopWithoutALine", Outcome::RecoveryThenErrorWindow,
+     [](BookEdition& book) {
+         book.SetChapter(1, TestChapter().Jump("b", "loop").Scene("loop").Jump("again", "scene"));
+     }},
+    {"MissingPictures", Outcome::ReadsOn,
+     [](BookEdition& book) {
          book.SetFile("Chapter1/Locations/", {});
          book.SetFile("Chapter1/Characters/", {});
          book.SetFile("Chapter1/Sounds/", {});
-         TestChapter chapter = TestChapter().Line("b", {"go"}).Do("go", QString("Location.loc = %1;").arg(book.meta.Locations[0].ID), {"c"}).Line("c", {"scene"});
-         chapter["c"].Speaker = std::ranges::find(book.meta.Characters, QString("Main"), &AJMetaCharacterData::BaseNameInAtlas)->AID;
+         TestChapter chapter =
+             TestChapter()
+                 .Line("b", {"go"})
+                 .Do("go", QString("Location.loc = %1;").arg(book.meta.Locations[0].ID), {"c"})
+                 .Line("c", {"scene"});
+         chapter["c"].Speaker =
+             std::ranges::find(book.meta.Characters, QString("Main"), &AJMetaCharacterData::BaseNameInAtlas)
+                 ->AID;
          book.SetChapter(1, chapter);
      }},
-    {"UnknownNames", Outcome::ReadsOn, [](BookEdition& book) {
-         TestChapter chapter = TestChapter().Line("b", {"go"}).Do("go", "Location.loc = 999; No.such = 1; Currency.Courage /= 0;", {"c"}).Line("c", {"scene"});
+    {"UnknownNames", Outcome::ReadsOn,
+     [](BookEdition& book) {
+         TestChapter chapter = TestChapter()
+                                   .Line("b", {"go"})
+                                   .Do("go", "Location.loc = 999; No.such = 1; Currency.Courage /= 0;", {"c"})
+                                   .Line("c", {"scene"});
          chapter["c"].Speaker = "nobody";
          book.SetChapter(1, chapter);
          book.meta.CurrenciesInOrderOfUI.clear();
@@ -132,7 +188,8 @@ const Damage Damages[] = {
 };
 
 class BrokenBook : public ChangedBook, public testing::WithParamInterface<Damage> {};
-INSTANTIATE_TEST_SUITE_P(, BrokenBook, testing::ValuesIn(Damages), [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BrokenBook, testing::ValuesIn(Damages),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_P(BrokenBook, NeverTrapsTheReaderOrTakesTheirProgress) {
     const Outcome outcome = GetParam().outcome;

@@ -15,13 +15,22 @@ const QString Courage = "Currency.Courage";
 
 /// "ask" offers a free answer and one for 10 diamonds, and both lead back to it.
 TestChapter Market() {
-    return TestChapter().Line("ask", {"free", "paid"}).Line("free", {"ask"}).Line("paid", {"charge"}, "premium -= 10").Do("charge", "Currency.Premium -= 10; Currency.Courage += 1;", {"ask"});
+    return TestChapter()
+        .Line("ask", {"free", "paid"})
+        .Line("free", {"ask"})
+        .Line("paid", {"charge"}, "premium -= 10")
+        .Do("charge", "Currency.Premium -= 10; Currency.Courage += 1;", {"ask"});
 }
 
 TEST_F(StoryRules, AnInstructionThatRanIsNotAppliedAgainOnResuming) {
-    Read(TestChapter().Line("a", {"toll"}).Do("toll", "Currency.Premium -= 10; Currency.Courage += 1;", {"scene"}).Scene("beyond").Line("b", {"beyond"}));
+    Read(TestChapter()
+             .Line("a", {"toll"})
+             .Do("toll", "Currency.Premium -= 10; Currency.Courage += 1;", {"scene"})
+             .Scene("beyond")
+             .Line("b", {"beyond"}));
     // The divider between the sub-chapters leaves the saved point on the instruction for a while.
-    while (SavedPoint()->EntryObjectID != "toll") Tap("ContinueHandlerWrapper");
+    while (SavedPoint()->EntryObjectID != "toll")
+        Tap("ContinueHandlerWrapper");
 
     RestartIntoBook();
 
@@ -33,8 +42,13 @@ TEST_F(StoryRules, AnInstructionThatRanIsNotAppliedAgainOnResuming) {
 TEST_F(StoryRules, ARestartAndACheckpointRewindTheStoryButNotTheWallet) {
     TestChapter chapter;
     chapter.Do("gift", "Currency.Courage += 1;", {"first"}).Line("first", {"skip"}).Jump("skip", "mark");
-    chapter.Do("mark", "Checkpoint;", {"risk"}).Do("risk", "Currency.Courage += 10; Currency.Premium -= 1;", {"ask"});
-    chapter.Line("ask", {"back", "over"}).Line("back", {"skip"}).Line("over", {"restart"}).Do("restart", "Restart;", {"top"}).Jump("top", "chapter");
+    chapter.Do("mark", "Checkpoint;", {"risk"})
+        .Do("risk", "Currency.Courage += 10; Currency.Premium -= 1;", {"ask"});
+    chapter.Line("ask", {"back", "over"})
+        .Line("back", {"skip"})
+        .Line("over", {"restart"})
+        .Do("restart", "Restart;", {"top"})
+        .Jump("top", "chapter");
     chapter["top"].Parent = "chapter";
     Read(chapter);
 
@@ -84,24 +98,31 @@ TEST_F(StoryRules, APurchaseTakesItsAnswerOnlyWhileTheSameChoiceIsShown) {
 }
 
 TEST_F(StoryRules, ATimedChoiceWaitsWhileTheBookIsClosedAndSurvivesALongFrame) {
-    Read(TestChapter().Line("ask", {"left", "right"}).Line("left", {"after"}, "timer;").Line("right", {"after"}).Line("after", {"scene"}));
+    Read(TestChapter()
+             .Line("ask", {"left", "right"})
+             .Line("left", {"after"}, "timer;")
+             .Line("right", {"after"})
+             .Line("after", {"scene"}));
     ReadToChoice();
     PressBack();
     Wait(12);
     OpenBook(bookId);
     ASSERT_TRUE(Book().CurrentChoice());
 
-    for (int frame = 0; frame < 100 && Book().CurrentChoice(); ++frame) platform().loop.Tick(3);
+    for (int frame = 0; frame < 100 && Book().CurrentChoice(); ++frame)
+        platform().loop.Tick(3);
 
     EXPECT_EQ(CurrentLine(), "after");
 }
 
 TEST_F(StoryRules, AChaptersRewardCountAndAdvanceAreOneSave) {
-    edition.SetChapter(2, TestChapter().Line("last", {"end"}).Do("end", "Currency.Premium += 5; END;", {"scene"}));
+    edition.SetChapter(
+        2, TestChapter().Line("last", {"end"}).Do("end", "Currency.Premium += 5; END;", {"scene"}));
     Read(TestChapter().Line("only", {"scene"}));
     std::set<std::tuple<int, int, int>> onDisk;
     QObject::connect(GC().DataC, &SaveLoadSystem::saved, [&] {
-        onDisk.emplace(SavedState().Currencies.Diamonds, SavedState().Stats.TotalChaptersCount, SavedPoint()->CurrentChapterIndex);
+        onDisk.emplace(SavedState().Currencies.Diamonds, SavedState().Stats.TotalChaptersCount,
+                       SavedPoint()->CurrentChapterIndex);
     });
 
     ReadToChapterEnd();
@@ -134,12 +155,17 @@ TEST_F(StoryRules, TheAutomaticReaderLeavesALoopOnceItHasSeenEveryAnswer) {
 }
 
 BOfferGameData Bundle(const QString& bookId) {
-    return {.BookID = bookId, .CalculatedResults = {.Currencies = {"courage", "premium", "unknown"}, .CalculatedValues = {4, 10, 1}}};
+    return {.BookID = bookId,
+            .CalculatedResults = {.Currencies = {"courage", "premium", "unknown"},
+                                  .CalculatedValues = {4, 10, 1}}};
 }
 
 TEST_F(StoryRules, AnOfferBoughtOnScreenUnlocksTheChoice) {
     EditCatalogue([](ServerStoriesJSONData& catalogue) { catalogue.PremiumChoicesCostMultiplier = 1.5; });
-    Read(TestChapter().Line("ask", {"meek", "bold"}).Line("meek", {"scene"}).Line("bold", {"scene"}, "courage >= 4"));
+    Read(TestChapter()
+             .Line("ask", {"meek", "bold"})
+             .Line("meek", {"scene"})
+             .Line("bold", {"scene"}, "courage >= 4"));
     ReadToChoice();
     ASSERT_FALSE(Book().CurrentChoice()->Entries[1]->IsAllowed());
 
@@ -168,14 +194,34 @@ TEST_F(StoryRules, AnOfferBoughtAwayFromTheBookIsNeverLost) {
     EXPECT_EQ(buyAndRead(true), std::pair(12, 60)) << "from the disk";
 }
 
-struct WardrobeRules : EditedBookJourney {
-    WardrobeRules() : EditedBookJourney("Brivant_1") {}
+TEST_F(StoryRules, TheHerosNameIsNeverTakenForMarkup) {
+    edition.SetChapter(1, TestChapter().Line("Hello, pname!", {"scene"}));
+    edition.Publish();
+    LaunchAsReturningPlayer();
+    TapBook(bookId);
+    TapReadButton();
+    WaitForBook();
+    PassIntro("<b>Ann");
+    RestartIntoBook();
+    Wait(3);
+
+    EXPECT_EQ(Book().GetPlayerName(), "<b>Ann");
+    EXPECT_EQ(Text("TellerBlock/Text"), "Hello, <b>Ann!");
+}
+
+/// That book has the wardrobe, the karma meter and the sample's free day pass.
+struct BrivantRules : EditedBookJourney {
+    BrivantRules() : EditedBookJourney("Brivant_1") {}
 };
 
-TEST_F(WardrobeRules, TheWardrobeComesBackAfterARestartAndChargesOnce) {
+TEST_F(BrivantRules, TheWardrobeComesBackAfterARestartAndChargesOnce) {
     TestChapter chapter;
-    chapter.Line("a", {"open"}).Do("open", "Currency.Honour += 900; Currency.Wit += 1; Actions.OpenWardrobe = true;", {"same", "coat", "gown"});
-    chapter.Line("same", {"b"}, {}, "Current").Line("coat", {"charge"}, "premium -= 20", "Coat/1").Line("gown", {"b"}, "premium -= 99", "Gown/2");
+    chapter.Line("a", {"open"})
+        .Do("open", "Currency.Honour += 900; Currency.Wit += 1; Actions.OpenWardrobe = true;",
+            {"same", "coat", "gown"});
+    chapter.Line("same", {"b"}, {}, "Current")
+        .Line("coat", {"charge"}, "premium -= 20", "Coat/1")
+        .Line("gown", {"b"}, "premium -= 99", "Gown/2");
     Read(chapter.Do("charge", "Currency.Premium -= 20;", {"b"}).Line("b", {"scene"}));
     NextLine();
     const int wit = Variable("Currency.Wit");
@@ -189,6 +235,22 @@ TEST_F(WardrobeRules, TheWardrobeComesBackAfterARestartAndChargesOnce) {
     EXPECT_EQ(Variable("Currency.Wit"), wit);
     EXPECT_EQ(Variable("Currency.Honour"), edition.meta.KarmaTopLimit);
     EXPECT_EQ(SavedState().Currencies.Diamonds, 10);
+}
+
+TEST_F(BrivantRules, TheFreeDayPassPaysForAKeyAnswerButNotForTheNextToll) {
+    TestChapter chapter;
+    chapter.Line("ask", {"free", "paid"})
+        .Line("free", {"b"})
+        .Line("paid", {"charge"}, "keys -= 9")
+        .Do("charge", "Currency.Keys -= 9;", {"b"});
+    Read(chapter.Line("b", {"toll"}).Do("toll", "Currency.Keys -= 1;", {"c"}).Line("c", {"scene"}));
+    ASSERT_TRUE(Book().IsFDPActive());
+    ReadToChoice();
+    Choose(1);
+    EXPECT_EQ(CurrentLine(), "b");
+    EXPECT_EQ(SavedState().Currencies.Keys, 5);
+    NextLine();
+    EXPECT_EQ(SavedState().Currencies.Keys, 4);
 }
 
 } // namespace

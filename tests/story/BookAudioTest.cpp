@@ -7,7 +7,9 @@
 namespace fablewick {
 namespace {
 
-AudioClip ClipNamed(const QString& name) { return {name, name.toUtf8()}; }
+AudioClip ClipNamed(const QString& name) {
+    return {name, name.toUtf8()};
+}
 
 class BookSounds : public testing::Test, public Frames {
 protected:

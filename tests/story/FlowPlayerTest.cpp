@@ -11,19 +11,25 @@ namespace {
 class FlowPlayer : public testing::Test, public AJFlowPlayer::Listener {
 protected:
     Status Open(const TestChapter& chapter, std::vector<AJVariable> currencies = {}) {
-        const Status ready = player.Init(std::make_shared<AJLinkerOutputBase>(AJLinkerOutputBase{{{"Currency", {}, currencies}}}), {.Keys = 1, .Diamonds = 2});
-        return ready ? player.LoadChapterObjects(std::make_shared<AJLinkerOutputChapterFlow>(chapter.flow)) : ready;
+        const Status ready = player.Init(
+            std::make_shared<AJLinkerOutputBase>(AJLinkerOutputBase{{{"Currency", {}, currencies}}}),
+            {.Keys = 1, .Diamonds = 2});
+        return ready ? player.LoadChapterObjects(std::make_shared<AJLinkerOutputChapterFlow>(chapter.flow))
+                     : ready;
     }
     QString Trail() { return std::exchange(trail_, {}).join(u' '); }
 
     void OnBranchesUpdated(const AJBranches&) override {}
     void OnFlowPlayerPaused(const AJObj& object) override {
         trail_ += object.Properties.Id;
-        if (object.EType != AJType::DialogueFragment && object.EType != AJType::Condition) player.Play(0);
+        if (object.EType != AJType::DialogueFragment && object.EType != AJType::Condition)
+            player.Play(0);
     }
     void OnChapterLeft() override { trail_ += "(end)"; }
     void OnWalkFailed(const Error&) override { trail_ = {"(failed)"}; }
-    void OnNegativeVariable(const QString& name, int value) override { trail_ += name + QString::number(value); }
+    void OnNegativeVariable(const QString& name, int value) override {
+        trail_ += name + QString::number(value);
+    }
 
     AJFlowPlayer player{*this};
 
@@ -32,7 +38,12 @@ private:
 };
 
 TEST_F(FlowPlayer, EntersAndLeavesContainers) {
-    ASSERT_TRUE(Open(TestChapter().Line("ask", {"x", "x", "test"}).Line("x", {}).If("test", "", "x", "scene").Scene("second").Line("last", {"second"})));
+    ASSERT_TRUE(Open(TestChapter()
+                         .Line("ask", {"x", "x", "test"})
+                         .Line("x", {})
+                         .If("test", "", "x", "scene")
+                         .Scene("second")
+                         .Line("last", {"second"})));
     player.Load("chapter");
     player.Play(2);
     player.Play(1);
@@ -47,7 +58,8 @@ TEST_F(FlowPlayer, EntersAndLeavesContainers) {
 TEST_F(FlowPlayer, WalksALongHiddenRunWithoutNesting) {
     TestChapter chapter;
     const int length = AJFlowPlayer::StepLimit / 2;
-    for (int i = 0; i < length; ++i) chapter.Jump(QString::number(i), QString::number(i + 1));
+    for (int i = 0; i < length; ++i)
+        chapter.Jump(QString::number(i), QString::number(i + 1));
     ASSERT_TRUE(Open(chapter.Line(QString::number(length), {})));
     player.Load("chapter");
     EXPECT_EQ(player.GetCurrentObjectId(), QString::number(length));
@@ -79,10 +91,16 @@ TEST_F(FlowPlayer, RefusesMalformedBooks) {
 TEST_F(FlowPlayer, KeepsVariablesWithinTheirLimits) {
     ASSERT_TRUE(Open({}, {{"Karma", "Integer", "5"}, {"New", "Boolean", "TRUE"}, {"Odd", "String", "x"}}));
     player.LimitKarma("Currency.Karma", 10);
-    player.UpdateBookVariables({{"Currency.Karma", 9}, {"Currency.Dropped", 1}, {KeysVariable, 99}}, {.Keys = 1, .Diamonds = 7});
-    for (const char* statement : {"Currency.Karma += 5", "Currency.Keys -= 3"}) player.ApplyInstruction({statement, player.GetBookVariables(), 1});
+    player.UpdateBookVariables({{"Currency.Karma", 9}, {"Currency.Dropped", 1}, {KeysVariable, 99}},
+                               {.Keys = 1, .Diamonds = 7});
+    for (const char* statement : {"Currency.Karma += 5", "Currency.Keys -= 3"})
+        player.ApplyInstruction({statement, player.GetBookVariables(), 1});
 
-    const StoryVariables expected = {{"Currency.Karma", 10}, {KeysVariable, 0}, {"Currency.New", 1}, {"Currency.Odd", 0}, {DiamondsVariable, 7}};
+    const StoryVariables expected = {{"Currency.Karma", 10},
+                                     {KeysVariable, 0},
+                                     {"Currency.New", 1},
+                                     {"Currency.Odd", 0},
+                                     {DiamondsVariable, 7}};
     EXPECT_EQ(player.GetBookVariables(), expected);
     EXPECT_EQ(Trail(), "Currency.Keys-2");
 }
@@ -108,9 +126,11 @@ TEST(RecoveryPoint, RewindsToASafeChapter) {
         BookLoadData book("Book");
         book.BinVersion = "7";
         const auto store = [&](ESnapshotType kind, int chapter) {
-            book.SetSnapshot(kind, std::make_shared<StorySnapshot>(StorySnapshot{kind, {{"From", int(kind)}}, "x", chapter}));
+            book.SetSnapshot(kind, std::make_shared<StorySnapshot>(
+                                       StorySnapshot{kind, {{"From", int(kind)}}, "x", chapter}));
         };
-        if (row.start) store(LastChapterStart, *row.start);
+        if (row.start)
+            store(LastChapterStart, *row.start);
         store(LastDialogPhrase, row.resume);
 
         EXPECT_EQ(RewindToSafeChapter(book, row.failure, row.available), row.chapter);

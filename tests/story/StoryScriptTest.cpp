@@ -10,7 +10,8 @@
 namespace fablewick {
 namespace {
 
-const StoryVariables Variables = {{"Currency.Keys", 3}, {"Currency.Premium", 10}, {"Currency.Hearts", 4}, {"A.b", 1}};
+const StoryVariables Variables = {
+    {"Currency.Keys", 3}, {"Currency.Premium", 10}, {"Currency.Hearts", 4}, {"A.b", 1}};
 
 TEST(StoryScript, DecidesConditions) {
     const std::pair<const char*, bool> cases[] = {
@@ -30,7 +31,8 @@ TEST(StoryScript, DecidesConditions) {
         // Against a variable, an unknown name reads as 0.
         {"No.such >= A.b", false},
     };
-    for (const auto& [script, holds] : cases) EXPECT_EQ(StoryScript::Evaluate(script, Variables), holds) << script;
+    for (const auto& [script, holds] : cases)
+        EXPECT_EQ(StoryScript::Evaluate(script, Variables), holds) << script;
 }
 
 TEST(StoryScript, WorksOutAssignments) {
@@ -61,13 +63,15 @@ TEST(StoryScript, WorksOutAssignments) {
     };
     for (const auto& row : cases) {
         const AInstruction parsed(row.statement, Variables, 1.5f);
-        EXPECT_EQ(parsed.BadParse ? std::nullopt : std::optional(parsed.ResultFor(row.before)), row.after) << row.statement;
+        EXPECT_EQ(parsed.BadParse ? std::nullopt : std::optional(parsed.ResultFor(row.before)), row.after)
+            << row.statement;
     }
     EXPECT_TRUE(LogCapture::Contains("INSTRUCTION PARSE ERROR!No.such = 1"));
 }
 
 TEST(StoryScript, FindsCommandsAndMusicInStatements) {
-    EXPECT_EQ(StoryScript::Statements("Checkpoint;\r\nA.b\n = 1;;\n"), (QStringList{"Checkpoint", "A.b = 1"}));
+    EXPECT_EQ(StoryScript::Statements("Checkpoint;\r\nA.b\n = 1;;\n"),
+              (QStringList{"Checkpoint", "A.b = 1"}));
     EXPECT_EQ(CommandOf("Story.RestartCheckpoint = 1"), StoryCommand::Checkpoint);
     EXPECT_EQ(CommandOf("Actions.OpenWardrobe = true"), StoryCommand::OpenWardrobe);
     EXPECT_EQ(CommandOf("Actions.OpenWardrobe = false"), StoryCommand::Assignment);
@@ -79,7 +83,9 @@ TEST(StoryScript, FindsCommandsAndMusicInStatements) {
 }
 
 TEST(LineText, ReadsEmotionsAndTheHerosName) {
-    const auto emotion = [](float r, float g, float b) { return EmotionOf({(r + 0.5f) / 255, (g + 0.5f) / 255, (b + 0.5f) / 255}); };
+    const auto emotion = [](float r, float g, float b) {
+        return EmotionOf({(r + 0.5f) / 255, (g + 0.5f) / 255, (b + 0.5f) / 255});
+    };
     EXPECT_EQ(emotion(900, 19, -5), EChEmotion::Angry);
     EXPECT_EQ(emotion(250, 20, 5), EChEmotion::Standart);
     EXPECT_EQ(emotion(41, 6, 88), EChEmotion::Sad);
@@ -108,9 +114,11 @@ TEST(DialogChoice, JudgesEachEntryByItsStageDirections) {
         {"whispering", WithCondition, false, 0},
     };
     TestChapter chapter;
-    for (const auto& row : cases) chapter.Line(QString("pname: ") + row.directions, {}, row.directions, "Well?");
+    for (const auto& row : cases)
+        chapter.Line(QString("pname: ") + row.directions, {}, row.directions, "Well?");
     AJBranches branches;
-    for (const AJObj& object : std::span(chapter.flow.Objects).last(std::size(cases))) branches.push_back(&object);
+    for (const AJObj& object : std::span(chapter.flow.Objects).last(std::size(cases)))
+        branches.push_back(&object);
     const auto text = [&](const QString& key) { return chapter.strings.Find(key).value_or(""); };
 
     const DialogChoice choice("root", branches, "Ann", {}, {}, {text, Variables, 1.25f});

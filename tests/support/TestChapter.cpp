@@ -5,32 +5,40 @@ namespace {
 
 AJPin PinTo(const QStringList& targets) {
     AJPin pin;
-    for (const QString& target : targets) pin.Connections.push_back({.Target = target});
+    for (const QString& target : targets)
+        pin.Connections.push_back({.Target = target});
     return pin;
 }
 
 } // namespace
 
 TestChapter::TestChapter() {
-    flow.Objects.push_back({.EType = AJType::FlowFragment, .Properties = {.Id = "chapter", .InputPins = {PinTo({"scene"})}}});
+    flow.Objects.push_back(
+        {.EType = AJType::FlowFragment, .Properties = {.Id = "chapter", .InputPins = {PinTo({"scene"})}}});
     Scene("scene");
 }
 
 TestChapter& TestChapter::Scene(const QString& id) {
     flow.Objects[scene_].Properties.OutputPins = {PinTo({id})};
     scene_ = flow.Objects.size();
-    flow.Objects.push_back({.EType = AJType::Dialogue, .Properties = {.Id = id, .Parent = "chapter", .OutputPins = {PinTo({"chapter"})}}});
+    flow.Objects.push_back(
+        {.EType = AJType::Dialogue,
+         .Properties = {.Id = id, .Parent = "chapter", .OutputPins = {PinTo({"chapter"})}}});
     return *this;
 }
 
 AJObjProps& TestChapter::Add(AJType type, const QString& id, const QStringList& next) {
     AJObjProps& scene = flow.Objects[scene_].Properties;
-    if (scene.InputPins.empty()) scene.InputPins = {PinTo({id})};
-    flow.Objects.push_back({.EType = type, .Properties = {.TechnicalName = id, .Id = id, .Parent = scene.Id, .OutputPins = {PinTo(next)}}});
+    if (scene.InputPins.empty())
+        scene.InputPins = {PinTo({id})};
+    flow.Objects.push_back(
+        {.EType = type,
+         .Properties = {.TechnicalName = id, .Id = id, .Parent = scene.Id, .OutputPins = {PinTo(next)}}});
     return flow.Objects.back().Properties;
 }
 
-TestChapter& TestChapter::Line(const QString& id, const QStringList& next, const QString& directions, const QString& menuText) {
+TestChapter& TestChapter::Line(const QString& id, const QStringList& next, const QString& directions,
+                               const QString& menuText) {
     const auto keyOf = [&](const char* field, const QString& text) {
         return text.isEmpty() ? text : strings.Data.insert_or_assign(id + field, text).first->first;
     };
@@ -46,7 +54,8 @@ TestChapter& TestChapter::Do(const QString& id, const QString& script, const QSt
     return *this;
 }
 
-TestChapter& TestChapter::If(const QString& id, const QString& script, const QString& yes, const QString& no) {
+TestChapter& TestChapter::If(const QString& id, const QString& script, const QString& yes,
+                             const QString& no) {
     AJObjProps& condition = Add(AJType::Condition, id, {yes});
     condition.OutputPins.push_back(PinTo({no}));
     condition.Expression = script;
@@ -59,7 +68,8 @@ TestChapter& TestChapter::Jump(const QString& id, const QString& target) {
 }
 
 AJObjProps& TestChapter::operator[](const QString& id) {
-    return std::ranges::find(flow.Objects, id, [](const AJObj& object) { return object.Properties.Id; })->Properties;
+    return std::ranges::find(flow.Objects, id, [](const AJObj& object) { return object.Properties.Id; })
+        ->Properties;
 }
 
 TestChapter GeneratedChapter(int lines, int variables) {
@@ -73,14 +83,16 @@ TestChapter GeneratedChapter(int lines, int variables) {
             chapter.Line(id, {id + "a", id + "b"}).Line(id + "a", {id + "+"}).Line(id + "b", {next});
             chapter.Do(id + "+", QString("Test.v%1 += 1;").arg(i / 10 % variables), {next});
         }
-        chapter.strings.Data[id + ".Text"] = "The road went on through the pines, and so did we, past milestone " + id + u'.';
+        chapter.strings.Data[id + ".Text"] =
+            "The road went on through the pines, and so did we, past milestone " + id + u'.';
     }
     return chapter;
 }
 
 AJNamespace GeneratedVariables(int count) {
     AJNamespace variables{.Namespace = "Test"};
-    for (int i = 0; i < count; ++i) variables.Variables.push_back({u'v' + QString::number(i), "Integer", "0"});
+    for (int i = 0; i < count; ++i)
+        variables.Variables.push_back({u'v' + QString::number(i), "Integer", "0"});
     return variables;
 }
 

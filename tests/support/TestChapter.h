@@ -14,7 +14,8 @@ class TestChapter {
 public:
     TestChapter();
 
-    TestChapter& Line(const QString& id, const QStringList& next, const QString& directions = {}, const QString& menuText = {});
+    TestChapter& Line(const QString& id, const QStringList& next, const QString& directions = {},
+                      const QString& menuText = {});
     TestChapter& Do(const QString& id, const QString& script, const QStringList& next);
     TestChapter& If(const QString& id, const QString& script, const QString& yes, const QString& no);
     TestChapter& Jump(const QString& id, const QString& target);

@@ -7,7 +7,8 @@ namespace fablewick {
 namespace {
 
 std::optional<int> InitialValue(const AJVariable& variable) {
-    if (variable.Type == u"Integer") return StoryScript::ParseInteger(variable.Value);
+    if (variable.Type == u"Integer")
+        return StoryScript::ParseInteger(variable.Value);
     if (variable.Type != u"Boolean") {
         OwnDebug::LogError("UNEXPECTED VARIABLE TYPE");
         return 0;
@@ -16,7 +17,9 @@ std::optional<int> InitialValue(const AJVariable& variable) {
     return flag == u"true" || flag == u"false" ? std::optional<int>(flag == u"true") : std::nullopt;
 }
 
-bool IsContainer(const AJObj& object) { return object.EType == AJType::FlowFragment || object.EType == AJType::Dialogue; }
+bool IsContainer(const AJObj& object) {
+    return object.EType == AJType::FlowFragment || object.EType == AJType::Dialogue;
+}
 
 } // namespace
 
@@ -30,8 +33,10 @@ Status AJFlowPlayer::Init(std::shared_ptr<const AJLinkerOutputBase> base, const 
         for (const AJVariable& variable : group.Variables) {
             const QString name = group.Namespace + u'.' + variable.Variable;
             const auto value = InitialValue(variable);
-            if (!value) return Error{Format("The variable {0} cannot hold \"{1}\"", name, variable.Value)};
-            if (!GlobalVariablesList.emplace(name, *value).second) return Error{Format("The variable {0} is declared twice", name)};
+            if (!value)
+                return Error{Format("The variable {0} cannot hold \"{1}\"", name, variable.Value)};
+            if (!GlobalVariablesList.emplace(name, *value).second)
+                return Error{Format("The variable {0} is declared twice", name)};
         }
     }
     SetPremiumVars(wallet);
@@ -63,21 +68,25 @@ void AJFlowPlayer::SetPremiumVars(const SafeCurrenciesData& wallet) {
 }
 
 SafeCurrenciesData AJFlowPlayer::GetPremiumVars() const {
-    return {.Keys = GetVariableValueByName(KeysVariable), .Diamonds = GetVariableValueByName(DiamondsVariable)};
+    return {.Keys = GetVariableValueByName(KeysVariable),
+            .Diamonds = GetVariableValueByName(DiamondsVariable)};
 }
 
 void AJFlowPlayer::UpdateBookVariables(const StoryVariables& values, const SafeCurrenciesData& wallet) {
-    for (auto& [name, value] : GlobalVariablesList) value = FindVariable(values, name).value_or(value);
+    for (auto& [name, value] : GlobalVariablesList)
+        value = FindVariable(values, name).value_or(value);
     SetPremiumVars(wallet);
 }
 
 void AJFlowPlayer::ApplyInstruction(const AInstruction& instruction) {
     const QString& name = instruction.Variable;
     int value = instruction.ResultFor(GetVariableValueByName(name));
-    if (name == karmaVariable_) value = std::min(std::max(value, 0), karmaTopLimit_);
+    if (name == karmaVariable_)
+        value = std::min(std::max(value, 0), karmaTopLimit_);
     const bool refused = value < 0 && name.contains(u"Currency.");
     SetVariable(name, refused ? 0 : value);
-    if (refused) listener_.OnNegativeVariable(name, value);
+    if (refused)
+        listener_.OnNegativeVariable(name, value);
 }
 
 void AJFlowPlayer::Load(const QString& objectId) {
@@ -86,11 +95,13 @@ void AJFlowPlayer::Load(const QString& objectId) {
 }
 
 void AJFlowPlayer::Play(int branch) {
-    if (CurrentObj) MoveTo(TargetOf(branch));
+    if (CurrentObj)
+        MoveTo(TargetOf(branch));
 }
 
 void AJFlowPlayer::ReplayCurrentObj() {
-    if (CurrentObj) MoveTo(CurrentObj);
+    if (CurrentObj)
+        MoveTo(CurrentObj);
 }
 
 void AJFlowPlayer::Stop() {
@@ -110,7 +121,8 @@ AJType AJFlowPlayer::GetETypeByID(const QString& id) const {
 }
 
 AJFlowPlayer::Target AJFlowPlayer::Require(const QString& id) const {
-    if (const AJObj* object = FindObject(id)) return object;
+    if (const AJObj* object = FindObject(id))
+        return object;
     return Error{Format("The chapter has no object \"{0}\"", id)};
 }
 
@@ -122,8 +134,10 @@ AJFlowPlayer::Target AJFlowPlayer::FollowPin(const AJObj& object, int pin) const
 }
 
 AJFlowPlayer::Target AJFlowPlayer::TargetOf(int branch) const {
-    if (CurrentObj->EType == AJType::Condition) return FollowPin(*CurrentObj, branch);
-    if (CurrentObj->EType == AJType::Jump) return Require(CurrentObj->Properties.Target);
+    if (CurrentObj->EType == AJType::Condition)
+        return FollowPin(*CurrentObj, branch);
+    if (CurrentObj->EType == AJType::Jump)
+        return Require(CurrentObj->Properties.Target);
     if (size_t(branch) >= CurrentObjBranches.size())
         return Error{Format("There is no branch {0} after {1}", branch, CurrentObj->ToString())};
     return CurrentObjBranches[branch];
@@ -131,14 +145,18 @@ AJFlowPlayer::Target AJFlowPlayer::TargetOf(int branch) const {
 
 void AJFlowPlayer::MoveTo(Target target) {
     nextMove_ = std::move(target);
-    if (std::exchange(moving_, true)) return;
+    if (std::exchange(moving_, true))
+        return;
 
     Status walk;
     for (int step = 0; walk && nextMove_; ++step) {
         const Target next = *std::exchange(nextMove_, std::nullopt);
-        if (!next) walk = next.Failure();
-        else if (step == StepLimit) walk = Error{"The story loops without a line at " + (*next)->ToString()};
-        else walk = SetCurrentObj(*next);
+        if (!next)
+            walk = next.Failure();
+        else if (step == StepLimit)
+            walk = Error{"The story loops without a line at " + (*next)->ToString()};
+        else
+            walk = SetCurrentObj(*next);
     }
     moving_ = false;
     if (!walk) {
@@ -151,7 +169,8 @@ Status AJFlowPlayer::SetCurrentObj(const AJObj* target) {
     if (CurrentObj && IsContainer(*target) && CurrentObj->Properties.Parent == target->Properties.Id) {
         if (target->EType == AJType::Dialogue) {
             const Target beyond = FollowPin(*target, 0);
-            if (!beyond) return beyond.Failure();
+            if (!beyond)
+                return beyond.Failure();
             target = *beyond;
         }
         if (target->EType == AJType::FlowFragment) {
@@ -166,7 +185,8 @@ Status AJFlowPlayer::SetCurrentObj(const AJObj* target) {
     if (!pins.empty()) {
         for (const AJConnection& connection : pins.front().Connections) {
             const Target branch = Require(connection.Target);
-            if (!branch) return branch.Failure();
+            if (!branch)
+                return branch.Failure();
             CurrentObjBranches.push_back(*branch);
         }
     }

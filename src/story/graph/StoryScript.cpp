@@ -142,7 +142,9 @@ std::optional<int> ParseInteger(QStringView text) {
     return ok ? std::optional(number) : std::nullopt;
 }
 
-bool Compare(int current, EChoiceEntryCompareType comparison, int value) {
+bool CheckStoryCondition(const StoryVariables& variables, const QString& name, int value,
+                         EChoiceEntryCompareType comparison) {
+    const int current = FindVariable(variables, name).value_or(0);
     switch (comparison) {
     case EChoiceEntryCompareType::Equal:
         return current == value;
@@ -181,8 +183,7 @@ bool Evaluate(const QString& script, const StoryVariables& variables) {
             OwnDebug::LogError("ERROR DURING PARSE CONDITION");
             continue;
         }
-        const bool holds =
-            Compare(FindVariable(variables, clause.Variable).value_or(0), clause.CompareType, clause.Value);
+        const bool holds = CheckStoryCondition(variables, clause.Variable, clause.Value, clause.CompareType);
         OwnDebug::Log(Format("_eresult {0}", holds));
         result = anyIsEnough ? result || holds : result && holds;
     }

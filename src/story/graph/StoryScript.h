@@ -51,7 +51,9 @@ std::optional<Operation> CutComparison(const QString& text);
 QString Trim(QStringView text, QStringView characters);
 std::optional<int> ParseInteger(QStringView text);
 
-bool Compare(int current, EChoiceEntryCompareType comparison, int value);
+/// A name that is not among the variables reads as 0.
+bool CheckStoryCondition(const StoryVariables& variables, const QString& name, int value,
+                         EChoiceEntryCompareType comparison);
 /// A diamond amount at the catalogue's price level; halves go to the even neighbour.
 int MultiplyPremium(int count, float multiplier);
 

@@ -14,8 +14,9 @@ bool IsTimed(const QString& directions) {
     return directions.contains(u"timer;") || directions.contains(u"timer_5");
 }
 
-int CurrencyValue(const StoryVariables& variables, const QString& name) {
-    return FindVariable(variables, CurrencyVariable(name)).value_or(0);
+bool CheckChoiceCondition(const StoryVariables& variables, const QString& currency, int value,
+                          EChoiceEntryCompareType comparison) {
+    return StoryScript::CheckStoryCondition(variables, CurrencyVariable(currency), value, comparison);
 }
 
 std::shared_ptr<const ChoiceEntry> MakeEntry(const QString& text, const QString& directions,
@@ -46,8 +47,7 @@ ChoiceEntryWithCondition::ChoiceEntryWithCondition(QString text, const QString& 
         const int step =
             (CompareType == EChoiceEntryCompareType::More) - (CompareType == EChoiceEntryCompareType::Less);
         CompareDisplayValue = SaturatingAdd(CompareValue, step);
-        CompareResult =
-            StoryScript::Compare(CurrencyValue(variables, CompareCurrency), CompareType, CompareValue);
+        CompareResult = CheckChoiceCondition(variables, CompareCurrency, CompareValue, CompareType);
     }
     BadParse = !value;
     if (BadParse)
@@ -69,7 +69,8 @@ ChoiceEntryWithPrice::ChoiceEntryWithPrice(QString text, const QString& conditio
             value = StoryScript::MultiplyPremium(*value, premiumMultiplier);
         PriceValue = value.value_or(0);
         EnoughResources =
-            DiffType == EChoiceEntryPriceType::Plus || CurrencyValue(variables, PriceCurrency) >= PriceValue;
+            DiffType == EChoiceEntryPriceType::Plus ||
+            CheckChoiceCondition(variables, PriceCurrency, PriceValue, EChoiceEntryCompareType::MoreOrEqual);
     }
     BadParse = !value;
     if (BadParse)

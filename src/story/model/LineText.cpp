@@ -15,9 +15,12 @@ EChEmotion EmotionOf(const AJColor& color) {
     };
     constexpr int tolerance = 20;
 
-    const auto near = [](float component, int byte) { return std::abs(int(std::clamp(component, 0.0f, 1.0f) * 255) - byte) < tolerance; };
+    const auto near = [](float component, int byte) {
+        return std::abs(int(std::clamp(component, 0.0f, 1.0f) * 255) - byte) < tolerance;
+    };
     for (const Mark& mark : marks) {
-        if (near(color.r, mark.red) && near(color.g, mark.green) && near(color.b, mark.blue)) return mark.emotion;
+        if (near(color.r, mark.red) && near(color.g, mark.green) && near(color.b, mark.blue))
+            return mark.emotion;
     }
     return EChEmotion::Standart;
 }

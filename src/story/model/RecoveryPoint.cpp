@@ -11,8 +11,10 @@ int RewindToSafeChapter(BookLoadData& book, LoadBookExceptionTypeE failure, int 
     // The start of an earlier chapter would undo all that the player chose in it.
     const auto last = book.GetSnapshot(ESnapshotType::LastDialogPhrase);
     const auto start = book.GetSnapshot(ESnapshotType::LastChapterStart);
-    const auto source = start && (!last || start->CurrentChapterIndex >= last->CurrentChapterIndex) ? start : last;
-    if (!source) return 0;
+    const auto source =
+        start && (!last || start->CurrentChapterIndex >= last->CurrentChapterIndex) ? start : last;
+    if (!source)
+        return 0;
 
     const auto point = std::make_shared<StorySnapshot>(*source);
     const int limit = std::max(availableChapters, 1) - 1;

@@ -10,20 +10,29 @@ StoryCommand CommandOf(const QString& statement) {
         {u"pname", StoryCommand::Ignored},
     };
     for (const auto& [word, command] : words) {
-        if (statement.contains(word)) return command;
+        if (statement.contains(word))
+            return command;
     }
-    return statement.contains(u"Actions.OpenWardrobe") && statement.contains(u"true") ? StoryCommand::OpenWardrobe : StoryCommand::Assignment;
+    return statement.contains(u"Actions.OpenWardrobe") && statement.contains(u"true")
+               ? StoryCommand::OpenWardrobe
+               : StoryCommand::Assignment;
 }
 
 std::optional<EMusicType> MusicOf(const QString& statement) {
     constexpr std::pair<QStringView, EMusicType> moods[] = {
-        {u"Adventure", EMusicType::Adventure}, {u"Battle", EMusicType::Battle}, {u"Drama", EMusicType::Drama}, {u"Fear", EMusicType::Fear}, {u"Romance", EMusicType::Romantic},
+        {u"Adventure", EMusicType::Adventure}, {u"Battle", EMusicType::Battle},
+        {u"Drama", EMusicType::Drama},         {u"Fear", EMusicType::Fear},
+        {u"Romance", EMusicType::Romantic},
     };
-    if (!statement.contains(u"Music")) return std::nullopt;
-    if (statement.contains(u"Silence") || statement.contains(u"false")) return EMusicType::Silence;
-    if (!statement.contains(u"true")) return std::nullopt;
+    if (!statement.contains(u"Music"))
+        return std::nullopt;
+    if (statement.contains(u"Silence") || statement.contains(u"false"))
+        return EMusicType::Silence;
+    if (!statement.contains(u"true"))
+        return std::nullopt;
     for (const auto& [word, music] : moods) {
-        if (statement.contains(word)) return music;
+        if (statement.contains(word))
+            return music;
     }
     return EMusicType::Silence;
 }

@@ -29,23 +29,29 @@ const Item* At(const std::vector<Item>& items, int index) {
     return size_t(index) < items.size() ? &items[index] : nullptr;
 }
 
-bool Lists(const std::vector<QString>& ids, const QString& id) { return std::ranges::find(ids, id) != ids.end(); }
+bool Lists(const std::vector<QString>& ids, const QString& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 /// A book whose offers cannot be read is still a book.
 std::optional<BOffersBookData> ReadOffers(const Package* package) {
-    if (!package) return std::nullopt;
+    if (!package)
+        return std::nullopt;
     const auto text = package->ReadText("offers_data");
     auto offers = text ? Json::Read<BOffersBookData>(*text) : text.Failure();
-    if (offers) return std::move(*offers);
+    if (offers)
+        return std::move(*offers);
     OwnDebug::LogError("The book's offers cannot be read: " + offers.Message());
     return std::nullopt;
 }
 
 } // namespace
 
-void BundlesController::LoadBook(const QString& id, bool continueChapter, Callback<bool> done, Callback<float> progress, Callback<QString> error) {
+void BundlesController::LoadBook(const QString& id, bool continueChapter, Callback<bool> done,
+                                 Callback<float> progress, Callback<QString> error) {
     OwnDebug::Log(Format("LoadBook {0} {1}", id, continueChapter));
-    if (!CurrentBookUID.isEmpty() && CurrentBookUID != id) UnloadAllPackages();
+    if (!CurrentBookUID.isEmpty() && CurrentBookUID != id)
+        UnloadAllPackages();
     CurrentBookUID = id;
     InitLoadWasContinuingChapter = continueChapter;
     const auto arrived = [this, done, error](const Packages& packages) {
@@ -55,12 +61,15 @@ void BundlesController::LoadBook(const QString& id, bool continueChapter, Callba
     GC.BundlesM->LoadInitBundlesForBook(id, continueChapter, Bind(this, arrived), std::move(progress), error);
 }
 
-void BundlesController::LoadChapter(int n, bool continueChapter, Callback<bool> done, Callback<float> progress, Callback<QString> error) {
+void BundlesController::LoadChapter(int n, bool continueChapter, Callback<bool> done,
+                                    Callback<float> progress, Callback<QString> error) {
     AllChaptersBundles.clear();
     if (!continueChapter && InitLoadWasContinuingChapter) {
         // A chapter starts in the catalogue's version, and so needs that version's bin.
         Log::Info("При входе в книгу было продолжение главы, поэтому надо обновить bin-бандл");
-        LoadBook(CurrentBookUID, false, [=, this](bool) { LoadChapter(n, false, done, progress, error); }, {}, error);
+        LoadBook(
+            CurrentBookUID, false, [=, this](bool) { LoadChapter(n, false, done, progress, error); }, {},
+            error);
         return;
     }
     if (n < 1 || std::cmp_greater(n, AssetsByChapterGrid.Chapters.size()))
@@ -72,28 +81,34 @@ void BundlesController::LoadChapter(int n, bool continueChapter, Callback<bool> 
         const Status read = ReadChapter(n);
         read ? Run(done, true) : Run(error, read.Message());
     };
-    GC.BundlesM->LoadChapterBundles(CurrentBookUID, n, continueChapter, AssetsByChapterGrid, Bind(this, arrived), std::move(progress), error);
+    GC.BundlesM->LoadChapterBundles(CurrentBookUID, n, continueChapter, AssetsByChapterGrid,
+                                    Bind(this, arrived), std::move(progress), error);
 }
 
 void BundlesController::UnloadAllPackages() {
     GC.BundlesM->ReleasePackage(CurrentBinBundle);
     GC.BundlesM->ReleasePackage(CurrentBRBundle);
-    for (const auto& package : AllChaptersBundles) GC.BundlesM->ReleasePackage(package);
+    for (const auto& package : AllChaptersBundles)
+        GC.BundlesM->ReleasePackage(package);
     // A failed load of the next chapter has emptied the list, but left this one.
     GC.BundlesM->ReleasePackage(CurrentChapterBundle);
 }
 
-bool BundlesController::IsBookLoaded() const { return CurrentChapterBundle && CurrentChapterBundle->IsLoaded(); }
+bool BundlesController::IsBookLoaded() const {
+    return CurrentChapterBundle && CurrentChapterBundle->IsLoaded();
+}
 
 Result<QByteArray> BundlesController::GetJSONFileString(bool fromBin, const QString& path) const {
-    return (fromBin ? CurrentBinBundle : CurrentChapterBundle)->ReadText("Assets/Bundles/" + CurrentBookUID + u'/' + path);
+    return (fromBin ? CurrentBinBundle : CurrentChapterBundle)
+        ->ReadText("Assets/Bundles/" + CurrentBookUID + u'/' + path);
 }
 
 template <class Record>
 Status BundlesController::ReadFile(bool fromBin, const QString& path, Record& record) const {
     const auto text = GetJSONFileString(fromBin, path);
     auto read = text ? Json::Read<Record>(*text) : text.Failure();
-    if (!read) return Error{path + ": " + read.Message()};
+    if (!read)
+        return Error{path + ": " + read.Message()};
     record = std::move(*read);
     return {};
 }
@@ -106,14 +121,19 @@ Status BundlesController::ReadBook(const Packages& packages) {
     const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
     const auto base = std::make_shared<AJLinkerOutputBase>();
     Status read = ReadFile(true, "Bin/Meta.json", Meta);
-    if (read) read = ReadFile(true, "Bin/Base.json", *base);
-    if (read) read = ReadFile(true, "Bin/AssetsByChapters.json", AssetsByChapterGrid);
-    if (read) read = ReadFile(true, Format("Bin/SharedStrings/{0}.json", language), SharedStrings);
-    if (!read) return read;
+    if (read)
+        read = ReadFile(true, "Bin/Base.json", *base);
+    if (read)
+        read = ReadFile(true, "Bin/AssetsByChapters.json", AssetsByChapterGrid);
+    if (read)
+        read = ReadFile(true, Format("Bin/SharedStrings/{0}.json", language), SharedStrings);
+    if (!read)
+        return read;
     BaseJSONFile = base;
 
     BookMusic.clear();
-    for (const char* name : MusicClipNames) BookMusic[name] = CurrentBRBundle->LoadAudio(name);
+    for (const char* name : MusicClipNames)
+        BookMusic[name] = CurrentBRBundle->LoadAudio(name);
     GC.BOffersC->InitializeBookOffersData(ReadOffers(CurrentOfferBundle.get()));
     return {};
 }
@@ -122,8 +142,10 @@ Status BundlesController::ReadChapter(int n) {
     const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
     const auto flow = std::make_shared<AJLinkerOutputChapterFlow>();
     Status read = ReadFile(false, Format("Chapter{0}/Flow.json", n), *flow);
-    if (read) read = ReadFile(false, Format("Chapter{0}/Strings/{1}.json", n, language), CurrentChapterStrings);
-    if (!read) return read;
+    if (read)
+        read = ReadFile(false, Format("Chapter{0}/Strings/{1}.json", n, language), CurrentChapterStrings);
+    if (!read)
+        return read;
     CurrentChapterFlow = flow;
 
     // Merging keeps the first sprite of a name.
@@ -137,7 +159,8 @@ std::vector<QString> BundlesController::GetBookCurrenciesVars() const {
     const std::vector<QString>& names = Meta.CurrenciesInOrderOfUI;
     const int general = !names.empty() && names.front() == u"keys" ? 2 : 0;
     std::vector<QString> variables{KeysVariable, DiamondsVariable};
-    for (size_t i = general; i < names.size(); ++i) variables.push_back(CurrencyVariable(names[i]));
+    for (size_t i = general; i < names.size(); ++i)
+        variables.push_back(CurrencyVariable(names[i]));
     return variables;
 }
 
@@ -146,9 +169,13 @@ QString BundlesController::GetChapterEntryPoint(int chapterIndex) const {
     return entry ? *entry : QString();
 }
 
-QString BundlesController::ConvertLowerCurNameToVariableName(const QString& name) { return CurrencyVariable(name); }
+QString BundlesController::ConvertLowerCurNameToVariableName(const QString& name) {
+    return CurrencyVariable(name);
+}
 
-QString BundlesController::FirstLetterToUpper(const QString& text) { return fablewick::FirstLetterToUpper(text); }
+QString BundlesController::FirstLetterToUpper(const QString& text) {
+    return fablewick::FirstLetterToUpper(text);
+}
 
 const AJMetaCharacterData* BundlesController::GetCHMetaDataByAID(const QString& aid) const {
     return FindBy(Meta.Characters, &AJMetaCharacterData::AID, aid);
@@ -164,32 +191,39 @@ Sprite BundlesController::GetCharacterSprite(const QString& name) const {
     return found != CurrentChapterCharacters.end() ? found->second : Sprite();
 }
 
-QString BundlesController::IsCharacterClothesExist(const QString& base, int clothId, const std::vector<QString>& names) const {
-    if (const QString* name = At(names, clothId); name && IsCharacterSpriteExist(base + *name)) return *name;
+QString BundlesController::IsCharacterClothesExist(const QString& base, int clothId,
+                                                   const std::vector<QString>& names) const {
+    if (const QString* name = At(names, clothId); name && IsCharacterSpriteExist(base + *name))
+        return *name;
     const QString number = QString::number(clothId);
     return IsCharacterSpriteExist(base + number) ? number : QString();
 }
 
 QString BundlesController::GetIntroLocation() {
-    if (Meta.IntroLocation <= 0) Meta.IntroLocation = DefaultIntroLocation;
+    if (Meta.IntroLocation <= 0)
+        Meta.IntroLocation = DefaultIntroLocation;
     const AJMetaLocationData* location = At(Meta.Locations, Meta.IntroLocation - 1);
     const QString aid = location ? location->AID : QString();
     Log::Info("GetIntroLocation " + aid);
     return aid;
 }
 
-const AJMetaLocationData* BundlesController::GetLocationMetaDataByID(int id) const { return FindBy(Meta.Locations, &AJMetaLocationData::ID, id); }
+const AJMetaLocationData* BundlesController::GetLocationMetaDataByID(int id) const {
+    return FindBy(Meta.Locations, &AJMetaLocationData::ID, id);
+}
 
 const AJMetaLocationData* BundlesController::GetLocationMetaDataByAID(const QString& aid) const {
     return FindBy(Meta.Locations, &AJMetaLocationData::AID, aid);
 }
 
 template <class Asset>
-int BundlesController::FirstChapterSharing(const std::vector<Asset>& assets, const Asset& asset, QString Asset::*file) const {
+int BundlesController::FirstChapterSharing(const std::vector<Asset>& assets, const Asset& asset,
+                                           QString Asset::*file) const {
     int first = -1;
     for (const Asset& other : assets) {
         const int n = other.*file == asset.*file ? GetChapterNByAssetAID(other.AID) : -1;
-        if (n != -1 && (first == -1 || n < first)) first = n;
+        if (n != -1 && (first == -1 || n < first))
+            first = n;
     }
     return first;
 }
@@ -202,8 +236,10 @@ Sprite BundlesController::GetLocationImage(const QString& aid) {
 
 AudioClip BundlesController::GetLocationIdle(const QString& aid) {
     const AJMetaLocationData* location = GetLocationMetaDataByAID(aid);
-    if (!location || location->SoundIdleName.isEmpty()) return {};
-    const Package* package = GetPackageByChapterN(FirstChapterSharing(Meta.Locations, *location, &AJMetaLocationData::SoundIdleName));
+    if (!location || location->SoundIdleName.isEmpty())
+        return {};
+    const Package* package = GetPackageByChapterN(
+        FirstChapterSharing(Meta.Locations, *location, &AJMetaLocationData::SoundIdleName));
     return package ? package->LoadAudio(location->SoundIdleName) : AudioClip();
 }
 
@@ -227,29 +263,41 @@ int BundlesController::GetChapterNByAssetAID(const QString& aid) const {
 }
 
 const Package* BundlesController::GetPackageByChapterN(int n) {
-    if (const auto* package = At(AllChaptersBundles, n - 1)) return package->get();
+    if (const auto* package = At(AllChaptersBundles, n - 1))
+        return package->get();
     // An asset that no chapter lists is left out, and between two chapters no package is at hand.
     if (n > 0 && !AllChaptersBundles.empty()) {
-        GC.BookC->Recovery().Activate(CurrentBookUID, {CurrentBookUID, n, {}, LoadBookExceptionTypeE::NoChapterInABundles, Format("An asset lies in chapter {0}, which is not loaded", n)});
+        GC.BookC->Recovery().Activate(CurrentBookUID,
+                                      {CurrentBookUID,
+                                       n,
+                                       {},
+                                       LoadBookExceptionTypeE::NoChapterInABundles,
+                                       Format("An asset lies in chapter {0}, which is not loaded", n)});
     }
     return nullptr;
 }
 
 std::map<QString, Sprite> BundlesController::GetAllSpritesFromChAtlas(const AJMetaCharacterData& character) {
     std::map<QString, Sprite> sprites;
-    if (const Package* package = GetPackageByChapterN(FirstChapterSharing(Meta.Characters, character, &AJMetaCharacterData::AtlasFileName))) {
-        for (const QString& atlas : character.AtlasFileName.split(u',', Qt::SkipEmptyParts)) sprites.merge(package->LoadAtlas(atlas));
+    if (const Package* package = GetPackageByChapterN(
+            FirstChapterSharing(Meta.Characters, character, &AJMetaCharacterData::AtlasFileName))) {
+        for (const QString& atlas : character.AtlasFileName.split(u',', Qt::SkipEmptyParts))
+            sprites.merge(package->LoadAtlas(atlas));
     }
     return sprites;
 }
 
 std::vector<const AJMetaCharacterData*> BundlesController::GetPossibleCharactersOfThisChapter(int n) const {
     std::vector<const AJMetaCharacterData*> characters;
-    for (const AJGridAssetChapterJSON& chapter : std::span(AssetsByChapterGrid.Chapters).first(std::min<size_t>(n, AssetsByChapterGrid.Chapters.size()))) {
+    for (const AJGridAssetChapterJSON& chapter :
+         std::span(AssetsByChapterGrid.Chapters)
+             .first(std::min<size_t>(n, AssetsByChapterGrid.Chapters.size()))) {
         for (const QString& aid : chapter.CharactersIDs) {
             const AJMetaCharacterData* character = GetCHMetaDataByAID(aid);
-            if (!character) Log::Error("character with aid " + aid + " not found in meta ");
-            else if (std::ranges::find(characters, character) == characters.end()) characters.push_back(character);
+            if (!character)
+                Log::Error("character with aid " + aid + " not found in meta ");
+            else if (std::ranges::find(characters, character) == characters.end())
+                characters.push_back(character);
         }
     }
     return characters;

@@ -12,7 +12,8 @@ constexpr float FadeRateToSilence = 1;
 
 } // namespace
 
-BookAudio::BookAudio(Audio& output, Clips clips) : LocationIdleAudioS(output), MusicAudioS(output), clips_(std::move(clips)) {
+BookAudio::BookAudio(Audio& output, Clips clips)
+    : LocationIdleAudioS(output), MusicAudioS(output), clips_(std::move(clips)) {
     LocationIdleAudioS.SetLooping(true);
     MusicAudioS.SetLooping(true);
 }
@@ -24,7 +25,9 @@ void BookAudio::ChangeMusic(EMusicType music) {
     ChangeMusicRoutine = StartRoutine(SwitchMusic(CurrentMusic));
 }
 
-void BookAudio::ChangeLocationIdle(const QString& locationAid) { StartRoutine(SwitchLocationIdle(locationAid)); }
+void BookAudio::ChangeLocationIdle(const QString& locationAid) {
+    StartRoutine(SwitchLocationIdle(locationAid));
+}
 
 void BookAudio::UpdateSoundStatesFromSettings(bool soundsEnabled, bool musicEnabled) {
     HideMusicVolumeMultiplier = musicEnabled ? 1 : 0;
@@ -54,7 +57,8 @@ void BookAudio::StopSoundsAndMusic() {
 
 Routine BookAudio::SwitchMusic(EMusicType music) {
     const bool silence = music == EMusicType::Silence;
-    co_await Fade(MusicAudioS, HideMusicVolumeMultiplier, MusicAudioS.Volume(), 0, silence ? FadeRateToSilence : FadeRate);
+    co_await Fade(MusicAudioS, HideMusicVolumeMultiplier, MusicAudioS.Volume(), 0,
+                  silence ? FadeRateToSilence : FadeRate);
     if (silence) {
         MusicAudioS.Stop();
         co_return;
@@ -67,7 +71,8 @@ Routine BookAudio::SwitchMusic(EMusicType music) {
 Routine BookAudio::SwitchLocationIdle(QString locationAid) {
     co_await Fade(LocationIdleAudioS, HideSoundVolumeMultiplier, 1, 0, FadeRate);
     LocationIdleAudioS.SetClip(clips_.ambience(locationAid));
-    if (LocationIdleAudioS.Clip()) LocationIdleAudioS.Play();
+    if (LocationIdleAudioS.Clip())
+        LocationIdleAudioS.Play();
     co_await Fade(LocationIdleAudioS, HideSoundVolumeMultiplier, 0, 1, FadeRate);
 }
 

@@ -33,7 +33,8 @@ void ClearActiveChapter(SaveLoadData& state) {
 
 int Chapters::GetActualChapterN(const QString& bookId) {
     const auto resume = R.GC.DataC->GetBookData(bookId)->GetSnapshot(ESnapshotType::LastDialogPhrase);
-    if (!resume) return 1;
+    if (!resume)
+        return 1;
     resume->CurrentChapterIndex = std::clamp(resume->CurrentChapterIndex, 0, Limit - 1);
     return resume->CurrentChapterIndex + 1;
 }
@@ -51,24 +52,29 @@ void Chapters::Open() {
 void Chapters::Start() {
     R.snapshots.SaveSnapshot(ESnapshotType::LastChapterStart);
     SaveLoadData& state = R.GC.DataC->Data;
-    if (state.IsActiveChapter) return;
+    if (state.IsActiveChapter)
+        return;
     const BundlesController& content = *R.GC.BundlesC;
-    const ChapterAnalyticsData chapter(content.Meta.UniqueID, "v1", R.book.GetCurrentChapterN(), content.GetBookCurrenciesVars());
+    const ChapterAnalyticsData chapter(content.Meta.UniqueID, "v1", R.book.GetCurrentChapterN(),
+                                       content.GetBookCurrenciesVars());
     state.ChapterAnalytics = chapter;
     state.IsActiveChapter = true;
     R.GC.AnalyticsC->StartChapterPassing(chapter);
 }
 
 bool Chapters::Restart() {
-    if (!R.snapshots.Restore(ESnapshotType::LastChapterStart)) return false;
+    if (!R.snapshots.Restore(ESnapshotType::LastChapterStart))
+        return false;
     R.ui.ShowAdditionalInfo(Localiz::G("InBookNotifyChapterReloaded"));
-    if (auto& chapter = R.GC.DataC->Data.ChapterAnalytics) chapter->RestartChapter();
+    if (auto& chapter = R.GC.DataC->Data.ChapterAnalytics)
+        chapter->RestartChapter();
     return true;
 }
 
 void Chapters::End(bool endOfBook) {
     const bool automatic = R.automatic.isActive();
-    if (!R.snapshots.IsWalking() || (!automatic && std::exchange(CurrentChapterHasBeenFinished, true))) return;
+    if (!R.snapshots.IsWalking() || (!automatic && std::exchange(CurrentChapterHasBeenFinished, true)))
+        return;
     // A tester can end a chapter anywhere; nothing that was waiting may move the walk afterwards.
     R.choices.Dismiss();
     R.wardrobe.Dismiss();
@@ -76,21 +82,26 @@ void Chapters::End(bool endOfBook) {
     R.snapshots.UpdateWallet();
 
     R.Screen().ShowEndChapterWindow(endOfBook, false);
-    if (endOfBook) return; // The window has advanced the chapter itself.
-    if (!automatic) IncCurrentChapter();
+    if (endOfBook)
+        return; // The window has advanced the chapter itself.
+    if (!automatic)
+        IncCurrentChapter();
     R.GC.AnalyticsC->UpdateAnalyticsSegmentation();
 }
 
 void Chapters::IncCurrentChapter() {
     Snapshots& place = R.snapshots;
-    if (!place.IsWalking()) return;
+    if (!place.IsWalking())
+        return;
     BookLoadData& book = *place.LoadData;
     OwnDebug::Log(Format("IncCurrentChapter {0}", ++place.CurrentChapterIndex));
-    OwnDebug::Log(Format("IncCurrentChapter LoadData.AssetsGrid.Chapters.Count = {0}", book.AssetsGridV2 ? book.AssetsGridV2->Chapters.size() : 0));
+    OwnDebug::Log(Format("IncCurrentChapter LoadData.AssetsGrid.Chapters.Count = {0}",
+                         book.AssetsGridV2 ? book.AssetsGridV2->Chapters.size() : 0));
     book.WasCurrentChapterPaid = false;
     place.SaveSnapshot(ESnapshotType::LastDialogPhrase);
     // The one thing that the automatic reader leaves behind.
-    if (R.automatic.isActive()) R.GC.DataC->SetBookData(book.ID, place.LoadData);
+    if (R.automatic.isActive())
+        R.GC.DataC->SetBookData(book.ID, place.LoadData);
 }
 
 void Chapters::FinishCurrentChapter() {
@@ -99,10 +110,13 @@ void Chapters::FinishCurrentChapter() {
     if (const auto chapter = state.ChapterAnalytics) {
         R.GC.AnalyticsC->FinishChapterPassing(*chapter, true);
         if (R.GC.BuildForTesters())
-            R.GC.AnalyticsC->TesterFinishedChapter(chapter->UniqueID, R.book.GetCurrentChapterN(), RoundToInt(chapter->Duration), stats.TotalChaptersCount + 1);
+            R.GC.AnalyticsC->TesterFinishedChapter(chapter->UniqueID, R.book.GetCurrentChapterN(),
+                                                   RoundToInt(chapter->Duration),
+                                                   stats.TotalChaptersCount + 1);
     }
     ClearActiveChapter(state);
-    for (int* count : {&stats.TotalChaptersCount, &stats.ChaptersFromAskRate, &stats.ChaptersFromAskSocial}) *count = SaturatingAdd(*count, 1);
+    for (int* count : {&stats.TotalChaptersCount, &stats.ChaptersFromAskRate, &stats.ChaptersFromAskSocial})
+        *count = SaturatingAdd(*count, 1);
     R.GC.DataC->Save();
 }
 
@@ -111,7 +125,8 @@ void Chapters::FinishBook() {
     R.snapshots.LoadData->Finished = true;
     if (const BOfferGameData* offer = GC.BOffersC->GetActiveOfferForThisBook(R.book.BookID))
         GC.BOffersC->DeactivateOffer(offer->BookID, offer->OfferID, false);
-    if (GC.Social_ModuleC) GC.Social_ModuleC->OnPassStory();
+    if (GC.Social_ModuleC)
+        GC.Social_ModuleC->OnPassStory();
     if (R.book.BookID == BookThatUnlocksDates) {
         GC.DatesC->UnlockDatings();
         GC.MenuUI->ReloadGenresList();
@@ -119,11 +134,13 @@ void Chapters::FinishBook() {
 }
 
 void Chapters::NoteTime(float seconds) {
-    if (ChapterAnalyticsData* chapter = ActiveChapter(R.GC.DataC->Data)) chapter->AddTimer(seconds);
+    if (ChapterAnalyticsData* chapter = ActiveChapter(R.GC.DataC->Data))
+        chapter->AddTimer(seconds);
 }
 
 void Chapters::NoteCurrencyChange(const QString& variable, int change) {
-    if (ChapterAnalyticsData* chapter = ActiveChapter(R.GC.DataC->Data)) chapter->ChangeCurrency(variable, change);
+    if (ChapterAnalyticsData* chapter = ActiveChapter(R.GC.DataC->Data))
+        chapter->ChangeCurrency(variable, change);
 }
 
 } // namespace fablewick

@@ -52,26 +52,35 @@ void OfferHooks::CheckOfferExistence(bool openWindow) {
     if (const BOfferGameData* offer = R.GC.BOffersC->GetActiveOfferForThisBook(R.book.BookID))
         ActivateOffer(QString(offer->OfferID), false);
     // Building it ends an offer that has left the book's file.
-    if (openWindow && !ActiveOfferID.isEmpty()) R.Screen().OpenOfferWindow();
+    if (openWindow && !ActiveOfferID.isEmpty())
+        R.Screen().OpenOfferWindow();
 }
 
 void OfferHooks::ActivateOffer(const QString& offerId, bool isNew) {
-    if (!R.ui.BookUI) return;
+    if (!R.ui.BookUI)
+        return;
     Dismiss();
     ActiveOfferID = offerId;
     R.Screen().GenerateUIForOffers(offerId, isNew);
 }
 
 void OfferHooks::Dismiss() {
-    if (!std::exchange(ActiveOfferID, {}).isEmpty() && R.ui.BookUI) R.Screen().DestroyOffersUI();
+    if (!std::exchange(ActiveOfferID, {}).isEmpty() && R.ui.BookUI)
+        R.Screen().DestroyOffersUI();
 }
 
 void OfferHooks::InitializeOfferPurchase() {
     GameController& GC = R.GC;
     const BOfferGameData* active = GC.BOffersC->GetActiveOfferForThisBook(R.book.BookID);
     const BOffer* offer = active ? GC.BOffersC->GetOfferDataForActiveBook(active->OfferID) : nullptr;
-    if (!offer) return OwnDebug::LogError("InitializeOfferPurchase error, offer isn't exist");
-    GC.ActionThroughCheckingInternet([&GC, price = offer->PriceID] { GC.Shop->ActivatePurchaseHandler(EShopSection::Offers, price, PurchaseSourceEnum::BookOfferWindow); }, true);
+    if (!offer)
+        return OwnDebug::LogError("InitializeOfferPurchase error, offer isn't exist");
+    GC.ActionThroughCheckingInternet(
+        [&GC, price = offer->PriceID] {
+            GC.Shop->ActivatePurchaseHandler(EShopSection::Offers, price,
+                                             PurchaseSourceEnum::BookOfferWindow);
+        },
+        true);
 }
 
 bool OfferHooks::IsWalking(const QString& bookId) const {
@@ -79,15 +88,19 @@ bool OfferHooks::IsWalking(const QString& bookId) const {
 }
 
 void OfferHooks::Grant(const BOfferGameData& offer, int timer) {
-    if (R.book.IsOpeningRightNow && IsWalking(offer.BookID)) ApplyToStory(offer);
-    else ApplyToSavedProgress(offer);
+    if (R.book.IsOpeningRightNow && IsWalking(offer.BookID))
+        ApplyToStory(offer);
+    else
+        ApplyToSavedProgress(offer);
     FinalizeOfferPurchase(offer, timer);
 }
 
 void OfferHooks::ApplyToStory(const BOfferGameData& offer) {
     for (const auto& [name, amount] : AmountsOf(offer)) {
-        const AInstruction gain(Format("{0} += {1};", name, amount), R.flow.GetBookVariables(), R.book.GetPremiumChoiceMuplitplier());
-        if (!gain.BadParse) R.flow.ApplyInstruction(gain);
+        const AInstruction gain(Format("{0} += {1};", name, amount), R.flow.GetBookVariables(),
+                                R.book.GetPremiumChoiceMuplitplier());
+        if (!gain.BadParse)
+            R.flow.ApplyInstruction(gain);
     }
     R.book.ResaveSnapshotAfterPurchase();
     R.book.ReloadChoiceIfItsActive();
@@ -107,9 +120,11 @@ void OfferHooks::ApplyToSavedProgress(const BOfferGameData& offer) {
         raised->GlobalVariables = Raised(resume->GlobalVariables, amounts);
         book->SetSnapshot(ESnapshotType::LastDialogPhrase, raised);
         // A book that is only closed goes on from memory, and its next line would save over this.
-        if (IsWalking(offer.BookID)) R.flow.UpdateBookVariables(raised->GlobalVariables, saves.GetSafeCurrencies());
+        if (IsWalking(offer.BookID))
+            R.flow.UpdateBookVariables(raised->GlobalVariables, saves.GetSafeCurrencies());
     } else {
-        for (const auto& [name, amount] : amounts) book->WaitingCurrencies[name] = SaturatingAdd(book->WaitingCurrencies[name], amount);
+        for (const auto& [name, amount] : amounts)
+            book->WaitingCurrencies[name] = SaturatingAdd(book->WaitingCurrencies[name], amount);
     }
     saves.SaveTogether([&] {
         saves.SetBookData(offer.BookID, book);
@@ -125,9 +140,13 @@ void OfferHooks::ApplyWaitingCurrencies() {
 
 void OfferHooks::FinalizeOfferPurchase(const BOfferGameData& offer, int timer) {
     GameController& GC = R.GC;
-    GC.MenuUI->OpenInformationWindow(Localiz::G("SuccessfulOfferPurchaseText"), Localiz::G("SuccessfulOfferButtonText"));
-    const int secondsLeft = RoundToInt((DateTime{offer.FinishDT} - GC.platform.clock.LocalNow()).TotalSeconds());
-    GC.AnalyticsC->SendBookOfferBoughtEvent(offer.BookID, GC.DataC->GetCurrentChapterInBook(offer.BookID) + 1, offer.OfferID, offer.SystemName, Saturate<int>(qint64(timer) - secondsLeft));
+    GC.MenuUI->OpenInformationWindow(Localiz::G("SuccessfulOfferPurchaseText"),
+                                     Localiz::G("SuccessfulOfferButtonText"));
+    const int secondsLeft =
+        RoundToInt((DateTime{offer.FinishDT} - GC.platform.clock.LocalNow()).TotalSeconds());
+    GC.AnalyticsC->SendBookOfferBoughtEvent(offer.BookID, GC.DataC->GetCurrentChapterInBook(offer.BookID) + 1,
+                                            offer.OfferID, offer.SystemName,
+                                            Saturate<int>(qint64(timer) - secondsLeft));
 }
 
 } // namespace fablewick

@@ -10,15 +10,18 @@
 namespace fablewick {
 
 Reading::Reading(GameController& gc, BookController& controller)
-    : GC(gc), book(controller), ui(gc),
-      automatic(controller, gc.platform.settings.Flag("reader.automatic"), gc.platform.settings.Flag("reader.viewerMode")),
+    : GC(gc), book(controller), ui(gc), automatic(controller, gc.platform.settings.Flag("reader.automatic"),
+                                                  gc.platform.settings.Flag("reader.viewerMode")),
       recovery(gc),
-      audio(gc.platform.audio, {.music = [&gc](const QString& name) { return gc.BundlesC->GetMusicClip(name); },
-                                .ambience = [&gc](const QString& aid) { return gc.BundlesC->GetLocationIdle(aid); }}) {}
+      audio(gc.platform.audio,
+            {.music = [&gc](const QString& name) { return gc.BundlesC->GetMusicClip(name); },
+             .ambience = [&gc](const QString& aid) { return gc.BundlesC->GetLocationIdle(aid); }}) {}
 
 void Reading::Advance(const Action& moves) {
-    if (automatic.isActive()) moves();
-    else GC.DataC->SaveTogether(moves);
+    if (automatic.isActive())
+        moves();
+    else
+        GC.DataC->SaveTogether(moves);
     book.UpdateCurrenciesValues();
 }
 
@@ -33,6 +36,8 @@ void Reading::Forget() {
     dispatch.Reset();
 }
 
-QString Reading::BookText(const QString& key) const { return GC.LocalizC->GetBookLocalizString(key); }
+QString Reading::BookText(const QString& key) const {
+    return GC.LocalizC->GetBookLocalizString(key);
+}
 
 } // namespace fablewick

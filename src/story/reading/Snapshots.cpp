@@ -13,7 +13,8 @@ namespace fablewick {
 void Snapshots::Attach(const QString& bookId) {
     LoadData = R.GC.DataC->GetBookData(bookId);
     // The automatic reader's wanderings must not go to the disk with somebody else's save.
-    if (R.automatic.isActive()) LoadData = std::make_shared<BookLoadData>(*LoadData);
+    if (R.automatic.isActive())
+        LoadData = std::make_shared<BookLoadData>(*LoadData);
     stage_ = Stage::Attached;
     CurrencyVariables = R.GC.BundlesC->GetBookCurrenciesVars();
     PlayerName = LoadData->PlayerName;
@@ -25,7 +26,8 @@ void Snapshots::Attach(const QString& bookId) {
 }
 
 void Snapshots::BeginWalk() {
-    if (IsAttached()) stage_ = Stage::Walking;
+    if (IsAttached())
+        stage_ = Stage::Walking;
 }
 
 bool Snapshots::IsRecordCurrent() const {
@@ -33,21 +35,25 @@ bool Snapshots::IsRecordCurrent() const {
 }
 
 bool Snapshots::MaySave() const {
-    if (!R.book.IsInvisibleModeActive()) return IsWalking();
+    if (!R.book.IsInvisibleModeActive())
+        return IsWalking();
     OwnDebug::LogError("Try to save snapshot during invisible book mode;");
     return false;
 }
 
 void Snapshots::SaveSnapshot(ESnapshotType type) {
-    if (!MaySave()) return;
+    if (!MaySave())
+        return;
     LoadData->SetSnapshot(type, PrepareStorySnapshot(type));
     UpdateWallet();
-    if (type == ESnapshotType::LastDialogPhrase) R.GC.DataC->Data.Stats.PlayerHasntStartedFirstStory = false;
+    if (type == ESnapshotType::LastDialogPhrase)
+        R.GC.DataC->Data.Stats.PlayerHasntStartedFirstStory = false;
     Store();
 }
 
 void Snapshots::SaveChapterSnapshot() {
-    if (!MaySave()) return;
+    if (!MaySave())
+        return;
     LoadData->SaveChapterSnapshot(CurrentChapterIndex, PrepareStorySnapshot(ESnapshotType::LastDialogPhrase));
     Store();
 }
@@ -58,7 +64,8 @@ void Snapshots::UpdateWallet() {
 }
 
 void Snapshots::Store() {
-    if (!R.automatic.isActive()) R.GC.DataC->SetBookData(LoadData->ID, LoadData);
+    if (!R.automatic.isActive())
+        R.GC.DataC->SetBookData(LoadData->ID, LoadData);
 }
 
 std::shared_ptr<StorySnapshot> Snapshots::PrepareStorySnapshot(ESnapshotType type) const {
@@ -88,7 +95,8 @@ bool Snapshots::HasOfThisChapter(ESnapshotType type) const {
 }
 
 bool Snapshots::Restore(ESnapshotType type) {
-    if (!HasOfThisChapter(type)) return false;
+    if (!HasOfThisChapter(type))
+        return false;
     // The wallet is never rewound, so it first takes what the story has spent up to here.
     UpdateWallet();
     LoadSnapshot(StorySnapshot(*LoadData->GetSnapshot(type)));

@@ -24,7 +24,9 @@ public:
 
     BookController& Book() const { return *GC().BookC; }
     int Variable(const QString& name) const { return Book().FlowPlayer->GetVariableValueByName(name); }
-    std::shared_ptr<StorySnapshot> SavedPoint() const { return SavedState().Books.at(0)->GetSnapshot(ESnapshotType::LastDialogPhrase); }
+    std::shared_ptr<StorySnapshot> SavedPoint() const {
+        return SavedState().Books.at(0)->GetSnapshot(ESnapshotType::LastDialogPhrase);
+    }
 
     const QString bookId;
     BookEdition edition;

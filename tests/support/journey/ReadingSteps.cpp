@@ -25,9 +25,11 @@ void Journey::OpenBook(const QString& bookId) {
 }
 
 void Journey::PassIntro(const QString& heroName) {
-    while (IsShown("ChooseYourLook/AcceptButton")) Tap("ChooseYourLook/AcceptButton");
+    while (IsShown("ChooseYourLook/AcceptButton"))
+        Tap("ChooseYourLook/AcceptButton");
     if (IsShown("TypeYourName/AcceptButton")) {
-        if (!heroName.isEmpty()) Type("TypeYourName/InputField", heroName);
+        if (!heroName.isEmpty())
+            Type("TypeYourName/InputField", heroName);
         Tap("TypeYourName/AcceptButton");
     }
     WaitForStory();
@@ -36,28 +38,38 @@ void Journey::PassIntro(const QString& heroName) {
 void Journey::WaitForStory() {
     const BookController& book = *GC().BookC;
     WaitUntil("the story waits for the reader", [&] {
-        if (!book.IsOpeningRightNow || IsAtChapterEnd()) return true;
-        if (book.IsWardrobeActive()) return IsShown("Wardrobe/AcceptButton");
-        if (book.CurrentChoice()) return IsShown("ChoiceBlock/0");
+        if (!book.IsOpeningRightNow || IsAtChapterEnd())
+            return true;
+        if (book.IsWardrobeActive())
+            return IsShown("Wardrobe/AcceptButton");
+        if (book.CurrentChoice())
+            return IsShown("ChoiceBlock/0");
         const AJObj* object = book.FlowPlayer->CurrentObject();
         return object && object->EType == AJType::DialogueFragment && IsShown(ReadingArea);
     });
 }
 
-QString Journey::CurrentLine() const { return GC().BookC->FlowPlayer->GetCurrentObjectId(); }
+QString Journey::CurrentLine() const {
+    return GC().BookC->FlowPlayer->GetCurrentObjectId();
+}
 
-bool Journey::IsAtChapterEnd() const { return IsShown("EndChapterWindow"); }
+bool Journey::IsAtChapterEnd() const {
+    return IsShown("EndChapterWindow");
+}
 
 void Journey::NextLine() {
     const BookController& book = *GC().BookC;
     const auto point = book.GetLastPointSnapshot();
     const QString line = CurrentLine();
     const auto movedOn = [&] {
-        return book.GetLastPointSnapshot() != point || CurrentLine() != line || book.CurrentChoice() || !IsShown(ReadingArea);
+        return book.GetLastPointSnapshot() != point || CurrentLine() != line || book.CurrentChoice() ||
+               !IsShown(ReadingArea);
     };
     // The first tap may only finish the typing.
-    for (int taps = 0; taps < 2 && (taps == 0 || !movedOn()); ++taps) Tap(ReadingArea);
-    if (!movedOn()) Abort("The story does not go on from " + line);
+    for (int taps = 0; taps < 2 && (taps == 0 || !movedOn()); ++taps)
+        Tap(ReadingArea);
+    if (!movedOn())
+        Abort("The story does not go on from " + line);
     WaitForStory();
 }
 
@@ -69,29 +81,36 @@ void Journey::Choose(int entry) {
 void Journey::ChooseOutfit(int outfit) {
     Tap(Format("Wardrobe/{0}Variant", outfit + 1));
     Tap("Wardrobe/AcceptButton");
-    if (!GC().BookC->IsWardrobeActive()) WaitForStory();
+    if (!GC().BookC->IsWardrobeActive())
+        WaitForStory();
 }
 
 void Journey::ReadOn() {
     const BookController& book = *GC().BookC;
-    if (book.GetBookUIC()->IsOfferWindowShowed()) return PressBack();
-    if (book.IsWardrobeActive()) return ChooseOutfit(0);
+    if (book.GetBookUIC()->IsOfferWindowShowed())
+        return PressBack();
+    if (book.IsWardrobeActive())
+        return ChooseOutfit(0);
     const auto choice = book.CurrentChoice();
-    if (!choice) return NextLine();
+    if (!choice)
+        return NextLine();
 
     // A choice that is met again gets the next answer, which leads out of a story's loops.
     std::vector<int> open;
     for (size_t i = 0; i < choice->Entries.size(); ++i) {
-        if (IsFreeToTake(*choice->Entries[i])) open.push_back(int(i));
+        if (IsFreeToTake(*choice->Entries[i]))
+            open.push_back(int(i));
     }
-    if (open.empty()) Abort("No answer is free at " + CurrentLine());
+    if (open.empty())
+        Abort("No answer is free at " + CurrentLine());
     Choose(open[choicesMet_[choice->RootTechID]++ % open.size()]);
 }
 
 void Journey::ReadUntil(const QString& what, const std::function<bool()>& condition) {
     constexpr int patience = 1000;
     for (int steps = 0; !condition(); ++steps) {
-        if (steps == patience || IsAtChapterEnd() || !GC().BookC->IsOpeningRightNow) Abort("The reading ended before " + what);
+        if (steps == patience || IsAtChapterEnd() || !GC().BookC->IsOpeningRightNow)
+            Abort("The reading ended before " + what);
         ReadOn();
     }
 }
