@@ -253,6 +253,40 @@ TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {
     ContinueToNextChapter();
 }
 
+TEST_F(ReaderScreen, AVideoAndAKeyPackAreOfferedAtTheChapterEnd) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Keys = 0; });
+    Open("Verdane_1");
+    GC().BookC->EndCurrentChapter();
+    Tap("EncChapterDiamondForAd/Button");
+    Tap("InformationWindow/CloseButtonBig");
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 32);
+    EXPECT_FALSE(IsShown("EncChapterDiamondForAd"));
+
+    Tap("ContinueButtonRight/Button");
+    Tap("BuyResWindow/SmallButtonRight/Button");
+    Tap("PurchaseSheet/BuyButton");
+    WaitUntilGone("BuyResWindow");
+    EXPECT_EQ(SavedState().Currencies.Keys, 5);
+    EXPECT_TRUE(IsAtChapterEnd());
+}
+
+TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.HOM_Data.CondifID = "standard";
+        state.HOM_Data.ReadyToOffer = state.HOM_Data.StartOfferShowed = true;
+    });
+    Tap("SpecialOfferWindow/CloseButton");
+    Open("Verdane_1");
+    Screenshot("reader-hard-offer-button");
+    ReadTo("ChoiceBlock/LockIcon");
+    Tap("CloseButtonWrapper");
+    EXPECT_EQ(FindAll("OpenOfferButton").size(), 1u);
+
+    Screen().DestroyOffersUI();
+    Tap("OpenOfferButton");
+    WaitFor("SpecialOfferWindow");
+}
+
 TEST_F(ReaderScreen, DeveloperKeysDoNothingForAPlayer) {
     LaunchAsReturningPlayer();
     Open("Morvaine_1");
