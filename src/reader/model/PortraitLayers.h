@@ -4,6 +4,8 @@
 #include "reader/model/EChEmotion.h"
 #include "story/graph/AJLinkerMeta.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace fablewick {
