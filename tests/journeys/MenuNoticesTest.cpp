@@ -79,7 +79,7 @@ TEST_P(NoticeScreens, ASingleBookEditionEndsAtTheLibraryOrStartsAgain) {
 TEST_P(NoticeScreens, TheDayPassCountsDownAndLeavesNothingBehind) {
     EditCatalogue([now = clock.now](ServerStoriesJSONData& catalogue) {
         const auto at = [now](int seconds) {
-            return (now + TimeSpan::FromSeconds(seconds)).ToString("yyyy-MM-ddTHH:mm:ss");
+            return (now + TimeSpan::FromSeconds(seconds)).ToString("yyyy-MM-ddTHH:mm:ss") + u'Z';
         };
         catalogue.FDP_Books = {{"Verdane_1", at(-600), at(660)}};
     });
