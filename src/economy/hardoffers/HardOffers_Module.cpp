@@ -75,7 +75,8 @@ void HardOffers_Module::RegisterBannerTimerText(Label* timer, Label* profit) {
     bannerTimerText = timer;
     if (data && profit) {
         profit->SetRich(true);
-        profit->SetText(HardOffers_ProfitText::GetProfitText(data->CurrentProfit, profit->FontSize()));
+        profit->SetText(HardOffers_ProfitText::GetProfitText(data->CurrentProfit, profit->FontSize())
+                            .replace(u'\n', u' '));
     }
 }
 
@@ -163,7 +164,7 @@ void HardOffers_Module::Update(float) {
     if (data->EndTime >= Now())
         return;
     if (data->IsOfferActive)
-        curentOfferType() == HardOfferTypeE::StartOffer ? StartOffer_OnTimeEnd() : Offer_OnTimeEnd();
+        curentOfferType() == HardOfferTypeE::StartOffer ? OnStartOfferEnd() : Offer_OnTimeEnd();
     else if (data->ReadyToOffer)
         StartSpecialOffer();
 }
@@ -245,7 +246,7 @@ void HardOffers_Module::EndOffer() {
     Run(onOfferEndAction);
 }
 
-void HardOffers_Module::StartOffer_OnTimeEnd() {
+void HardOffers_Module::OnStartOfferEnd() {
     if (!data)
         return;
     ladder_->StartOfferEnded();
@@ -299,7 +300,7 @@ void HardOffers_Module::StartPackBought(const HardPackOrder& order) {
     if (complete && bought > boughtBefore)
         ModuleHelper::AddHardCurrencies(GetABConfig().StartOfferBonus, 0);
     if (complete && curentOfferType() == HardOfferTypeE::StartOffer)
-        StartOffer_OnTimeEnd();
+        OnStartOfferEnd();
     else if (window_)
         window_->Init();
 }

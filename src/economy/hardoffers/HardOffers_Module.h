@@ -36,7 +36,7 @@ public:
 
     void RegisterOfferCreateHandler(Action handler) { onOfferCreateAction = std::move(handler); }
     void RegisterOfferDestroyHandler(Action handler) { onOfferEndAction = std::move(handler); }
-    /// The labels show the time left for as long as they live. The profit label may be null.
+    /// The labels show the time left for as long as they live. The profit label, of one line, may be null.
     void RegisterBannerTimerText(Label* timer, Label* profit);
     void RegisterStoryTimerText(Label* timer);
     /// The promotion slider's picture of the current offer.
@@ -57,7 +57,8 @@ public:
     void Offer_OnBuy();
     /// Grants a pack that was paid for, also when its offer is over or the module is off by now.
     void GrantPack(const HardPackOrder& order);
-    void StartOffer_OnTimeEnd();
+    /// By its time, or with its third pack.
+    void OnStartOfferEnd();
     void Offer_OnTimeEnd();
 
     /// For the windows, while the module is on.

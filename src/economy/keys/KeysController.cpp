@@ -9,6 +9,7 @@
 #include "menu/MenuUIController.h"
 #include "menu/notifications/NotificationsController.h"
 #include "platform/base/Numbers.h"
+#include "platform/scene/Stage.h"
 
 namespace fablewick {
 namespace {
@@ -26,10 +27,7 @@ KeysController::~KeysController() = default;
 
 void KeysController::Init() {
     Initialized = true;
-    Node& block = GC.MenuUI->KeysTimerBlock();
-    block.SetBlocksPointer(true);
-    block.SetAccessibleName(Localiz::G("KeysReducingTimeBtnLabel"));
-    block.OnClick(this, [this] { SkipKeysWaitingForVideoAdHandler(); });
+    Stage::Current().Instantiate("KeysTimerVideo", GC.MenuUI->KeysTimerBlock(), this);
 }
 
 RecoveringKeysData& KeysController::GetKD() const {

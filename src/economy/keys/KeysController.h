@@ -18,6 +18,8 @@ enum class ReduceKeysWaitingResultE { Error, ReducingTime, GettingTicket, Nothin
 
 /// Gives keys back, one a period, until the player has two. Only network time ends a period.
 class KeysController : public Component {
+    Q_OBJECT
+
 public:
     explicit KeysController(GameController& gc);
     ~KeysController() override;
@@ -38,7 +40,7 @@ public:
 
     // Cutting the wait.
 
-    void SkipKeysWaitingForVideoAdHandler();
+    Q_INVOKABLE void SkipKeysWaitingForVideoAdHandler();
     /// Takes 45 minutes off the running period. The handler saves.
     void ReduceWaitingTime(Callback<ReduceKeysWaitingResultE> handler);
     void SetReduceWaitingSuccessPurchaseState();

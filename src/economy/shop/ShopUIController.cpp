@@ -101,6 +101,7 @@ void ShopUIController::BuildList() {
     }
     BuildGrid(*GeneratedList->Require("GemsGridBackground/ItemPattern"), EShopSection::Diamonds);
     BuildGrid(*GeneratedList->Require("KeysGridBackground/ItemPattern"), EShopSection::Keys);
+    GeneratedList->Require("CalendarButtonBack")->SetActive(GC.CalendarC->IsSLDataExist());
     RefreshBonusPlate();
 }
 

@@ -103,6 +103,17 @@ public:
     QString CurrentLine() const;
     bool IsAtChapterEnd() const;
 
+    // Paying and adverts: EconomySteps.cpp.
+
+    /// By the top bar.
+    void OpenShop(bool diamonds = true);
+    /// Answers the stand-in store's sheet.
+    void Pay(const QString& button = "BuyButton");
+    /// Lets the stand-in advert play to its end.
+    void WatchAdvert();
+    /// Waits for the information window to show that text, with no loading indicator left, and closes it.
+    void DismissMessage(const QString& text);
+
     Platform& platform() const { return *platform_; }
     GameController& GC() const { return scene_->Game(); }
     /// The controller or phone service of that type.

@@ -17,7 +17,7 @@ void TestServer::SetOnline(bool online) {
     chatWeb.SetListening(online);
     if (!online)
         return;
-    auto started = server::LocalServer::Start(options_, clock_);
+    auto started = server::LocalServer::Start(options_, *this);
     if (!started)
         throw std::runtime_error(started.Message().toStdString());
     server_ = std::move(*started);

@@ -6,7 +6,7 @@
 namespace fablewick {
 
 /// The real local server on free ports and the test clock, with a way to break it.
-class TestServer {
+class TestServer : private Clock {
 public:
     TestServer(const QString& dataFolder, const Clock& clock);
 
@@ -22,8 +22,13 @@ public:
     ScriptedWeb web;
     /// And the chat stories' content host through this.
     ScriptedWeb chatWeb;
+    /// How far the server's time is ahead of the device's.
+    TimeSpan clockOffset;
 
 private:
+    DateTime UtcNow() const override { return clock_.UtcNow() + clockOffset; }
+    TimeSpan UtcOffsetAt(DateTime utc) const override { return clock_.UtcOffsetAt(utc); }
+
     const Clock& clock_;
     server::ServerOptions options_;
     std::unique_ptr<server::LocalServer> server_;

@@ -14,7 +14,6 @@ Dialog {
     }
     PrimaryButton {
         name: "HandlerButton"
-        icon: "currency/key"
         key: "ReduceWaitingLimitButton"
         handler: "BuyTicketsFromReduceWaitingWindow"
     }

@@ -9,11 +9,11 @@ Node {
     }
     Picture {
         name: "HeadLine"
-        size: "515x108"
-        source: "shop/awning"
+        size: "515x88"
+        source: "shop/lanterns"
         Title {
             name: "HeadLineText"
-            at: "0,-18"
+            at: "0,-8"
             size: "250x52"
             fontSize: 36
             color: Theme.gold
