@@ -8,11 +8,11 @@ Picture {
     pin: Node.Stretch
     radius: 11
     Picture {
-        at: "0,22"
+        at: "0,-21"
         blocksPointer: false
         color: "#2F7468"
         colorEnd: "#1D4A44"
-        pin: Node.BottomStretch
+        pin: Node.TopStretch
         size: "-8x46"
         Caption {
             at: "0,10"
