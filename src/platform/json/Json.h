@@ -158,7 +158,7 @@ void WriteValue(Writer& writer, const T& value) {
             if constexpr (std::same_as<typename T::key_type, int>)
                 writer.Key(std::to_string(key));
             else
-                writer.Key(key.toStdString());
+                writer.Key(QStringView(key));
             WriteValue(writer, item);
         }
         writer.Close('}');

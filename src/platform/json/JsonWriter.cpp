@@ -47,7 +47,18 @@ void Writer::Close(char bracket) {
 
 void Writer::Key(std::string_view key) {
     String(key);
-    text_ += style_.indented ? ": " : ":";
+    EndKey();
+}
+
+void Writer::Key(QStringView key) {
+    Quoted(key);
+    EndKey();
+}
+
+void Writer::EndKey() {
+    text_ += ':';
+    if (style_.indented)
+        text_ += ' ';
     afterKey_ = true;
 }
 
@@ -86,6 +97,25 @@ void Writer::String(std::string_view utf8) {
 void Writer::String(const QString& text) {
     if (text.isNull() && style_.nullStrings)
         return Null();
+    Quoted(text);
+}
+
+void Writer::Quoted(QStringView text) {
+    // A saved state is mostly short ASCII names, which need neither converting nor escaping.
+    char plain[128];
+    std::size_t length = 0;
+    if (text.size() + 2 <= std::ssize(plain)) {
+        plain[length++] = '"';
+        for (const QChar character : text) {
+            const char16_t c = character.unicode();
+            if (c < 0x20 || c > 0x7F || c == '"' || c == '\\')
+                break;
+            plain[length++] = char(c);
+        }
+        plain[length++] = '"';
+    }
+    if (length == std::size_t(text.size()) + 2)
+        return Token({plain, length});
     const QByteArray utf8 = text.toUtf8();
     String(std::string_view(utf8.constData(), utf8.size()));
 }

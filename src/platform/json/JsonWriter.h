@@ -24,6 +24,7 @@ public:
     void Open(char bracket);
     void Close(char bracket);
     void Key(std::string_view key);
+    void Key(QStringView key);
 
     void Null() { Token("null"); }
     void Bool(bool value) { Token(value ? "true" : "false"); }
@@ -39,6 +40,8 @@ public:
 
 private:
     void Token(std::string_view token);
+    void Quoted(QStringView text);
+    void EndKey();
     void BeginValue();
     void NewLine();
 

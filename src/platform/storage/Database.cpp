@@ -47,7 +47,9 @@ Result<Database> Database::Open(const QString& path, const char* schema) {
     if (opened == SQLITE_OK) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sqlite3_busy_timeout(connection, BusyTimeoutMs);
-        if (run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON") && run(schema))
+        // Each page costs two writes, and a saved state fills dozens of the usual size.
+        if (run("PRAGMA page_size=16384") &&
+            run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON") && run(schema))
             return database;
     }
     return Error{Format("cannot open {0}: {1}", path, database.LastError().message)};

@@ -110,7 +110,7 @@ Routine BundlesManager::LoadBook(QString bookId, bool continueChapter, Callback<
     if (!info)
         co_return Run(error, NotInCatalogue(bookId));
     const auto saved = GC.DataC->GetBookData(bookId);
-    const bool downloaded = saved->isBookWasDownloaded();
+    const bool keepsItsBin = continueChapter && !GC.BuildForTesters() && saved->isBookWasDownloaded();
     const bool hasOffers = !info->Versions.OffersVersion.isEmpty();
 
     struct Step {
@@ -121,10 +121,8 @@ Routine BundlesManager::LoadBook(QString bookId, bool continueChapter, Callback<
     std::vector<Step> steps;
     steps.push_back({BundleTypeE::BaseResources, info->Versions.BaseResourcesVersion,
                      1 - BinShare - (hasOffers ? OffersShare : 0)});
-    steps.push_back({BundleTypeE::Bin,
-                     downloaded && continueChapter && !GC.BuildForTesters() ? saved->BinVersion
-                                                                            : info->Versions.BinVersion,
-                     BinShare});
+    steps.push_back(
+        {BundleTypeE::Bin, keepsItsBin ? saved->BinVersion : info->Versions.BinVersion, BinShare});
     if (hasOffers)
         steps.push_back({BundleTypeE::Offers, info->Versions.OffersVersion, OffersShare});
 
@@ -139,8 +137,11 @@ Routine BundlesManager::LoadBook(QString bookId, bool continueChapter, Callback<
         packages.push_back(*package);
         reached += step.share;
         if (step.kind == BundleTypeE::Bin) {
-            downloaded ? saved->UpdateBinVersion(step.version) : saved->InitFirstDownload(step.version);
-            GC.DataC->SetBookData(bookId, saved);
+            // Asked for anew: a cloud copy may have replaced the record meanwhile.
+            const auto current = GC.DataC->GetBookData(bookId);
+            current->isBookWasDownloaded() ? current->UpdateBinVersion(step.version)
+                                           : current->InitFirstDownload(step.version);
+            GC.DataC->SetBookData(bookId, current);
         }
     }
     done(packages);
@@ -152,7 +153,6 @@ Routine BundlesManager::LoadChapters(QString bookId, int chapterN, bool continue
     const auto info = GC.ServerM->getBookInfoByID(bookId);
     if (!info)
         co_return Run(error, NotInCatalogue(bookId));
-    const auto saved = GC.DataC->GetBookData(bookId);
     const ChapterVersionRule rule{.openedChapterN = chapterN,
                                   .continueChapter = continueChapter,
                                   .tester = GC.BuildForTesters(),
@@ -162,7 +162,7 @@ Routine BundlesManager::LoadChapters(QString bookId, int chapterN, bool continue
     PackageList packages;
     const float share = 1.f / float(std::max(chapterN, 1));
     for (int k = 1; k <= chapterN; ++k) {
-        const auto choice = rule.Choose(*saved, k);
+        const auto choice = rule.Choose(*GC.DataC->GetBookData(bookId), k);
         const QString name =
             GC.ServerM->GetRelevantBundleName(bookId, BundleTypeE::Chapter, k, choice.version);
         Fetched package = Error{};
@@ -171,6 +171,7 @@ Routine BundlesManager::LoadChapters(QString bookId, int chapterN, bool continue
             co_return Run(error, package.Message());
         packages.push_back(*package);
         Run(progress, float(k) / float(chapterN));
+        const auto saved = GC.DataC->GetBookData(bookId);
         rule.Record(*saved, k, choice);
         if (choice.update || k == chapterN)
             GC.DataC->SetBookData(bookId, saved);
