@@ -1,5 +1,6 @@
 #include "localserver/LocalServer.h"
 
+#include "localserver/social/SocialServer.h"
 #include "localserver/chat/ChatServer.h"
 #include "platform/base/Format.h"
 #include "platform/json/Json.h"
@@ -38,7 +39,7 @@ QStringList ClientSettings(const QString& host, const Ports& ports) {
 LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<Records> records)
     : content_(ContentPages(options.packedFolder + "/content", clock)), time_(clock),
       records_(std::move(records)), accounts_(std::make_unique<Accounts>(*records_)),
-      chat_(std::make_unique<ChatServer>(*records_, *accounts_, options.packedFolder, options.dataFolder,
+      social_(std::make_unique<SocialServer>(*records_, *accounts_)), chat_(std::make_unique<ChatServer>(*records_, *accounts_, options.packedFolder, options.dataFolder,
                                          clock)) {}
 
 LocalServer::~LocalServer() = default;
@@ -58,6 +59,8 @@ Status LocalServer::Listen(const ServerOptions& options) {
     if (status)
         status = time_.Listen(options.address, options.ports.time);
     if (status)
+        status = social_->socket.Listen(options.address, options.ports.social);
+    if (status)
         status = chat_->socket.Listen(options.address, options.ports.chat);
     if (status)
         status = chat_->contentHost.Listen(options.address, options.ports.chatContent);
@@ -67,7 +70,7 @@ Status LocalServer::Listen(const ServerOptions& options) {
 Ports LocalServer::ListeningPorts() const {
     return {.content = content_.Port(),
             .time = time_.Port(),
-            .social = 1,
+            .social = social_->socket.Port(),
             .chat = chat_->socket.Port(),
             .chatContent = chat_->contentHost.Port()};
 }

@@ -8,6 +8,7 @@ namespace fablewick::server {
 class Accounts;
 class ChatServer;
 class Records;
+class SocialServer;
 
 /// The defaults are those of the application's settings. 0 takes any free port.
 struct Ports {
@@ -50,6 +51,7 @@ private:
     TimeServer time_;
     std::unique_ptr<Records> records_;
     std::unique_ptr<Accounts> accounts_;
+    std::unique_ptr<SocialServer> social_;
     std::unique_ptr<ChatServer> chat_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/FirstScene.h"
 
+#include "app/standins/SocialStandIn.h"
 #include "app/standins/AdNetworkStandIn.h"
 #include "app/standins/AnalyticsFiles.h"
 #include "app/standins/CloudFolder.h"
@@ -93,7 +94,7 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.NotificationC = Add<NotificationsController>(GC, *Add<NotificationsStandIn>(platform));
 
     // Social features and chat stories.
-    GC.Social_ModuleC = Add<Social_Module>(GC);
+    GC.Social_ModuleC = Add<Social_Module>(GC, Add<SocialStandIn>(platform)->Services());
     GC.ChatStories_ModuleC = Add<chat::ModuleC>(GC);
 }
 

@@ -56,6 +56,8 @@ Settings DefaultSettings() {
         // The social server.
         {"social.url", SocketAddress, "ws://127.0.0.1:47812", "the social server"},
         {"social.tokenKey", Text, "fablewick", "the key of the request token, as agreed with both socket servers"},
+        {"social.vkGroupId", Text, "1", "the id of the community on VK"},
+        {"social.facebookGroupId", Text, "1", "the id of the community on Facebook"},
 
         // Chat stories.
         {"chat.host", Text, "127.0.0.1", "the host of the chat-stories server and of its content"},

@@ -18,6 +18,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/LayoutGroup.h"
 #include "platform/scene/ScrollArea.h"
+#include "social/windows/SocialWindow.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -63,6 +64,7 @@ FABLEWICK_QML_TYPE(CustomSafeArea)
 FABLEWICK_QML_TYPE(SafeRect)
 FABLEWICK_QML_TYPE(SizeBy)
 FABLEWICK_QML_TYPE(EnableMenu)
+FABLEWICK_QML_TYPE(Social_UIElement_LoadingImage)
 FABLEWICK_QML_TYPE(RadialFill)
 
 struct ThemeRegistration {

@@ -1,5 +1,6 @@
 #include "menu/main/BackKey.h"
 
+#include "social/Social_Module.h"
 #include "chatstories/authoring/ModuleC.h"
 #include "core/GameController.h"
 #include "core/texts/Localiz.h"
@@ -35,7 +36,7 @@ bool CloseMenuScreen(GameController& GC) {
     else if (menu.SettingsUI->isOpened())
         menu.SettingsUI->Close();
     else
-        return GC.DatesC->CloseDatePage();
+        return GC.Social_ModuleC->CloseProfile() || GC.DatesC->CloseDatePage();
     return true;
 }
 
@@ -51,7 +52,7 @@ void LeaveMenu(GameController& GC) {
 } // namespace
 
 void HandleBackKey(GameController& GC) {
-    if (IsBlocked(*GC.MenuUI) || GC.ChatStories_ModuleC->HandleBackKey() || CloseMenuScreen(GC))
+    if (IsBlocked(*GC.MenuUI) || GC.Social_ModuleC->HasModalWindow() || GC.ChatStories_ModuleC->HandleBackKey() || CloseMenuScreen(GC))
         return;
     UIBookInfo* reader = GC.BookC->GetBookUIC();
     const bool offerShown = reader && reader->IsOfferWindowShowed();

@@ -27,6 +27,7 @@ SaveLoadData ReturningPlayer(bool foreignLanguage) {
     state.CalendarData.ItsNotFirstSession = true;
     state.HOM_Data.CondifID = "None";
     state.Social_Data.firstEntryMade = true;
+    state.Social_Data.userData.playerHasSeenInviteWindow = true;
     return state;
 }
 
@@ -43,7 +44,7 @@ void Journey::EditCatalogue(Callback<ServerStoriesJSONData&> edit) {
 }
 
 void Journey::LaunchAsNewPlayer(const QStringList& moreArguments) {
-    const QStringList buttonsOnTheWay = {"GDPRWindow/AcceptButton"};
+    const QStringList buttonsOnTheWay = {"SocialPolicyWindow/ContinueButton", "SocialCodeWindow/ContinueButton", "GDPRWindow/AcceptButton"};
     const auto nextButton = [&] {
         return std::ranges::find_if(buttonsOnTheWay, [this](const QString& path) { return IsShown(path); });
     };

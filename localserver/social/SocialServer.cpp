@@ -1,0 +1,136 @@
+#include "localserver/social/SocialServer.h"
+
+#include "social/model/ReciveRewardData.h"
+
+#include <QRandomGenerator>
+
+namespace fablewick::server {
+namespace {
+
+using Json::FromText;
+using Json::Member;
+using Json::TextOf;
+using Message = const Json::Value&;
+
+constexpr quint64 LargestMessage = 16 << 10;
+
+constexpr const char* Schema[] = {
+    "CREATE TABLE IF NOT EXISTS players(id INTEGER PRIMARY KEY REFERENCES accounts,"
+    " code TEXT UNIQUE NOT NULL, photo TEXT DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS referrals(id INTEGER PRIMARY KEY,"
+    " guest INTEGER UNIQUE, host INTEGER)",
+    "CREATE TABLE IF NOT EXISTS rewards(id INTEGER PRIMARY KEY,"
+    " host INTEGER, guest INTEGER, type TEXT, taken INTEGER DEFAULT 0, UNIQUE(guest, type))",
+};
+
+/// Without the letters and digits that are easily taken for each other.
+QString NewCode() {
+    constexpr std::string_view alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString code;
+    while (code.size() < 7)
+        code += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
+    return code;
+}
+
+} // namespace
+
+SocialServer::SocialServer(Records& records, Accounts& accounts) : socket(LargestMessage), records_(records), accounts_(accounts) {
+    for (const char* table : Schema)
+        records_.Run(table);
+
+    socket.On("send_connection_data", [this](Peer& peer, Message) { Register(peer); });
+    On("send_referral_data", [this](Peer& peer, Message data, int player) { EnterCode(peer, TextOf(Member(data, "referral_code")), player); });
+    On("send_check_reward", [this](Peer& peer, Message, int player) { ListRewards(peer, player); });
+    for (const char* event : {"send_check_referrals", "get_referral_list"})
+        On(event, [this](Peer& peer, Message, int player) { ListReferrals(peer, player); });
+    On("send_end_storie", [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendFinishedStory); });
+    On("send_first_buy", [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendBought); });
+    for (const char* event : {"add_vk", "add_fb"}) {
+        On(event, [this](Peer&, Message data, int player) {
+            records_.Run("UPDATE players SET photo = ? WHERE id = ?", {TextOf(Member(data, "photo_url")), player});
+        });
+    }
+    On("send_reward_receive", [this](Peer&, Message data, int player) {
+        for (const int id : Json::FromValue<std::vector<int>>(Member(data, "reward_ids")).ValueOr({}))
+            records_.Run("UPDATE rewards SET taken = 1 WHERE id = ? AND host = ?", {id, player});
+    });
+}
+
+void SocialServer::On(const char* event, Handler handler) {
+    socket.On(event, [this, handler](Peer& peer, Message data) {
+        if (const auto account = accounts_.Authenticate(data))
+            handler(peer, data, account->playerId);
+        else
+            peer.Emit("error", Json::Object{{"err", "unknown id or wrong secret token"}});
+    });
+}
+
+void SocialServer::Register(Peer& peer) {
+    std::optional<Accounts::Registration> player;
+    const QString code = NewCode();
+    const bool stored = records_.Together([&] {
+        player = accounts_.Register();
+        return player && records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
+    });
+    if (stored)
+        peer.Emit("connection_callback", Json::Object{{"id", player->playerId}, {"referral_code", FromText(code)},
+                                                      {"secret_token", FromText(player->secretToken)}});
+}
+
+void SocialServer::EnterCode(Peer& peer, const QString& code, int player) {
+    const auto refuse = [&](int errId, const char* messageKey) {
+        peer.Emit("referral_regester_err", Json::Object{{"errId", errId}, {"msg", messageKey}});
+    };
+    const std::vector<int> host = records_.Ids("SELECT id FROM players WHERE code = ?", {code});
+    if (host.empty())
+        return refuse(1, "social_error_unknown_code");
+    if (host.front() == player)
+        return refuse(2, "social_error_own_code");
+    if (records_.Row("SELECT 1 FROM referrals WHERE guest = ?", {player}))
+        return refuse(3, "social_error_second_code");
+    if (records_.Together([&] {
+            return records_.Run("INSERT INTO referrals(guest, host) VALUES (?, ?)", {player, host.front()}) &&
+                   RewardHostOf(player, RewardType::FriendJoined);
+        }))
+        peer.Emit("referral_regester_success", Person(host.front()));
+}
+
+bool SocialServer::RewardHostOf(int guest, const char* type) {
+    return records_.Run("INSERT OR IGNORE INTO rewards(host, guest, type) SELECT host, guest, ?2 FROM referrals WHERE guest = ?1",
+                        {guest, type});
+}
+
+// The application never sends a name or a gender.
+Json::Object SocialServer::Person(int player) {
+    const auto row = records_.Row("SELECT photo FROM players WHERE id = ?", {player});
+    return {{"first_name", ""}, {"last_name", ""}, {"photo", FromText(row ? row->front().Text() : "")}, {"gender", ""}};
+}
+
+void SocialServer::ListReferrals(Peer& peer, int player) {
+    Json::Array rows;
+    for (const SqlRow& referral : records_.Rows("SELECT id, guest FROM referrals WHERE host = ?", {player})) {
+        const auto earned = [&](const char* type) {
+            return records_.Row("SELECT 1 FROM rewards WHERE guest = ? AND type = ?", {referral[1], type}).has_value();
+        };
+        Json::Object row = Person(int(referral[1].Integer()));
+        row.insert({{"row_id", referral[0].Integer()}, {"guest_id", referral[1].Integer()},
+                    {"story_passed", earned(RewardType::FriendFinishedStory)},
+                    {"first_purchase_made", earned(RewardType::FriendBought)}});
+        rows.push_back(std::move(row));
+    }
+    peer.Emit("referrals", Json::Object{{"rows", std::move(rows)}});
+}
+
+void SocialServer::ListRewards(Peer& peer, int player) {
+    Json::Array waiting;
+    for (const SqlRow& reward : records_.Rows("SELECT id, type, guest FROM rewards WHERE host = ? AND NOT taken ORDER BY id", {player})) {
+        // The amounts of these kinds are the catalogue's.
+        Json::Object row = Person(int(reward[2].Integer()));
+        row.insert({{"id", reward[0].Integer()}, {"reward_type", FromText(reward[1].Text())}, {"diamonds", 0}, {"tickets", 0},
+                    {"guest_id", reward[2].Integer()}});
+        waiting.push_back(std::move(row));
+    }
+    peer.Emit("delayed_rewards", Json::Object{{"res", std::move(waiting)}});
+}
+
+} // namespace fablewick::server

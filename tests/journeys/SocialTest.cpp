@@ -1,0 +1,117 @@
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/Localiz.h"
+#include "social/Social_Module.h"
+#include "tests/support/journey/Journey.h"
+
+namespace fablewick {
+namespace {
+
+using Balances = std::pair<int, int>;
+
+class SocialScreens : public PhoneJourney {
+protected:
+    Balances Wallet() const { return {GC().DataC->Diamonds, GC().DataC->Keys}; }
+    Balances Gained(Balances before) const { return {Wallet().first - before.first, Wallet().second - before.second}; }
+    Social_UserData& User() const { return GC().DataC->Data.Social_Data.userData; }
+
+    void StartRegistered() {
+        LaunchAsReturningPlayer();
+        WaitUntil("the player is registered", [this] { return User().id != -1; });
+    }
+};
+ON_EVERY_PHONE(SocialScreens);
+
+TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
+    dataFolder = "host";
+    StartRegistered();
+    const QString code = User().referralCode;
+    GC().Social_ModuleC->OnPassChapter(4, {});
+    EXPECT_FALSE(IsShown("SocialInviteWindow")) << "seen before";
+    User().playerHasSeenInviteWindow = false;
+    GC().Social_ModuleC->OnPassChapter(4, {});
+    Screenshot("social-invite");
+    EXPECT_EQ(Text("SocialInviteWindow/Code"), code);
+    Tap("ShareButton");
+    Screenshot("social-share-sheet");
+    Tap("ShareSheet/SendButton");
+    EXPECT_THAT(platform().device.Clipboard(), HasText(code));
+    Tap("SocialInviteInfoWindow/ContinueButton");
+
+    dataFolder = "guest";
+    Launch();
+    Screenshot("social-policy");
+    Tap("SocialPolicyWindow/QuitButton");
+    EXPECT_TRUE(quitRequested);
+    Tap("SocialPolicyWindow/ContinueButton");
+    WaitFor("CodeInput");
+    Screenshot("social-code");
+    const Balances before = Wallet();
+    Type("CodeInput", User().referralCode + '\n');
+    EXPECT_EQ(Text("SocialCodeWindow/Error"), Localiz::G("social_error_own_code"));
+    Type("CodeInput", code.toLower());
+    EXPECT_EQ(Text("CodeInput"), code);
+    Tap("SocialCodeWindow/ContinueButton");
+    WaitFor("SocialCodeWindow/Success");
+    Screenshot("social-code-accepted");
+    EXPECT_EQ(Gained(before), Balances(10, 2));
+    EXPECT_TRUE(SavedState().Social_Data.userData.referralRegistered);
+    Tap("SocialCodeWindow/ContinueButton");
+    WaitFor("ChooseFirstStoryWindow");
+    EXPECT_FALSE(LogCapture::Contains(User().token));
+
+    dataFolder = "host";
+    Launch();
+    WaitForStartUp();
+    WaitFor("SocialRewardWindow");
+    Screenshot("social-reward");
+    Tap("TakeButton");
+    Tap("AccountTypeButton");
+    WaitFor("SocialTableRow");
+    Screenshot("social-profile");
+}
+
+TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
+    StartRegistered();
+    const Balances before = Wallet();
+    GC().Social_ModuleC->OnPassChapter(3, {});
+    Screenshot("social-group");
+    for (const char* way : {"CancelButton", "FailButton"}) {
+        Tap("JoinButton");
+        Tap(QString("SignInSheet/") + way);
+    }
+    EXPECT_FALSE(User().authorized);
+    Tap("JoinButton");
+    Screenshot("social-sign-in");
+    Tap("FirstProfile");
+    WaitFor("JoinButton");
+    EXPECT_EQ(Text("MainText"), Localiz::G("social_group_ui_error"));
+    EXPECT_EQ(SavedState().Social_Data.userData.socialId, 10'000'000'000'000'001);
+    Tap("SocialGroupWindow/LaterButton");
+
+    // Facebook asks at each sign-in, and VK only the first time.
+    Tap("AccountTypeButton");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Gained(before), Balances(0, 0));
+        Tap("GroupOffer/Button");
+        if (IsShown("SignInSheet"))
+            Tap("FirstProfile");
+        Wait(0.2);
+    }
+    EXPECT_EQ(openedAddresses.size(), 1);
+    EXPECT_EQ(Gained(before), Balances(5, 1));
+    EXPECT_FALSE(IsShown("GroupOffer"));
+    EXPECT_EQ(Text("SocialProfileWindow/Name"), "Ada Testwood");
+    Screenshot("social-profile-signed-in");
+    PressBack();
+    EXPECT_FALSE(IsShown("SocialProfileWindow"));
+
+    GC().Social_ModuleC->OnPassChapter(3, {});
+    Tap("JoinButton");
+    if (IsShown("SignInSheet"))
+        Tap("FirstProfile");
+    WaitFor("RewardText");
+    EXPECT_EQ(Gained(before), Balances(5, 1));
+}
+
+} // namespace
+} // namespace fablewick
