@@ -16,6 +16,7 @@
 /// a QString, a DateTime, another record, a Json::Value, or an optional, shared pointer, vector or
 /// map (keyed by QString or int) of those. Unknown keys are ignored; a missing or null one leaves the field
 /// as it was constructed; a value of the wrong type is an error that names its path.
+/// A record with `bool Omits(std::string_view key) const` is written without the keys that it names.
 namespace fablewick::Json {
 
 using Value = boost::json::value;
@@ -148,6 +149,10 @@ void WriteValue(Writer& writer, const T& value) {
     } else if constexpr (Record<T>) {
         writer.Open('{');
         boost::mp11::mp_for_each<Fields<T>>([&](auto field) {
+            if constexpr (requires { value.Omits(field.name); }) {
+                if (value.Omits(field.name))
+                    return;
+            }
             writer.Key(field.name);
             WriteValue(writer, value.*field.pointer);
         });

@@ -84,6 +84,9 @@ struct BookLoadData {
     std::optional<AJGridAssetJSON> AssetsGridV2;
     /// The book's own currencies, by variable, that were bought before it had a snapshot to hold them.
     std::map<QString, int> WaitingCurrencies;
+
+    /// WaitingCurrencies is an addition to the format, written only when it holds something.
+    bool Omits(std::string_view key) const { return key == "WaitingCurrencies" && WaitingCurrencies.empty(); }
 };
 BOOST_DESCRIBE_STRUCT(BookLoadData, (),
                       (ID, Snapshots, SnapshotsByChapters, Finished, PlayerName, PlayerHairChoice,

@@ -94,6 +94,11 @@ struct SaveLoadData {
     chat::Data CM_Data;
     std::vector<SavedPremiumChoiceData> PremiumChoicesData;
     PurchasesData Purchases;
+
+    /// Purchases is an addition to the format, written only when it holds something.
+    bool Omits(std::string_view key) const {
+        return key == "Purchases" && Purchases.Orders.empty() && Purchases.GrantedTransactions.empty();
+    }
 };
 BOOST_DESCRIBE_STRUCT(SaveLoadData, (),
                       (VIPSubscriptionState, IsTutorialActive, Settings, Currencies, IsActiveChapter,
