@@ -12,6 +12,7 @@ TEST_P(SharedScreens, EveryWindowFitsAndAnswersToTouch) {
     input = Input::Touch;
     // Without a catalogue, start-up stays on the launch screen.
     server.web.Stall("stories.json");
+    OpenPreferences()->SetInt("ShowPolicyNew", 1);
     Launch();
     WaitUntil("the catalogue is asked for", [this] { return !server.web.requests.isEmpty(); });
     MenuUIController& menu = *GC().MenuUI;
