@@ -1,6 +1,7 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "social/Social_Module.h"
+#include "social/protocol/Social_ServerAPI.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -111,6 +112,68 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
         Tap("FirstProfile");
     WaitFor("RewardText");
     EXPECT_EQ(Gained(before), Balances(5, 1));
+}
+
+using Referrals = Journey;
+
+TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
+    arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
+    const auto user = [this]() -> Social_UserData& { return GC().DataC->Data.Social_Data.userData; };
+    const auto takeRewards = [this](int count) {
+        const int before = GC().DataC->Diamonds;
+        for (int i = 0; i < count; ++i)
+            Tap("SocialRewardWindow/TakeButton");
+        Wait(1);
+        EXPECT_FALSE(IsShown("SocialRewardWindow"));
+        return GC().DataC->Diamonds - before;
+    };
+    dataFolder = "host";
+    LaunchAsReturningPlayer();
+    WaitUntil("the host is registered", [&] { return user().id != -1; });
+    const QString code = user().referralCode;
+
+    dataFolder = "guest";
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
+    Launch();
+    Type("CodeInput", code + '\n');
+    WaitFor("SocialCodeWindow/Success");
+    Tap("SocialCodeWindow/ContinueButton");
+    WaitForStartUp();
+    EXPECT_EQ(GC().DataC->Diamonds, 40);
+    OpenBook("Harrowin_1");
+    ReadToChapterEnd();
+    EXPECT_EQ(takeRewards(1), 15);
+    Restart();
+    WaitForStartUp();
+    OpenShop();
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        Tap("Diamonds0");
+        Pay();
+        Wait(1);
+    }
+    EXPECT_EQ(takeRewards(0), 0);
+
+    dataFolder = "host";
+    Launch();
+    WaitFor("SocialRewardWindow");
+    GC().Social_ModuleC->ServerApi().SendRewardCheck();
+    EXPECT_EQ(takeRewards(3), 10 + 15 + 30);
+    Restart();
+    WaitForStartUp();
+    Tap("AccountTypeButton");
+    Tap("UpdateButton");
+    WaitFor("SocialTableRow/StoryCheck");
+    WaitFor("SocialTableRow/PayCheck");
+    EXPECT_EQ(takeRewards(0), 0);
+}
+
+TEST_F(Referrals, AServerThatIsDownHoldsNothingUp) {
+    const ScriptedWeb silent;
+    LaunchAsNewPlayer({"--set=social.url=ws://127.0.0.1:" + QString::number(silent.Port())});
+    ChooseFirstStory();
+    PassIntro();
+    NextLine();
+    EXPECT_EQ(SavedState().Social_Data.userData.id, -1);
 }
 
 } // namespace
