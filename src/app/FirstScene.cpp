@@ -1,10 +1,11 @@
 #include "app/FirstScene.h"
 
-#include "app/standins/SocialStandIn.h"
 #include "app/standins/AdNetworkStandIn.h"
 #include "app/standins/AnalyticsFiles.h"
 #include "app/standins/CloudFolder.h"
 #include "app/standins/NotificationsStandIn.h"
+#include "app/standins/PickerStandIn.h"
+#include "app/standins/SocialStandIn.h"
 #include "app/standins/StoreStandIn.h"
 #include "chatstories/authoring/ModuleC.h"
 #include "core/analytics/AB_Controller.h"
@@ -19,6 +20,7 @@
 #include "core/texts/LocalizController.h"
 #include "core/theme/Theme.h"
 #include "core/theme/ThemeController.h"
+#include "core/util/IMG2Sprite.h"
 #include "core/util/ImageDownloader.h"
 #include "economy/ads/AdController.h"
 #include "economy/ads/SponsorScreenUIC.h"
@@ -95,7 +97,9 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
 
     // Social features and chat stories.
     GC.Social_ModuleC = Add<Social_Module>(GC, Add<SocialStandIn>(platform)->Services());
-    GC.ChatStories_ModuleC = Add<chat::ModuleC>(GC);
+    auto* picker = Add<PickerStandIn>(platform.settings.Text("gallery.folder"));
+    Add<IMG2Sprite>(*picker);
+    GC.ChatStories_ModuleC = Add<chat::ModuleC>(GC, *picker);
 }
 
 FirstScene::~FirstScene() {

@@ -52,6 +52,7 @@ Settings DefaultSettings() {
         {"notifications.measureConsent", Flag, "true", "report once a run whether notifications are allowed"},
         {"cloud.folder", Text, "", "the folder that stands in for the phone's cloud; empty is cloud/ in the data folder"},
         {"cloud.available", Flag, "true", "the sign-in to saved games succeeds"},
+        {"gallery.folder", Text, "", "where the stand-in gallery opens; empty is the user's pictures"},
 
         // The social server.
         {"social.url", SocketAddress, "ws://127.0.0.1:47812", "the social server"},

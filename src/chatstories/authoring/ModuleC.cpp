@@ -27,7 +27,7 @@ LanguageSO StoryLanguages() {
 
 } // namespace
 
-ModuleC::ModuleC(GameController& gc)
+ModuleC::ModuleC(GameController& gc, PicturePicker& picker)
     : GC(gc),
       Socket({AddressOf(gc.platform.settings, "ws", "chat.port"), gc.platform.settings.Number("net.timeout"),
               [this] {
@@ -35,7 +35,7 @@ ModuleC::ModuleC(GameController& gc)
                       .AuthData(User());
               }}),
       ContentLoader(gc.platform.http, AddressOf(gc.platform.settings, "http", "chat.contentPort").toString()),
-      Language(StoryLanguages()) {}
+      Language(StoryLanguages()), Gallery(picker, Loading, Toast) {}
 
 ModuleC::~ModuleC() = default;
 

@@ -3,6 +3,7 @@
 #include "chatstories/authoring/model/ChapterSettingsGO.h"
 #include "chatstories/reading/model/Data.h"
 #include "chatstories/reading/protocol/StoryContainer.h"
+#include "chatstories/widgets/ImageFromGalery.h"
 #include "chatstories/widgets/Menus.h"
 #include "chatstories/widgets/Overlays.h"
 #include "core/texts/LanguageSO.h"
@@ -24,7 +25,7 @@ class ModuleC : public Component {
     Q_OBJECT
 
 public:
-    explicit ModuleC(GameController& gc);
+    ModuleC(GameController& gc, PicturePicker& picker);
     ~ModuleC() override;
 
     /// The record is the saved state's own, and is changed in place.
@@ -71,6 +72,7 @@ public:
     LoadingView Loading;
     DownMenu Sheet;
     DialogMenu Dialog;
+    ImageFromGalery Gallery;
 
     /// The top screens, while they are open.
     QPointer<MyLibrary> Library;
