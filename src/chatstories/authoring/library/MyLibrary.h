@@ -1,0 +1,28 @@
+#pragma once
+
+#include "chatstories/reading/model/StoryModel.h"
+#include "chatstories/widgets/Screen.h"
+
+namespace fablewick::chat {
+
+class CategoryView;
+
+/// The library: a shelf of the stories under way, a shelf for each genre, and the search.
+class MyLibrary : public Screen {
+    Q_OBJECT
+
+public:
+    using Screen::Screen;
+
+    void Init(const std::vector<StoryModel::Genre>& genres);
+    void OpenStoryPage(int storyId);
+    /// Puts a story that the player has just begun on the reading shelf.
+    void AddReadableStory(const StoryModel::TableData& row);
+    void OpenAllStories(const StoryModel::Genre& genre);
+    Q_INVOKABLE void OpenSearch();
+
+private:
+    CategoryView* readableBlock = nullptr;
+};
+
+} // namespace fablewick::chat

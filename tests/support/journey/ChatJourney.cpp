@@ -1,0 +1,32 @@
+#include "tests/support/journey/ChatJourney.h"
+
+#include "economy/ModuleHelper.h"
+#include "social/model/Social_TempSocialApiData.h"
+
+namespace fablewick {
+
+void ChatJourney::WaitForChatServer() {
+    WaitUntil("the player is registered and connected",
+              [this] { return Chat().User().id != -1 && Chat().Socket.IsConnected(); });
+}
+
+void ChatJourney::LaunchAsAuthor(const Callback<SaveLoadData&>& edit, const QStringList& moreArguments) {
+    LaunchAsReturningPlayer(edit, moreArguments);
+    WaitForChatServer();
+
+    chat::ModuleC& module = Chat();
+    Social_TempSocialApiData profile;
+    profile.id = 1000 + module.User().id;
+    profile.firstName = "Robin";
+    profile.lastName = "Quill";
+    module.Socket.BecomeAuthor(profile, {&module,
+                                         [&module](int id) {
+                                             module.User().subId = std::exchange(module.User().id, id);
+                                             module.Data()->isAuthor = true;
+                                             ModuleHelper::SaveImportantData();
+                                         },
+                                         {}});
+    WaitUntil("the player is an author", [&module] { return module.Data()->isAuthor; });
+}
+
+} // namespace fablewick
