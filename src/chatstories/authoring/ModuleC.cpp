@@ -1,5 +1,8 @@
 #include "chatstories/authoring/ModuleC.h"
 
+#include "chatstories/authoring/author/BecomeAuthor.h"
+#include "chatstories/authoring/library/BlockSetup.h"
+#include "chatstories/authoring/library/MyLibrary.h"
 #include "chatstories/widgets/Screen.h"
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"
@@ -60,15 +63,34 @@ Social_UserData& ModuleC::User() const {
 }
 
 Node* ModuleC::CreateMenuBlock(Node& parent) {
-    Node* block = parent.AddChild("ChatStoriesBlock");
-    block->SetPin(Node::TopStretch);
-    block->SetHeight(320);
-    return block;
+    return &Stage::Current().Open<BlockSetup>("ChatStoriesBlock", parent, *this)->Host();
 }
 
-void ModuleC::OpenLibrary(Action) {}
+void ModuleC::BecomeAuthorFirst(void (ModuleC::*open)(Action), Action callback) {
+    Open<BecomeAuthor>("ChatBecomeAuthor")->OpenBecomeAuthorDialog([this, open, callback] {
+        (this->*open)({});
+        Run(callback);
+    });
+}
 
-void ModuleC::OpenMyStoriesPage(Action) {}
+void ModuleC::OpenLibrary(Action callback) {
+    if (!data_->isAuthor)
+        return BecomeAuthorFirst(&ModuleC::OpenLibrary, std::move(callback));
+    Loading.Show();
+    const auto open = [this](const std::vector<StoryModel::Genre>& genres) {
+        if (Library)
+            Library->Close();
+        Library = Open<MyLibrary>("ChatLibrary");
+        Library->Init(genres);
+        Loading.Hide();
+    };
+    StoryContainer.LoadGenres({this, open, Failure()});
+}
+
+void ModuleC::OpenMyStoriesPage(Action callback) {
+    if (!data_->isAuthor)
+        return BecomeAuthorFirst(&ModuleC::OpenMyStoriesPage, std::move(callback));
+}
 
 void ModuleC::OpenConstuctor(int, int, Action) {}
 

@@ -81,6 +81,8 @@ public:
 
 private:
     void GetBadWords();
+    /// Takes the player through becoming an author, then opens the screen and runs the callback.
+    void BecomeAuthorFirst(void (ModuleC::*open)(Action), Action callback);
 
     chat::Data* data_ = nullptr;
 };

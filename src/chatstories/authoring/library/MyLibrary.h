@@ -6,6 +6,7 @@
 namespace fablewick::chat {
 
 class CategoryView;
+class SearchController;
 
 /// The library: a shelf of the stories under way, a shelf for each genre, and the search.
 class MyLibrary : public Screen {
@@ -23,6 +24,7 @@ public:
 
 private:
     CategoryView* readableBlock = nullptr;
+    SearchController* search = nullptr;
 };
 
 } // namespace fablewick::chat

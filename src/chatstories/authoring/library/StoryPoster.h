@@ -25,6 +25,9 @@ public:
     Q_INVOKABLE void OnClick() { Run(Callback<int>(onClick), storyId); }
     int StoryId() const { return storyId; }
 
+protected:
+    void OnDisable() override;
+
 private:
     void Begin(int id, const QString& name, Callback<int> openStoryPage);
     void OnPicture(const Sprite& picture);
@@ -32,6 +35,7 @@ private:
     ModuleC& module;
     int storyId = 0;
     Callback<int> onClick;
+    /// The author chose another picture, which one still on its way must not undo.
     bool replaced_ = false;
 };
 

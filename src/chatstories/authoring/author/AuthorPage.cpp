@@ -1,0 +1,144 @@
+#include "chatstories/authoring/author/AuthorPage.h"
+
+#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/authoring/author/AuthorInfoEditing.h"
+#include "chatstories/authoring/library/LibraryHelpers.h"
+#include "chatstories/authoring/library/StoryPoster.h"
+#include "core/GameController.h"
+#include "core/texts/Localiz.h"
+#include "platform/Platform.h"
+#include "platform/net/WebAddress.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Label.h"
+#include "social/model/Social_Data.h"
+
+namespace fablewick::chat {
+
+AuthorPage& AuthorPage::Open(ModuleC& module, int authorId) {
+    const Screen* screen = module.Open<Screen>("ChatAuthorScreen");
+    AuthorPage& page = Create(module, *screen->Host().Require("Content"));
+    page.Init(authorId);
+    return page;
+}
+
+AuthorPage& AuthorPage::Create(ModuleC& module, Node& container) {
+    return *Stage::Current().Open<AuthorPage>("ChatAuthorPage", container, module);
+}
+
+void AuthorPage::Init() {
+    authorId = module.User().id;
+    Host().Require("NewStoryButton")->SetActive(true);
+    Host().Require("EditButton")->SetActive(true);
+    Load([this](const StoryModel::Author& author) {
+        SetText("Stories/Count", QString::number(author.stories.size()));
+        // Editing before this would replace a description that the author has not seen.
+        Host().Require<Button>("EditButton")->SetInteractable(true);
+    });
+}
+
+void AuthorPage::Init(int author) {
+    if (author == module.User().id)
+        return Init();
+    authorId = author;
+    Load([this](const StoryModel::Author& record) {
+        SetText("Stories/Count", "0");
+        SetText("Likes/Count", "0");
+        Host().Require("EmptyState")->SetActive(record.stories.empty());
+        std::vector<int> ids = record.stories;
+        std::ranges::sort(ids);
+        for (const int id : ids)
+            module.Socket.GetTableData(id, {this, [this](const auto& row) { AddStory(row); }, {}});
+    });
+    module.Socket.GetSubscriptions(authorId,
+                                   {this, [this](const auto& lists) { ShowSubscriptions(lists); }, {}});
+}
+
+void AuthorPage::Load(Callback<const StoryModel::Author&> onAuthor) {
+    const auto show = [this, onAuthor](const std::optional<StoryModel::Author>& author) {
+        if (!author)
+            return;
+        author_ = author;
+        SetText("Name", author->name);
+        ShowAbout(author->description, author->socialRef);
+        onAuthor(*author);
+    };
+    module.Socket.GetAuthor(authorId, {this, show, module.Failure()});
+    const auto showPhoto = [this](const Sprite& photo) {
+        Host().Require<Picture>("Photo")->SetSprite(photo);
+    };
+    module.StoryContainer.LoadUserImage(authorId, {this, showPhoto, {}});
+}
+
+void AuthorPage::ShowAbout(const QString& description, const QString& socialRef) {
+    author_->description = description;
+    author_->socialRef = socialRef;
+    SetText("Description", description);
+    SetText("LinkButton/Text", socialRef);
+    Host().Require("Description")->SetActive(!description.isEmpty());
+    Host().Require("LinkButton")->SetActive(!socialRef.isEmpty());
+}
+
+void AuthorPage::AddStory(const StoryModel::TableData& row) {
+    if (row.status == StoryModel::Status::Released) {
+        StoryPoster::Create(module, *Host().Require("AuthorPosters")).Init(row, [this](int id) {
+            OpenStory(id);
+        });
+        likes_ += row.likes.size();
+        SetText("Stories/Count", QString::number(++stories_));
+        SetText("Likes/Count", QString::number(likes_));
+    }
+    Host().Require("AuthorPosters")->SetActive(stories_ > 0);
+    Host().Require("EmptyState")->SetActive(stories_ == 0);
+}
+
+void AuthorPage::ShowSubscriptions(const StoryModel::Subscriptions& lists) {
+    SetText("Followers/Count", QString::number(lists.subscribers.size()));
+    SetText("Following/Count", QString::number(lists.subscriptions.size()));
+    ShowFollowing(std::ranges::count(lists.subscribers, module.User().id,
+                                     &StoryModel::Subscriptions::User::user_id) > 0);
+}
+
+void AuthorPage::ShowFollowing(bool follows) {
+    Host().Require("SubButton")->SetActive(!follows);
+    Host().Require("UnsubButton")->SetActive(follows);
+}
+
+void AuthorPage::SetText(const char* part, const QString& text) {
+    Host().Require<Label>(part)->SetText(text);
+}
+
+void AuthorPage::OnSub() {
+    if (module.Sent(module.Socket.Subscribe(authorId)))
+        ShowFollowing(true);
+}
+
+void AuthorPage::OnUnsub() {
+    if (module.Sent(module.Socket.Unsubscribe(authorId)))
+        ShowFollowing(false);
+}
+
+void AuthorPage::OpenSocialRef() {
+    const QString link = author_->socialRef.trimmed();
+    const QUrl address(QUrl(link).isRelative() ? QString("https://" + link) : link);
+    if (IsWebAddress(address))
+        module.GC.platform.device.OpenUrl(address.toString(QUrl::FullyEncoded));
+    else
+        module.Toast.Show(Localiz::G("chat_author_bad_link"));
+}
+
+void AuthorPage::OnEdit() {
+    const auto onSave = [this](QString description, QString socialRef) { ShowAbout(description, socialRef); };
+    module.Open<AuthorInfoEditing>("ChatAuthorEditing")
+        ->Init(Host().Require<Picture>("Photo")->GetSprite(), author_->name, author_->description,
+               author_->socialRef, Bind(this, onSave));
+}
+
+void AuthorPage::OnNewStory() {
+    onNewStory ? onNewStory() : module.OpenMyStoriesPage();
+}
+
+void AuthorPage::OpenStory(int storyId) {
+    LoadAndOpenStory(module, this, storyId);
+}
+
+} // namespace fablewick::chat

@@ -1,0 +1,110 @@
+#include "chatstories/authoring/author/BecomeAuthor.h"
+
+#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/authoring/library/LibraryHelpers.h"
+#include "chatstories/authoring/model/Censor.h"
+#include "core/GameController.h"
+#include "core/texts/Localiz.h"
+#include "core/texts/LocalizController.h"
+#include "economy/ModuleHelper.h"
+#include "platform/scene/InputField.h"
+#include "platform/scene/Label.h"
+#include "social/Social_Module.h"
+#include "social/model/Social_Data.h"
+#include "social/signin/Social_API.h"
+
+namespace fablewick::chat {
+namespace {
+
+constexpr float PhotoFadeSeconds = 0.3F;
+
+} // namespace
+
+template <class Window>
+Window& BecomeAuthor::OpenWindow(const QString& templateName) {
+    return *Stage::Current().Open<Window>(templateName, Host(), module);
+}
+
+void BecomeAuthor::OpenBecomeAuthorDialog(Action action) {
+    callback = std::move(action);
+    const auto onAuthor = [this](QString name, QString photoUrl) {
+        username = std::move(name);
+        photo = std::move(photoUrl);
+        OpenInfoWindows();
+    };
+    OpenWindow<BecomeAuthorAuth>("ChatAuthorSignIn").Init(onAuthor, [this] { Close(); });
+}
+
+void BecomeAuthor::OpenInfoWindows() {
+    const auto describe = [this] {
+        OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription").Init(username, photo, [this] { End(); });
+    };
+    const auto second = [this, describe] {
+        OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorRules").Init(describe);
+    };
+    OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorWelcome").Init(second);
+}
+
+void BecomeAuthor::End() {
+    Close();
+    Run(std::exchange(callback, {}));
+}
+
+void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed) {
+    callback = std::move(onAuthor);
+    onClose = std::move(onClosed);
+    const char* network = LocalizController::ShowVk() ? "chat_auth_vk" : "chat_auth_fb";
+    Part<Label>("SignInButton/Text")
+        .SetText(Localiz::G(module.User().authorized ? "chat_continue" : network));
+}
+
+void BecomeAuthorAuth::BecomeAuthor() {
+    module.Loading.Show();
+    module.GC.Social_ModuleC->API().Auth(
+        Bind(this, [this](const std::optional<Social_TempSocialApiData>& profile) {
+            if (!profile)
+                return module.Loading.Hide();
+            module.Socket.BecomeAuthor(
+                *profile,
+                {this, [this, person = *profile](int id) { OnNewId(id, person); }, module.Failure()});
+        }));
+}
+
+void BecomeAuthorAuth::OnNewId(int id, const Social_TempSocialApiData& profile) {
+    Social_UserData& user = module.User();
+    if (user.id != id)
+        user.subId = std::exchange(user.id, id);
+    module.Data()->isAuthor = true;
+    ModuleHelper::SaveImportantData();
+    module.Loading.Hide();
+    Run(callback, QString(profile.firstName + u' ' + profile.lastName), profile.photo);
+    Host().Destroy();
+}
+
+void BecomeAuthorInfoWindow::Next() {
+    Run(callback);
+    Close();
+}
+
+void BecomeAuthorDescription::Init(const QString& name, const QString& photoUrl, Action action) {
+    callback = std::move(action);
+    Part<Label>("Name").SetText(name);
+    const auto show = [this](const Sprite& picture) {
+        auto& image = Part<Picture>("Photo");
+        image.SetSprite(picture);
+        StartRoutine(FadeIn(image, PhotoFadeSeconds));
+    };
+    module.StoryContainer.LoadImageFromUrl(photoUrl, {this, show, {}});
+}
+
+void BecomeAuthorDescription::UpdateAuthorDescription() {
+    const QString description = Part<InputField>("DescriptionInput").Text();
+    const QString socialRef = Part<InputField>("LinkInput").Text();
+    if (Censor::HaveBadWords(description, module.StoryContainer.BadWords))
+        return module.Toast.Show(Localiz::G("chat_bad_words"));
+    const bool blank = description.isEmpty() && socialRef.isEmpty();
+    if (blank || module.Sent(module.Socket.UpdateAuthorDescription(description, socialRef)))
+        Run(callback);
+}
+
+} // namespace fablewick::chat

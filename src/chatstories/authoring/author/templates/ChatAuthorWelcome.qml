@@ -1,0 +1,32 @@
+import Fablewick
+
+WindowFrame {
+    name: "ChatAuthorWelcome"
+    Node {
+        size: "0x104"
+        Card {
+            borderColor: Theme.goldDeep
+            borderWidth: 2
+            radius: 52
+            size: "104x104"
+            Icon {
+                color: Theme.gold
+                size: "56x56"
+                source: "icons/edit"
+            }
+        }
+    }
+    Title {
+        fitHeight: true
+        key: "chat_author_welcome_title"
+    }
+    Body {
+        fitHeight: true
+        key: "chat_author_welcome_text"
+    }
+    PrimaryButton {
+        handler: "Next"
+        key: "chat_next"
+        name: "NextButton"
+    }
+}

@@ -1,0 +1,24 @@
+#include "chatstories/authoring/library/LibraryHelpers.h"
+
+#include "chatstories/authoring/ModuleC.h"
+#include "core/widgets/AnimHelper.h"
+#include "platform/scene/Picture.h"
+
+namespace fablewick::chat {
+
+void LoadAndOpenStory(ModuleC& module, const QObject* owner, int storyId) {
+    module.Loading.Show();
+    const auto open = [&module, alive = QPointer(owner)](const StoryModel::Data& data) {
+        module.Loading.Hide();
+        if (alive)
+            (void)data;
+    };
+    module.StoryContainer.LoadData(storyId, {&module, open, module.Failure()});
+}
+
+Routine FadeIn(Picture& picture, float seconds) {
+    picture.setOpacity(0);
+    co_await AnimHelper::Animate(seconds, [&picture](float progress) { picture.setOpacity(progress); });
+}
+
+} // namespace fablewick::chat

@@ -1,0 +1,44 @@
+#include "chatstories/authoring/library/MyLibrary.h"
+
+#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/authoring/library/AllStoriesList.h"
+#include "chatstories/authoring/library/CategoryView.h"
+#include "chatstories/authoring/library/LibraryHelpers.h"
+#include "chatstories/authoring/library/SearchController.h"
+
+namespace fablewick::chat {
+
+void MyLibrary::Init(const std::vector<StoryModel::Genre>& genres) {
+    Node& blockContainer = Part("Content");
+    const auto addShelf = [&] {
+        return Stage::Current().Open<CategoryView>("ChatShelf", blockContainer, module);
+    };
+    const auto openStory = [this](int storyId) { OpenStoryPage(storyId); };
+    readableBlock = addShelf();
+    readableBlock->Init(openStory);
+    for (const StoryModel::Genre& genre : genres)
+        addShelf()->Init(genre, openStory,
+                         [this](const StoryModel::Genre& chosen) { OpenAllStories(chosen); });
+    Node::RebuildLayouts();
+}
+
+void MyLibrary::OpenStoryPage(int storyId) {
+    LoadAndOpenStory(module, this, storyId);
+}
+
+void MyLibrary::AddReadableStory(const StoryModel::TableData& row) {
+    readableBlock->Host().SetActive(true);
+    readableBlock->InitStory(row, [this](int storyId) { OpenStoryPage(storyId); });
+}
+
+void MyLibrary::OpenAllStories(const StoryModel::Genre& genre) {
+    module.Open<AllStoriesList>("ChatAllStories")->Init(genre);
+}
+
+void MyLibrary::OpenSearch() {
+    if (!search)
+        search = Stage::Current().Open<SearchController>("ChatSearch", Host(), module);
+    search->Host().SetActive(true);
+}
+
+} // namespace fablewick::chat

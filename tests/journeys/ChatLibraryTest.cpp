@@ -1,0 +1,135 @@
+#include "chatstories/authoring/author/AuthorPage.h"
+#include "chatstories/authoring/library/ChapterList.h"
+#include "core/texts/Localiz.h"
+#include "tests/support/journey/ChatJourney.h"
+
+namespace fablewick {
+namespace {
+
+constexpr double PosterFade = 0.7;
+
+class ChatLibrary : public ChatJourney, public testing::WithParamInterface<Phone> {
+protected:
+    ChatLibrary() { phone = GetParam(); }
+
+    bool IsRussian() const { return QString(phone.language) == u"ru"; }
+    /// The sample story of three chapters about a ferry, in the phone's language.
+    int Ferry() const { return IsRussian() ? 7 : 2; }
+    QString FerryPoster() const { return "Poster" + QString::number(Ferry()); }
+};
+INSTANTIATE_TEST_SUITE_P(, ChatLibrary, testing::Values(Phone{"en", {600, 800}}, Phones[1]),
+                         [](const auto& test) { return test.param.language; });
+
+TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
+    LaunchAsReturningPlayer();
+    WaitForChatServer();
+    const int oldId = Chat().User().id;
+    Tap("LibraryButton");
+    Screenshot("chat-author-sign-in");
+    EXPECT_EQ(Text("SignInButton/Text"), Localiz::G(IsRussian() ? "chat_auth_vk" : "chat_auth_fb"));
+    PressBack();
+    WaitUntilGone("SignInButton");
+    Screenshot("chat-menu-block");
+    EXPECT_EQ(Text("MyStoriesButton/Text"), Localiz::G("chat_bacome_author"));
+
+    Tap("LibraryButton");
+    Tap("SignInButton");
+    Tap("SignInSheet/CancelButton");
+    Tap("SignInButton");
+    EXPECT_FALSE(Chat().Data()->isAuthor);
+    Tap("FirstProfile");
+    WaitFor("ChatAuthorWelcome");
+    Screenshot("chat-author-welcome");
+    EXPECT_EQ(SavedState().Social_Data.userData.subId, oldId);
+    EXPECT_NE(SavedState().Social_Data.userData.id, oldId);
+    Tap("ChatAuthorWelcome/NextButton");
+    Screenshot("chat-author-rules");
+    Tap("ChatAuthorRules/NextButton");
+
+    Type("DescriptionInput", "No IDIOT");
+    Tap("SaveButton");
+    EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_bad_words"));
+    WaitUntilGone("ChatToast");
+    Type("DescriptionInput", "<b>Night</b> owl");
+    Type("LinkInput", "file:///etc/passwd");
+    Screenshot("chat-author-description");
+    Tap("SaveButton");
+    WaitFor(FerryPoster());
+    EXPECT_FALSE(IsShown("ReadingShelf"));
+    Tap("ChatLibrary/BackButton");
+    EXPECT_EQ(Text("MyStoriesButton/Text"), Localiz::G("chat_write_story"));
+
+    chat::AuthorPage::Open(Chat(), Chat().User().id);
+    EXPECT_EQ(Text("ChatAuthorPage/Description"), "<b>Night</b> owl");
+    EXPECT_FALSE(IsShown("SubButton"));
+    Screenshot("chat-author-own");
+    Tap("LinkButton");
+    WaitUntilGone("ChatToast");
+    Tap("EditButton");
+    Type("LinkInput", "fablewick.example/owl");
+    Tap("SaveButton");
+    Tap("LinkButton");
+    EXPECT_EQ(openedAddresses, QStringList{"https://fablewick.example/owl"});
+}
+
+TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
+    LaunchAsAuthor();
+    Chat().Data()->readingStories.push_back(
+        {.storyId = Ferry(), .unlockedCount = 2, .currentChapter = 2, .bookmark = 4, .lastEndedChapter = 3});
+    Tap("LibraryButton");
+    WaitFor("ReadingShelf/FinishedFlag");
+    WaitFor("Shelf2/Image");
+    Wait(PosterFade);
+    Screenshot("chat-library");
+    EXPECT_EQ(Text("ReadingShelf/Likes/Count"), "8");
+    const QString name = Text("ReadingShelf/Name");
+
+    Tap("Shelf1/AllButton");
+    WaitFor("ChatAllStories/" + FerryPoster() + "/Image");
+    Wait(PosterFade);
+    Screenshot("chat-all-stories");
+    PressBack();
+
+    Tap("SearchButton");
+    Tap("Genre1");
+    WaitFor("Results/" + FerryPoster() + "/Image");
+    Wait(PosterFade);
+    Screenshot("chat-search-genre");
+    Type("SearchInput", "zzz");
+    WaitFor("NothingFound");
+    Screenshot("chat-search-nothing");
+    Type("SearchInput", name);
+    WaitFor("Results/" + FerryPoster());
+    EXPECT_EQ(WaitFor("Results/Posters").ChildCount(), 1) << "each letter's search has answered by now";
+    Tap("ChatSearch/BackButton");
+    Tap("SearchButton");
+    EXPECT_EQ(Text("SearchInput"), "");
+    EXPECT_FALSE(IsShown("Results/" + FerryPoster()));
+
+    const int author = IsRussian() ? 13 : 11;
+    chat::AuthorPage::Open(Chat(), author);
+    WaitFor("AuthorPosters/" + FerryPoster() + "/Image");
+    Tap("SubButton");
+    Wait(PosterFade);
+    Screenshot("chat-author-page");
+    EXPECT_EQ(Text("Followers/Count"), "0");
+    PressBack();
+    chat::AuthorPage::Open(Chat(), author);
+    WaitFor("UnsubButton");
+    EXPECT_EQ(Text("Followers/Count"), "1");
+
+    Chat()
+        .Open<chat::ChapterList>("ChatChapterList")
+        ->Init({{Ferry(), 1, {}}, {Ferry(), 2, {}}, {Ferry(), 3, {}}}, Ferry(), {});
+    Screenshot("chat-chapter-list");
+    Tap("Chapter3");
+    Tap("Chapter2");
+    EXPECT_EQ(Chat().Reading(Ferry())->bookmark, 4) << "one is locked, and the other is the current one";
+    Tap("Chapter1");
+    WaitUntilGone("ChatChapterList");
+    EXPECT_EQ(Chat().Reading(Ferry())->currentChapter, 1);
+    EXPECT_EQ(Chat().Reading(Ferry())->bookmark, 0);
+}
+
+} // namespace
+} // namespace fablewick
