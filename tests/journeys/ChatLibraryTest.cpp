@@ -1,5 +1,7 @@
 #include "chatstories/authoring/author/AuthorPage.h"
+#include "chatstories/authoring/author/AuthorWrokshop.h"
 #include "chatstories/authoring/library/ChapterList.h"
+#include "chatstories/authoring/library/StoryRow.h"
 #include "core/texts/Localiz.h"
 #include "tests/support/journey/ChatJourney.h"
 
@@ -129,6 +131,48 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     WaitUntilGone("ChatChapterList");
     EXPECT_EQ(Chat().Reading(Ferry())->currentChapter, 1);
     EXPECT_EQ(Chat().Reading(Ferry())->bookmark, 0);
+}
+
+TEST_P(ChatLibrary, WithoutTheServerNothingIsShownAsDone) {
+    LaunchAsAuthor();
+    chat::AuthorPage::Open(Chat(), Chat().User().id);
+    WaitUntil("the author has loaded", [this] { return Text("ChatAuthorPage/Name") == u"Robin Quill"; });
+    Tap("EditButton");
+    Type("DescriptionInput", "Unsent");
+    server.SetOnline(false);
+    WaitUntil("the connection has dropped", [this] { return !Chat().Socket.IsConnected(); });
+    Tap("SaveButton");
+    EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_no_connection"));
+    EXPECT_EQ(Text("DescriptionInput"), "Unsent");
+    WaitUntilGone("ChatToast");
+    Tap("CancelButton");
+    EXPECT_FALSE(IsShown("ChatAuthorPage/Description"));
+    PressBack();
+
+    Tap("LibraryButton");
+    WaitFor("ChatToast");
+    EXPECT_FALSE(Chat().Loading.IsShown());
+    EXPECT_FALSE(IsShown("ChatLibrary"));
+}
+
+TEST_P(ChatLibrary, PostersAndRowsShowAStorysFigures) {
+    LaunchAsAuthor();
+    Node& list = *Chat().Open<chat::Screen>("ChatAuthorScreen")->Host().Require("Content");
+    chat::StoryModel::TableData row;
+    row.id = Ferry();
+    row.likes.resize(2500);
+    Stage::Current().Open<chat::StoryRow>("ChatStoryRow", list, Chat())->Init(row);
+    auto& shelf = *Stage::Current().Open<chat::AuthorWrokshop>("ChatAuthorShelf", list, Chat());
+    for (const auto& [likes, shown] : {std::pair{999U, "999"}, {1000U, "1k"}, {25999U, "25k"}}) {
+        row.likes.resize(likes);
+        shelf.Init(0);
+        shelf.OnLoad({Json::ToValue(row)});
+        EXPECT_EQ(Text("Likes/Count"), shown);
+    }
+    WaitUntil("the row names its genre",
+              [this] { return Text("ChatStoryRow/Genre") == Localiz::G("chat_genre_mystery"); });
+    EXPECT_EQ(Text("ChatStoryRow/Likes"), "2500");
+    Screenshot("chat-story-row");
 }
 
 } // namespace
