@@ -18,7 +18,7 @@ void LoadAndOpenStory(ModuleC& module, const QObject* owner, int storyId) {
 
 Routine FadeIn(Picture& picture, float seconds) {
     picture.setOpacity(0);
-    co_await AnimHelper::Animate(seconds, [&picture](float progress) { picture.setOpacity(progress); });
+    return AnimHelper::Animate(seconds, [&picture](float progress) { picture.setOpacity(progress); });
 }
 
 } // namespace fablewick::chat
