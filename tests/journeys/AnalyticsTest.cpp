@@ -53,6 +53,7 @@ TEST_F(Reporting, AFirstChapterFromADeepLinkIsReportedToItsEnd) {
 TEST_F(Reporting, APurchaseReachesAllFiveServices) {
     LaunchAsReturningPlayer();
     BuyDiamonds();
+    Tap("InformationWindow/CloseButtonBig");
     PressBack();
     EXPECT_THAT(Told("product"), IsSupersetOf({testing::StartsWith("payment "), testing::StartsWith("event OpenShop")}));
     EXPECT_THAT(Told("product", true), Contains(testing::StartsWith(R"(event CloseShop {"PlayerIdle":0,"PlayerScrolled":0,)")));

@@ -149,6 +149,7 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     for (int purchase = 0; purchase < 2; ++purchase) {
         Tap("Diamonds0");
         Pay();
+        Tap("InformationWindow/CloseButtonBig");
         Wait(1);
     }
     EXPECT_EQ(takeRewards(0), 0);

@@ -58,6 +58,11 @@ ReadingStories* ModuleC::Reading(int storyId) const {
     return found != data_->readingStories.end() ? &*found : nullptr;
 }
 
+ReadingStories& ModuleC::ReadingOf(int storyId) const {
+    ReadingStories* known = Reading(storyId);
+    return known ? *known : data_->readingStories.emplace_back(ReadingStories{.storyId = storyId});
+}
+
 Social_UserData& ModuleC::User() const {
     return GC.DataC->Data.Social_Data.userData;
 }

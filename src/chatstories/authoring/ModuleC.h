@@ -33,6 +33,8 @@ public:
     chat::Data* Data() const { return data_; }
     /// The saved reading record of a story; null when the player has not begun it.
     ReadingStories* Reading(int storyId) const;
+    /// The same, but the record is made when it is missing.
+    ReadingStories& ReadingOf(int storyId) const;
     Social_UserData& User() const;
 
     /// The mode's line in the main menu: pinned to the top of its parent, as wide as it, and 320 high.
