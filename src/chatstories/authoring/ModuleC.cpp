@@ -3,6 +3,7 @@
 #include "chatstories/authoring/author/BecomeAuthor.h"
 #include "chatstories/authoring/library/BlockSetup.h"
 #include "chatstories/authoring/library/MyLibrary.h"
+#include "chatstories/authoring/workshop/MyStoriesPage.h"
 #include "chatstories/widgets/Screen.h"
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"
@@ -95,6 +96,15 @@ void ModuleC::OpenLibrary(Action callback) {
 void ModuleC::OpenMyStoriesPage(Action callback) {
     if (!data_->isAuthor)
         return BecomeAuthorFirst(&ModuleC::OpenMyStoriesPage, std::move(callback));
+    if (MyStoriesPage)
+        MyStoriesPage->Close();
+    Loading.Show();
+    MyStoriesPage = Open<chat::MyStoriesPage>("ChatMyStoriesPage");
+    MyStoriesPage->Host().SetActive(false);
+    MyStoriesPage->Init([this] {
+        MyStoriesPage->Host().SetActive(true);
+        Loading.Hide();
+    });
 }
 
 void ModuleC::OpenConstuctor(int, int, Action) {}

@@ -20,19 +20,27 @@ struct Look {
 };
 
 const Look Looks[] = {
-    {State::Writing, "chat_status_writing", Theme::mist, {"EditButton", "ReleaseButton", "DeleteButton", "ReadButton"}},
+    {State::Writing,
+     "chat_status_writing",
+     Theme::mist,
+     {"EditButton", "ReleaseButton", "DeleteButton", "ReadButton"}},
     {State::InModeration, "chat_status_in_moderation", Theme::gold, {"PushBackButton", "ReadButton"}},
     {State::Released, "chat_status_reliased", Theme::success, {}},
-    {State::Rework, "chat_status_rework", Theme::rose,
+    {State::Rework,
+     "chat_status_rework",
+     Theme::rose,
      {"EditButton", "ReleaseButton", "DeleteButton", "FeedbackButton", "ReadButton"}},
 };
 
 } // namespace
 
-void ChapterView::Init(int number, const StoryModel::ChapterData& data, const QString& state, bool haveMainChar) {
+void ChapterView::Init(int number, const StoryModel::ChapterData& data, const QString& state,
+                       bool haveMainChar) {
     chapterNumber = number;
     chapter = data;
-    const auto write = [this](const char* label, const QString& text) { Host().Require<Label>(label)->SetText(text); };
+    const auto write = [this](const char* label, const QString& text) {
+        Host().Require<Label>(label)->SetText(text);
+    };
     Host().SetName(Format("Chapter{0}", number));
     write("ChapterName", Localiz::G("chat_chapter", {number}));
     write("Characters/Text", QString::number(std::ssize(chapter.heroesIds) - (haveMainChar ? 0 : 1)));
@@ -84,7 +92,9 @@ void ChapterView::OnRead() {
         module.Loading.Hide();
     };
     // Loading it again makes it the current chapter, under whose number its pictures are looked up.
-    const auto read = [this, shown](const auto&) { storyInfo.OnRead(chapterNumber, chapter, Bind(this, shown)); };
+    const auto read = [this, shown](const auto&) {
+        storyInfo.OnRead(chapterNumber, chapter, Bind(this, shown));
+    };
     module.Loading.Show();
     module.StoryContainer.LoadChapter(chapterNumber, {this, read, module.Failure()});
 }
@@ -93,7 +103,8 @@ void ChapterView::Release() {
     if (chapterNumber < 2)
         return CheckAndRelease();
     const auto checkPrevious = [this](const std::vector<StoryModel::ChapterTableData>& table) {
-        const auto previous = std::ranges::find(table, chapterNumber - 1, &StoryModel::ChapterTableData::chapter_number);
+        const auto previous =
+            std::ranges::find(table, chapterNumber - 1, &StoryModel::ChapterTableData::chapter_number);
         if (previous == table.end() || State::IsDraft(previous->status))
             return module.Toast.Show(Localiz::G("chat_send_previous_chapter"));
         CheckAndRelease();
@@ -104,10 +115,11 @@ void ChapterView::Release() {
 void ChapterView::CheckAndRelease() {
     const auto release = [this](bool passed, const QString& message) {
         if (passed)
-            return module.Socket.ReleaseChapter(StoryId(), chapterNumber, MovesTo(State::InModeration, "chat_chapter_sended"));
+            return module.Socket.ReleaseChapter(StoryId(), chapterNumber,
+                                                MovesTo(State::InModeration, "chat_chapter_sended"));
         module.Loading.Hide();
         module.Toast.Show(message);
-        OwnDebug::LogColor("CheckChapter " + message, OwnDebug::Colors::red);
+        OwnDebug::LogColor("CheckChapter " + message, OwnDebug::red);
     };
     module.Loading.Show();
     module.Socket.CheckChapter(StoryId(), chapterNumber, {this, release, module.Failure()});

@@ -9,6 +9,7 @@
 #include "economy/ModuleHelper.h"
 #include "economy/ads/AdController.h"
 #include "platform/Platform.h"
+#include "platform/base/Format.h"
 #include "platform/scene/Button.h"
 
 namespace fablewick::chat {
@@ -28,7 +29,8 @@ void EndBlock::Init(std::int64_t endTime, int number) {
     storyId = module.StoryContainer.Data().id;
     chapterNumber = number;
     module.Socket.GetChaptersTableData(
-        storyId, true, {this, [this, endTime](const auto& released) { Offer(released, endTime); }, module.Failure()});
+        storyId, true,
+        {this, [this, endTime](const auto& released) { Offer(released, endTime); }, module.Failure()});
 }
 
 void EndBlock::Offer(const std::vector<StoryModel::ChapterTableData>& released, std::int64_t endTime) {
@@ -62,7 +64,8 @@ Routine EndBlock::CountTime(std::int64_t unlockTime) {
             co_return;
         }
         const TimeSpan left = TimeSpan::FromSeconds(double(seconds - 1));
-        Host().Require<Label>("Timer")->SetText(Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
+        Host().Require<Label>("Timer")->SetText(
+            Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
         co_await Seconds(1);
     }
 }
@@ -106,7 +109,8 @@ void EndBlock::LoadNextChapter() {
         reading.bookmark = 0;
         ModuleHelper::SaveImportantData();
         FadeMove(0, 1);
-        scrollView.Init(storyId, next, chapter, [this] { module.Loading.Hide(); }, false);
+        scrollView.Init(
+            storyId, next, chapter, [this] { module.Loading.Hide(); }, false);
     };
     module.Loading.Show();
     module.StoryContainer.LoadChapter(chapterNumber + 1, {this, open, module.Failure()});

@@ -5,6 +5,7 @@
 #include "chatstories/widgets/ShowOn.h"
 #include "core/widgets/AnimHelper.h"
 #include "core/widgets/OnClickNotDrug.h"
+#include "platform/base/Format.h"
 
 namespace fablewick::chat {
 namespace {
@@ -21,7 +22,8 @@ const char* TemplateFor(int author) {
 
 void BubbleOnClick::Awake() {
     Host().SetBlocksPointer(true);
-    connect(Host().AddComponent<OnClickNotDrug>(), &OnClickNotDrug::onClickEvent, this, &BubbleOnClick::OnClick);
+    connect(Host().AddComponent<OnClickNotDrug>(), &OnClickNotDrug::onClickEvent, this,
+            &BubbleOnClick::OnClick);
 }
 
 void BubbleOnClick::OnClick() {
@@ -29,7 +31,8 @@ void BubbleOnClick::OnClick() {
     Host().Require("SelectedBorder")->SetActive(true);
 }
 
-ReplicaView& ReplicaView::Create(ModuleC& module, Node& container, const Message& message, Callback<int> select) {
+ReplicaView& ReplicaView::Create(ModuleC& module, Node& container, const Message& message,
+                                 Callback<int> select) {
     auto* view = Stage::Current().Open<ReplicaView>(TemplateFor(message.author), container, module);
     Node& row = view->Host();
     row.Require("Text")->SetActive(!message.IsImage());
@@ -37,7 +40,8 @@ ReplicaView& ReplicaView::Create(ModuleC& module, Node& container, const Message
     if (select)
         view->bubbleOnClick = row.Require("Bubble")->AddComponent<BubbleOnClick>(std::move(select));
     else if (message.IsImage())
-        connect(row.Require("Image")->AddComponent<OnClickNotDrug>(), &OnClickNotDrug::onClickEvent, view, &ReplicaView::ToFulscreen);
+        connect(row.Require("Image")->AddComponent<OnClickNotDrug>(), &OnClickNotDrug::onClickEvent, view,
+                &ReplicaView::ToFulscreen);
     return *view;
 }
 
