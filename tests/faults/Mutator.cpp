@@ -84,7 +84,7 @@ QByteArray Mutator::Values(const QByteArray& document, int mostChanges) {
 }
 
 void Mutator::Change(Json::Value& value, const Json::Value& other) {
-    if (value.is_object() || random_.Range(0, 10) == 0) {
+    if (random_.Range(0, 10) == 0) {
         value = nullptr;
     } else if (auto* array = value.if_array()) {
         const Json::Value last = array->empty() ? Json::Value() : array->back();

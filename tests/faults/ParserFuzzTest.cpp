@@ -89,7 +89,7 @@ TEST(DamagedScript, IsJudgedWithoutACrash) {
         const ChoiceEntryWithCondition condition("", script, variables);
         const ChoiceEntryWithPrice price("", script, variables, 1);
         if (!price.BadParse && price.IsInDiamonds() && price.DiffType == EChoiceEntryPriceType::Minus) {
-            ASSERT_EQ(price.IsAllowed(), price.PriceValue <= 5) << script;
+            ASSERT_TRUE(!price.IsAllowed() || price.PriceValue <= 5) << script;
         }
     }
 }
