@@ -65,6 +65,7 @@ Settings DefaultSettings() {
         {"chat.port", Port, "47813", "the chat-stories server's port"},
         {"chat.contentPort", Port, "3013", "the port of its content host"},
         {"chat.secure", Flag, "false", "reach both over wss and https"},
+        {"chat.tutorialStory", Integer, "1", "the story on which the constructor's tutorial is shown"},
 
         // Pages that open outside the application.
         {"links.appStore", WebAddress, "https://fablewick.example/ios", "the application's page in the iOS store"},

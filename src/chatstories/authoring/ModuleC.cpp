@@ -4,6 +4,7 @@
 #include "chatstories/authoring/library/BlockSetup.h"
 #include "chatstories/authoring/library/MyLibrary.h"
 #include "chatstories/authoring/workshop/MyStoriesPage.h"
+#include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/widgets/Screen.h"
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"
@@ -107,7 +108,12 @@ void ModuleC::OpenMyStoriesPage(Action callback) {
     });
 }
 
-void ModuleC::OpenConstuctor(int, int, Action) {}
+void ModuleC::OpenConstuctor(int storyId, int chapterNumber, Action callback) {
+    if (!Constuctor)
+        Constuctor = Open<ConstuctorController>("ChatConstructor");
+    Constuctor->Host().BringToFront();
+    Constuctor->Init(storyId, chapterNumber, std::move(callback));
+}
 
 bool ModuleC::HandleBackKey() {
     if (Loading.IsShown())

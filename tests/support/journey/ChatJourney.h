@@ -14,6 +14,22 @@ public:
     /// Until the player is registered, and the chat stories' server is connected.
     void WaitForChatServer();
 
+    // Writing a chapter: ChatWritingSteps.cpp.
+
+    /// Until the author's own chapter can be written. Taps through the tutorial, if that is due.
+    void WaitForConstructor();
+    /// As the character who is selected.
+    void WriteLine(const QString& text);
+    /// With the first avatar of the gallery. The character is selected afterwards.
+    void AddCharacter(const QString& name, bool isMain = false);
+    /// Puts a picture of that colour into the folder that the stand-in gallery shows, taps the button that opens it, picks and crops.
+    /// Launch with GalleryArguments().
+    void PickPhoto(const QString& button, QColor color);
+    QStringList GalleryArguments() const { return {"--set=gallery.folder=" + TemporaryPath({})}; }
+    void AddPicture(QColor color);
+    /// Until the constructor has closed.
+    void SaveChapter();
+
     chat::ModuleC& Chat() const { return Service<chat::ModuleC>(); }
 };
 

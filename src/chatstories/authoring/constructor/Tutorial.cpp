@@ -1,0 +1,121 @@
+#include "chatstories/authoring/constructor/Tutorial.h"
+
+#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/authoring/characters/AddWindow.h"
+#include "chatstories/authoring/characters/CharacterList.h"
+#include "chatstories/authoring/constructor/ConstuctorController.h"
+#include "chatstories/authoring/constructor/Editors.h"
+#include "core/GameController.h"
+#include "core/texts/Localiz.h"
+#include "economy/ModuleHelper.h"
+#include "platform/Platform.h"
+#include "platform/scene/Label.h"
+
+namespace fablewick::chat {
+namespace {
+
+struct Page {
+    /// The part of the demonstration that the page speaks of, if any.
+    const char* spotlight;
+    /// The page lies at the top where it would otherwise cover that part.
+    bool atTop = false;
+};
+
+constexpr Page pages[] = {
+    {nullptr}, {"AddMainButton"}, {"WriteButton"}, {"Hero0"}, {"AddHeroButton"}, {"PictureButton"},
+    {nullptr}, {"EditMenu", true}, {"Hero2"}, {nullptr}, {"Header/ReadButton"}, {"Header/SaveButton"},
+};
+constexpr int PageCount = int(std::size(pages));
+
+constexpr auto JulietsLines = "Art thou gone so? love, lord, ay, husband, friend!\n"
+                              "I must hear from thee every day in the hour,\n"
+                              "For in a minute there are many days:\n"
+                              "O, by this count I shall be much in years\n"
+                              "Ere I again behold my Romeo!";
+
+} // namespace
+
+void Tutorial::Init(int storyId, int chapterNumber) {
+    originalStoryId = storyId;
+    originalChapterNumber = chapterNumber;
+    // Without the template story the pages still turn, or nobody could begin to write.
+    module.StoryContainer.Reset();
+    constuctor = module.Open<ConstuctorController>("ChatConstructor", false);
+    constuctor->Host().SetName("Demonstration");
+    const int tutorialStoryId = module.GC.platform.settings.Integer("chat.tutorialStory");
+    constuctor->Init(tutorialStoryId, 1, {}, [this] { constuctor->CharacterList().Init(); });
+    Host().BringToFront();
+    ShowPage();
+}
+
+void Tutorial::NextPage() {
+    OnNext();
+    if (counter + 1 < PageCount) {
+        ++counter;
+        ShowPage();
+    }
+}
+
+void Tutorial::OnNext() {
+    const StoryModel::Data::Hero juliet{2, "Juliet", "hero_2"};
+    const auto say = [this](const StoryModel::ChapterData::Replica& replica, int place) { constuctor->ShowReplica(replica, place); };
+    switch (counter) {
+    case 1: return constuctor->CharacterList().AddHero({1, "Romeo", "hero_1"});
+    case 2: return say({1, 1, "text", "Farewell, farewell! one kiss, and I'll descend.", ""}, 0);
+    case 3: return say({2, 0, "text", "He goeth down", ""}, 1);
+    case 4:
+        constuctor->CharacterList().AddHero(juliet);
+        return say({3, 2, "text", JulietsLines, ""}, 2);
+    case 5: return say({5, 0, "image", "", "image_0"}, 3);
+    case 6: return constuctor->EditMenu().Show();
+    case 7: return constuctor->EditMenu().Close();
+    case 8: {
+        AddWindow* window = &constuctor->AddWindow();
+        const auto fill = [window, juliet](const Sprite& picture) { window->Init(juliet, picture, {}, {}); };
+        fill({});
+        window->Show();
+        return module.StoryContainer.LoadHeroImage(juliet.id, juliet.imageName, {window, fill});
+    }
+    case 9: return constuctor->AddWindow().Close();
+    case 11: return Finish();
+    }
+}
+
+void Tutorial::ShowPage() {
+    const Page& page = pages[counter];
+    Part<Label>("Page/Text").SetText(Localiz::G("chat_tutorial_" + QString::number(counter)));
+    Part<Label>("Page/Number").SetText(Format("{0} / {1}", counter + 1, PageCount));
+    Node& plate = Part("Page");
+    // A window in the middle leaves room only at the very bottom.
+    const qreal lift = constuctor->AddWindow().IsOpen() ? 8 : 92;
+    plate.SetPin(page.atTop ? Node::Top : Node::Bottom);
+    plate.SetAnchoredPosition({0, page.atTop ? -lift : lift});
+
+    target_ = page.spotlight ? constuctor->Host().Find(page.spotlight) : nullptr;
+    Part("Spotlight").SetActive(!target_.isNull());
+}
+
+void Tutorial::Update(float) {
+    // The demonstration's layout moves as it loads, so the ring follows its part.
+    if (!target_) return;
+    const QPointF toCentre = QPointF(0.5, 0.5) - target_->Pivot();
+    Node& ring = Part("Spotlight");
+    ring.SetSize(target_->Size() + QSizeF(10, 10));
+    ring.SetWorldPosition(target_->WorldPosition() + QPointF(toCentre.x() * target_->Width(), toCentre.y() * target_->Height()));
+}
+
+void Tutorial::Finish() {
+    module.Data()->toturialPassed = true;
+    ModuleHelper::SaveImportantData();
+    module.StoryContainer.Reset();
+    const auto end = [this] {
+        constuctor->Close();
+        Close();
+    };
+    module.Constuctor->Init(originalStoryId, originalChapterNumber, end, [this, end] {
+        end();
+        module.Constuctor->Close();
+    });
+}
+
+} // namespace fablewick::chat

@@ -1,0 +1,194 @@
+#include "chatstories/reading/protocol/ContentPaths.h"
+#include "core/texts/Localiz.h"
+#include "localserver/chat/ChatServer.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/ScrollArea.h"
+#include "tests/support/journey/ChatJourney.h"
+
+namespace fablewick {
+namespace {
+
+namespace StoryModel = chat::StoryModel;
+namespace Paths = chat::ContentPaths;
+
+struct ChatConstructor : ChatJourney {
+    void CreateStory(bool tutorialPassed = true) {
+        LaunchAsAuthor({}, GalleryArguments());
+        Chat().Data()->toturialPassed = tutorialPassed;
+        Chat().Socket.CreateStory(1, "The Night Bus", "", "en", Sprite::Builtin("chat/default_hero_image"), {&Chat(), [this](int id) { story = id; }, {}});
+        WaitUntil("the story exists", [this] { return story != 0; });
+    }
+    void Open() {
+        Chat().OpenConstuctor(story, 1);
+        WaitForConstructor();
+    }
+    server::ChatStore& Store() { return server.Real().Chat().store; }
+    void WaitForStored(const QString& expected) {
+        WaitUntil("the server has " + expected, [&] {
+            const auto chapter = Store().files.Read<StoryModel::ChapterData>(Paths::ChapterData(story, 1));
+            QStringList lines;
+            for (const auto& message : chapter->replicas) lines << QString::number(message.author) + u':' + message.text + message.imageName;
+            return lines.join(u'|') == expected;
+        });
+    }
+    std::vector<Node*> Messages() { return Get<ScrollArea>("Constructor/Messages").Content().Children(); }
+    void Choose(int message, const QString& button) {
+        Tap(*Messages().at(message)->Require("Bubble"));
+        if (!button.isEmpty()) Tap("EditMenu/" + button);
+    }
+    void SaveText(const QString& text) {
+        Type("ReplicaEditor/Input", text);
+        Tap("ReplicaEditor/SaveButton");
+    }
+    void ExpectToast(const char* key) {
+        WaitUntil(key, [&] {
+            return std::ranges::any_of(FindAll("ChatToast/Text"), [&](Node* text) { return text->AccessibleName() == Localiz::G(key); });
+        });
+        Tap("ChatToast");
+        WaitUntilGone("ChatToast");
+    }
+
+    int story = 0;
+};
+
+struct ChatConstructorScreens : ChatConstructor, testing::WithParamInterface<Phone> {
+    ChatConstructorScreens() { phone = GetParam(); }
+};
+ON_EVERY_PHONE(ChatConstructorScreens);
+
+TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndSaved) {
+    CreateStory(false);
+    Chat().OpenConstuctor(story, 1);
+    for (int page = 0; page < 12; ++page) {
+        WaitUntil("the page can be read", [this] { return !Chat().Loading.IsShown(); });
+        if (page == 1 || page == 5 || page == 7 || page == 9) Screenshot("chat-tutorial-" + QString::number(page));
+        PressBack();
+        Tap("Tutorial/NextButton");
+    }
+    EXPECT_TRUE(SavedState().CM_Data.toturialPassed);
+    WaitForConstructor();
+    Screenshot("chat-constructor-empty");
+
+    WriteLine("Midnight.");
+    AddCharacter("Ada", true);
+    WriteLine("<b>Привет</b>");
+    AddCharacter("Bram");
+    AddPicture(Qt::darkCyan);
+    Choose(0, "AboveButton");
+    SaveText("First");
+    Choose(1, "EditButton");
+    Screenshot("chat-constructor-text-editor");
+    SaveText("One o'clock.");
+    Choose(2, "BelowButton");
+    Type("ReplicaEditor/Input", "The end");
+    Tap("ReplicaEditor/AtEndButton");
+    Choose(0, "RemoveButton");
+    Choose(2, {});
+    Screenshot("chat-constructor-menu");
+    Tap("EditMenu/EditButton");
+    PickPhoto("ImageEditor/PickButton", Qt::darkRed);
+    Screenshot("chat-constructor-picture-editor");
+    Tap("ImageEditor/SaveButton");
+    Tap("Constructor/WriteButton");
+    EXPECT_FALSE(Get<Button>("BigInput/SendButton").IsInteractable());
+    Screenshot("chat-constructor-input");
+    Tap("BigInput/CloseButton");
+
+    Hold("Constructor/Hero2", 0.7);
+    Tap("AddWindow/AvatarButton");
+    Tap("Button " + Localiz::G("chat_gallery"));
+    Tap("AvatarGallery/TabButton1");
+    WaitFor("Roof/Avatar[1]");
+    WaitUntilGone("Roof/Spinner");
+    Screenshot("chat-avatar-gallery");
+    Tap("Roof/Avatar[1]");
+    EXPECT_EQ(Text("AddWindow/Name"), "Theo");
+    Tap("AddWindow/OkButton");
+
+    Tap("Constructor/ReadButton");
+    WaitFor("ClickToStart");
+    PressBack();
+    SaveChapter();
+    WaitForStored("0:One o'clock.|1:<b>Привет</b>|2:image_0|0:The end");
+    Open();
+    EXPECT_EQ(Text("Constructor/Hero2/Name"), "Theo");
+    WaitUntil("the picture is back", [this] { return bool(Chat().StoryContainer.ChapterImage("image_0")); });
+    EXPECT_GT(Chat().StoryContainer.ChapterImage("image_0").Image().pixelColor(9, 9).red(), 100);
+}
+
+TEST_F(ChatConstructor, WorkStaysWhenItCannotBeSavedUntilTheAuthorLeavesOnPurpose) {
+    CreateStory();
+    Open();
+    WriteLine("You idiot");
+    ExpectToast("chat_bad_words");
+    Tap("Constructor/Header/SaveButton");
+    ExpectToast("chat_unsent_message");
+    EXPECT_EQ(Text("BigInput/Input"), "You idiot");
+    Type("BigInput/Input", "You dear");
+    Tap("BigInput/SendButton");
+
+    server.SetOnline(false);
+    Tap("Constructor/Header/SaveButton");
+    ExpectToast("chat_no_connection");
+    EXPECT_EQ(Messages().size(), 1u);
+    PressBack();
+    Tap("Button " + Localiz::G("chat_leave_unsaved"));
+    WaitUntilGone("Constructor");
+}
+
+TEST_F(ChatConstructor, APublishedChapterIsSavedAsChangesAndOneInModerationNotAtAll) {
+    CreateStory();
+    Open();
+    WriteLine("a");
+    WriteLine("b");
+    SaveChapter();
+    WaitForStored("0:a|0:b");
+
+    Store().SetStatus(story, 1, StoryModel::Status::Released);
+    Open();
+    Choose(0, "RemoveButton");
+    AddPicture(Qt::blue);
+    Choose(0, "AboveButton");
+    SaveText("c");
+    SaveChapter();
+    ExpectToast("chat_saved_in_part");
+    WaitForStored("0:b|0:image_0|0:c");
+
+    Store().SetStatus(story, 1, StoryModel::Status::InModeration);
+    Open();
+    WriteLine("d");
+    SaveChapter();
+    ExpectToast("chat_not_saved_in_moderation");
+    WaitForStored("0:b|0:image_0|0:c");
+}
+
+TEST_F(ChatConstructor, ReplayingTheTutorialKeepsTheChapterEvenWithoutItsTemplate) {
+    arguments << "--set=chat.tutorialStory=999";
+    CreateStory();
+    Open();
+    WriteLine("kept");
+    AddCharacter("Bram");
+    WriteLine("dropped");
+    Tap("Constructor/TutorialButton");
+    ExpectToast("chat_no_connection");
+    for (int page = 0; page < 12; ++page) Tap("Tutorial/NextButton");
+    WaitForConstructor();
+    EXPECT_EQ(Messages().size(), 2u);
+
+    Hold("Constructor/Hero2", 0.7);
+    Tap("AddWindow/PutAsideButton");
+    WaitForConstructor();
+    EXPECT_FALSE(IsShown("Constructor/Hero2"));
+    Choose(1, "EditButton");
+    Tap("ReplicaEditor/CancelButton");
+    Hold("Constructor/Hero2", 0.7);
+    Tap("AddWindow/DeleteButton");
+    Tap("ConfirmButton");
+    WriteLine("last");
+    EXPECT_EQ(Messages().size(), 2u);
+    SaveChapter();
+    WaitForStored("0:kept|0:last");
+}
+
+} // namespace
+} // namespace fablewick
