@@ -3,6 +3,7 @@
 #include "chatstories/authoring/ModuleC.h"
 #include "chatstories/authoring/characters/AvatarGallery.h"
 #include "chatstories/authoring/characters/CharacterList.h"
+#include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/authoring/model/ChapterEditor.h"
 #include "core/texts/Localiz.h"
 #include "platform/scene/InputField.h"

@@ -143,6 +143,7 @@ void ConstuctorController::ShowChanged() {
 void ConstuctorController::OnSelect(int index) {
     scrollView->SelectedReplicaIndex = index;
     OwnDebug::LogFormat("OnSelect: {0}, hero: {1}", index, Selected().author);
+    scrollView->UnselectAll();
     bigInput->Close();
     editMenu->Init(!Selected().IsImage());
     editMenu->Show();

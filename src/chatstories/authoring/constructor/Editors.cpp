@@ -2,7 +2,7 @@
 
 #include "chatstories/authoring/ModuleC.h"
 #include "chatstories/authoring/constructor/ConstuctorController.h"
-#include "core/theme/Theme.h"
+#include "chatstories/widgets/LetterCounter.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/InputField.h"
@@ -12,19 +12,17 @@ namespace fablewick::chat {
 namespace {
 
 constexpr auto counterFormat = "{0}/{1}";
-constexpr QColor activeColor = Theme::gold;
-constexpr QColor defaultColor = Theme::mist;
 
 } // namespace
 
 void BigInput::Awake() {
-    Part<InputField>("Input").SetCharacterLimit(module.ChapterSettings.MaxCharInReplicaLimit);
+    input = Host().AddComponent<LetterCounter>(module.ChapterSettings.MaxCharInReplicaLimit);
     OnChange();
 }
 
 void BigInput::Open() {
     Show();
-    Part<InputField>("Input").Focus();
+    input->Open();
 }
 
 void BigInput::Setup(const QString& heroName, const Sprite& heroImage) {
@@ -32,24 +30,16 @@ void BigInput::Setup(const QString& heroName, const Sprite& heroImage) {
     Part<Picture>("HeroImage").SetSprite(heroImage);
 }
 
-QString BigInput::InputText() const { return Part<InputField>("Input").Text(); }
+QString BigInput::InputText() const { return input->InputText(); }
 
 void BigInput::SetInputText(const QString& text) {
-    Part<InputField>("Input").SetText(text);
+    input->SetInputText(text);
     OnChange();
 }
 
 void BigInput::OnSend() { module.Constuctor->AddTextReplica(); }
 
-void BigInput::OnChange() {
-    const int length = int(InputText().size());
-    const QColor color = length > 0 ? activeColor : defaultColor;
-    Part<Button>("SendButton").SetInteractable(length > 0);
-    Part<Picture>("SendButton/Icon").SetColor(color);
-    auto& countText = Part<Label>("Counter");
-    countText.SetColor(color);
-    countText.SetText(Format(counterFormat, length, module.ChapterSettings.MaxCharInReplicaLimit));
-}
+void BigInput::OnChange() { Part<Button>("SendButton").SetInteractable(!InputText().isEmpty()); }
 
 void ReplicaEditor::Init(const QString& initial, Callback<int> save, int saveIndex) {
     onSave = std::move(save);

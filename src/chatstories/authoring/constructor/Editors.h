@@ -5,6 +5,8 @@
 
 namespace fablewick::chat {
 
+class LetterCounter;
+
 /// The input at the bottom, in which the next message is typed. Closing it keeps the text.
 class BigInput : public Panel {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    LetterCounter* input = nullptr;
 };
 
 /// Edits a text message, or takes one that is to be inserted.

@@ -4,7 +4,7 @@ import Fablewick
 Button {
  property alias icon: mark.source
  property alias key: label.key
- property color tint: Theme.light
+ property alias tint: mark.color
  property alias turn: mark.localRotation
  flex: 1
  size: "0x84"
@@ -13,12 +13,12 @@ Button {
  Icon {
  id: mark
  at: "0,16"
- color: parent.tint
+ color: Theme.light
  size: "30x30" 
 }
  Caption {
  id: label
- color: parent.tint
+ color: Theme.light
  fontSize: Theme.smallSize
  lineSpacing: 1.1
  pin: Node.BottomStretch
