@@ -96,7 +96,7 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
 
     Hold("Constructor/Hero2", 0.7);
     Tap("AddWindow/AvatarButton");
-    Tap("Button " + Localiz::G("chat_gallery"));
+    TapInSheet("chat_gallery");
     Tap("AvatarGallery/TabButton1");
     WaitFor("Roof/Avatar[1]");
     WaitUntilGone("Roof/Spinner");
@@ -132,7 +132,7 @@ TEST_F(ChatConstructor, WorkStaysWhenItCannotBeSavedUntilTheAuthorLeavesOnPurpos
     ExpectToast("chat_no_connection");
     EXPECT_EQ(Messages().size(), 1u);
     PressBack();
-    Tap("Button " + Localiz::G("chat_leave_unsaved"));
+    TapInSheet("chat_leave_unsaved");
     WaitUntilGone("Constructor");
 }
 

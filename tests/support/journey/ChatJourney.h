@@ -18,6 +18,8 @@ public:
 
     /// Until the author's own chapter can be written. Taps through the tutorial, if that is due.
     void WaitForConstructor();
+    /// The row of the bottom sheet that has the text of that key.
+    void TapInSheet(const QString& key);
     /// As the character who is selected.
     void WriteLine(const QString& text);
     /// With the first avatar of the gallery. The character is selected afterwards.

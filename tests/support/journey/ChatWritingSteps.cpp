@@ -9,6 +9,12 @@ void ChatJourney::WaitForConstructor() {
     WaitUntil("the chapter is open", [this] { return !Chat().Loading.IsShown() && !IsShown("Tutorial"); });
 }
 
+void ChatJourney::TapInSheet(const QString& key) {
+    const Node& sheet = WaitFor("ChatDownMenu/Menu");
+    WaitUntil("the sheet has slid in", [&] { return sheet.Pivot().y() == 0; });
+    Tap("Button " + Localiz::G(key));
+}
+
 void ChatJourney::WriteLine(const QString& text) {
     Tap("Constructor/WriteButton");
     Type("BigInput/Input", text);
@@ -19,7 +25,7 @@ void ChatJourney::AddCharacter(const QString& name, bool isMain) {
     Tap(isMain ? "Constructor/AddMainButton" : "Constructor/AddHeroButton");
     Type("AddWindow/Name", name);
     Tap("AddWindow/AvatarButton");
-    Tap("Button " + Localiz::G("chat_gallery"));
+    TapInSheet("chat_gallery");
     WaitFor("AvatarGallery/Avatar");
     WaitUntilGone("AvatarGallery/Avatar/Spinner");
     Tap("AvatarGallery/Avatar");

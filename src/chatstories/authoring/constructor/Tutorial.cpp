@@ -14,18 +14,11 @@
 namespace fablewick::chat {
 namespace {
 
-struct Page {
-    /// The part of the demonstration that the page speaks of, if any.
-    const char* spotlight;
-    /// The page lies at the top where it would otherwise cover that part.
-    bool atTop = false;
-};
-
-constexpr Page pages[] = {
-    {nullptr}, {"AddMainButton"}, {"WriteButton"}, {"Hero0"}, {"AddHeroButton"}, {"PictureButton"},
-    {nullptr}, {"EditMenu", true}, {"Hero2"}, {nullptr}, {"Header/ReadButton"}, {"Header/SaveButton"},
-};
-constexpr int PageCount = int(std::size(pages));
+/// For each page, the part of the demonstration that it speaks of, if any.
+constexpr const char* spotlights[] = {nullptr, "AddMainButton", "WriteButton", "Hero0", "AddHeroButton", "PictureButton", nullptr, "EditMenu", "Hero2", nullptr, "Header/ReadButton", "Header/SaveButton"};
+constexpr int PageCount = int(std::size(spotlights));
+/// The demonstration's messages end above the pages.
+constexpr qreal RoomForPages = 236;
 
 constexpr auto JulietsLines = "Art thou gone so? love, lord, ay, husband, friend!\n"
                               "I must hear from thee every day in the hour,\n"
@@ -42,6 +35,8 @@ void Tutorial::Init(int storyId, int chapterNumber) {
     module.StoryContainer.Reset();
     constuctor = module.Open<ConstuctorController>("ChatConstructor", false);
     constuctor->Host().SetName("Demonstration");
+    Node& canvas = *constuctor->Host().Require("Canvas");
+    canvas.SetOffsets({0, RoomForPages}, canvas.OffsetMax());
     const int tutorialStoryId = module.GC.platform.settings.Integer("chat.tutorialStory");
     constuctor->Init(tutorialStoryId, 1, {}, [this] { constuctor->CharacterList().Init(); });
     Host().BringToFront();
@@ -82,16 +77,12 @@ void Tutorial::OnNext() {
 }
 
 void Tutorial::ShowPage() {
-    const Page& page = pages[counter];
     Part<Label>("Page/Text").SetText(Localiz::G("chat_tutorial_" + QString::number(counter)));
     Part<Label>("Page/Number").SetText(Format("{0} / {1}", counter + 1, PageCount));
-    Node& plate = Part("Page");
     // A window in the middle leaves room only at the very bottom.
-    const qreal lift = constuctor->AddWindow().IsOpen() ? 8 : 92;
-    plate.SetPin(page.atTop ? Node::Top : Node::Bottom);
-    plate.SetAnchoredPosition({0, page.atTop ? -lift : lift});
+    Part("Page").SetAnchoredPosition({0, constuctor->AddWindow().IsOpen() ? 8.0 : 108.0});
 
-    target_ = page.spotlight ? constuctor->Host().Find(page.spotlight) : nullptr;
+    target_ = spotlights[counter] ? constuctor->Host().Find(spotlights[counter]) : nullptr;
     Part("Spotlight").SetActive(!target_.isNull());
 }
 

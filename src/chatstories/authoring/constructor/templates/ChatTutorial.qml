@@ -12,6 +12,7 @@ Node {
 }
  Plate {
  name: "Page"
+pin: Node.Bottom
  fitHeight: true
  size: "483x0"
   VerticalLayout {
