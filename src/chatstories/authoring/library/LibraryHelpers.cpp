@@ -1,6 +1,7 @@
 #include "chatstories/authoring/library/LibraryHelpers.h"
 
 #include "chatstories/authoring/ModuleC.h"
+#include "chatstories/reading/page/StoryPage.h"
 #include "core/widgets/AnimHelper.h"
 #include "platform/scene/Picture.h"
 
@@ -11,7 +12,7 @@ void LoadAndOpenStory(ModuleC& module, const QObject* owner, int storyId) {
     const auto open = [&module, alive = QPointer(owner)](const StoryModel::Data& data) {
         module.Loading.Hide();
         if (alive)
-            (void)data;
+            module.Open<StoryPage>("ChatStoryPage")->Init(data);
     };
     module.StoryContainer.LoadData(storyId, {&module, open, module.Failure()});
 }

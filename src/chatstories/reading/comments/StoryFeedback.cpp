@@ -1,36 +1,66 @@
 #include "chatstories/reading/comments/StoryFeedback.h"
 
 #include "chatstories/authoring/ModuleC.h"
+#include "platform/scene/Label.h"
 
 namespace fablewick::chat {
+namespace {
+
+class FeedbackView : public NodeComponent {
+public:
+    void Init(const QString& message, const QString& remark) {
+        auto* replicaText = Host().Require<Label>("Replica");
+        replicaText->SetText(message);
+        // A picture, or a message deleted since, has no text for a bubble.
+        replicaText->Parent()->SetActive(!message.isEmpty());
+        Host().Require<Label>("Remark")->SetText(remark);
+    }
+};
+
+} // namespace
 
 void StoryFeedback::Init(int chapterNumber) {
-    module.StoryContainer.LoadChapter(
-        chapterNumber, {this, [this, chapterNumber](const auto& chapter) { LoadRemarks(chapterNumber, chapter); }, module.Failure()});
+    filling_ = std::make_unique<QObject>();
+    Part("Rows").DestroyChildren();
+    Part("EmptyState").SetActive(false);
+    Part("Spinner").SetActive(true);
+    const auto load = [this, chapterNumber](const auto& chapter) { LoadRemarks(chapterNumber, chapter); };
+    const auto onFailure = [this] {
+        Part("Spinner").SetActive(false);
+        module.ReportFailure();
+    };
+    module.StoryContainer.LoadChapter(chapterNumber, {filling_.get(), load, onFailure});
 }
 
 void StoryFeedback::LoadRemarks(int chapterNumber, const StoryModel::ChapterData& chapter) {
     const auto showMain = [this](const StoryModel::ModerationFeedback& feedback) {
         if (!feedback.comments.empty())
-            AddRow("Main info", feedback.comments.front().comment).SetSiblingIndex(0);
+            AddRow("ChatMainRemark", "Main info", feedback.comments.front().comment);
     };
-    const auto showRemarks = [this, messages = chapter.replicas](const StoryModel::ModerationFeedback& feedback) {
+    const auto showRemarks = [this, replicas = chapter.replicas](const StoryModel::ModerationFeedback& feedback) {
         for (const auto& remark : feedback.comments) {
-            const auto message = std::ranges::find(messages, remark.id, &StoryModel::ChapterData::Replica::id);
-            AddRow(message != messages.end() ? message->text : QString(), remark.comment);
+            const auto replica = std::ranges::find(replicas, remark.id, &StoryModel::ChapterData::Replica::id);
+            AddRow("ChatRemark", replica != replicas.end() ? replica->text : QString(), remark.comment);
         }
+        EndWait();
     };
-    // Either file may not exist.
-    module.StoryContainer.LoadModerationFeedback(0, {this, showMain});
-    module.StoryContainer.LoadModerationFeedback(chapterNumber, {this, showRemarks});
+    const auto onFailure = [this] {
+        EndWait();
+        module.ReportFailure();
+    };
+    // Most stories have no main remark, and so no file for it.
+    module.StoryContainer.LoadModerationFeedback(0, {filling_.get(), showMain, {}});
+    module.StoryContainer.LoadModerationFeedback(chapterNumber, {filling_.get(), showRemarks, onFailure});
 }
 
-Node& StoryFeedback::AddRow(const QString& replicaText, const QString& commentText) {
+void StoryFeedback::AddRow(const char* templateName, const QString& message, const QString& remark) {
+    Stage::Current().Open<FeedbackView>(templateName, Part("Rows"))->Init(message, remark);
     Part("EmptyState").SetActive(false);
-    Node& row = *Stage::Current().Instantiate("ChatFeedbackView", Part("Content"));
-    row.Require<Label>("ReplicaText")->SetText(replicaText);
-    row.Require<Label>("CommentText")->SetText(commentText);
-    return row;
+}
+
+void StoryFeedback::EndWait() {
+    Part("Spinner").SetActive(false);
+    Part("EmptyState").SetActive(Part("Rows").ChildCount() == 0);
 }
 
 } // namespace fablewick::chat

@@ -5,7 +5,8 @@
 
 namespace fablewick::chat {
 
-/// What the moderators wrote about a chapter of the container's current story.
+/// What the moderators wrote about a chapter of the current story:
+/// `module.Open<StoryFeedback>("ChatStoryFeedback")->Init(chapterNumber)`.
 class StoryFeedback : public Screen {
     Q_OBJECT
 
@@ -16,7 +17,11 @@ public:
 
 private:
     void LoadRemarks(int chapterNumber, const StoryModel::ChapterData& chapter);
-    Node& AddRow(const QString& replicaText, const QString& commentText);
+    void AddRow(const char* templateName, const QString& message, const QString& remark);
+    void EndWait();
+
+    /// Owns the requests about the present chapter, so that those about an earlier one are dropped.
+    std::unique_ptr<QObject> filling_;
 };
 
 } // namespace fablewick::chat

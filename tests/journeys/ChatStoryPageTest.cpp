@@ -1,0 +1,195 @@
+#include "chatstories/reading/comments/StoryFeedback.h"
+#include "chatstories/reading/protocol/ContentPaths.h"
+#include "core/texts/Localiz.h"
+#include "localserver/chat/ChatServer.h"
+#include "platform/scene/Button.h"
+#include "tests/support/journey/ChatJourney.h"
+
+namespace fablewick {
+namespace {
+
+constexpr int Ferry = 2;
+constexpr int ForAdults = 5;
+
+class ChatStoryPage : public ChatJourney {
+protected:
+    void OpenPage(int storyId) {
+        if (!IsShown("ChatLibrary"))
+            Tap("LibraryButton");
+        Tap("Poster" + QString::number(storyId));
+        WaitUntil("the page to be filled", [this] {
+            return Get<Button>("ChatStoryPage/ReadButton").IsInteractable() && Get<Button>("CommentsButton").IsInteractable();
+        });
+    }
+    void WaitForText(const QString& path, const QString& text) {
+        WaitUntil(path + " to show " + text, [&] { return Text(path) == text; });
+    }
+    void Read(const QString& button = "ChatStoryPage/ReadButton") {
+        Tap(button);
+        WaitUntilGone("ChatStoryPage");
+        WaitFor("ChatStoryChat");
+    }
+    void LoseConnection() {
+        server.SetOnline(false);
+        WaitUntil("the connection to drop", [this] { return !Chat().Socket.IsConnected(); });
+    }
+    server::Records& Stored() { return server.Real().Chat().store.records; }
+};
+
+class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInterface<Phone> {};
+INSTANTIATE_TEST_SUITE_P(, ChatStoryPageScreens, testing::Values(Phone{"en", {600, 800}}, Phones[1]), [](const auto& test) { return test.param.language; });
+
+TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
+    phone = GetParam();
+    const int story = QString(phone.language) == u"ru" ? 7 : Ferry;
+    LaunchAsAuthor();
+    OpenPage(story);
+    EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"), Localiz::G("story_read"));
+    EXPECT_EQ(Text("ChaptersButton/Text"), Localiz::G("chat_story_chapters", {1, 3}));
+    Tap("ChatStoryPage/LikeButton");
+    EXPECT_EQ(Text("ChatStoryPage/LikeButton/Count"), "9");
+    Screenshot("chat-story-page");
+
+    Tap("CommentsButton");
+    Type("ChatComments/Input", "<b>Lovely</b>");
+    Tap("ChatComments/SendButton");
+    EXPECT_EQ(Text("ChatComment[2]/Message"), "<b>Lovely</b>");
+    EXPECT_EQ(Text("ChatComments/Input"), "");
+    WaitForText("RepliesButton/Count", "1");
+    Screenshot("chat-comments");
+
+    Tap("RepliesButton");
+    Tap("ChatCommentPage/LikeButton");
+    Tap("ReplyButton");
+    Type("ChatCommentPage/Input", "Twice");
+    Tap("ChatCommentPage/SendButton");
+    EXPECT_EQ(Text("ChatSubComment[1]/Message"), "Twice");
+    Screenshot("chat-replies");
+    Tap("ChatCommentPage/BackButton");
+    WaitForText("RepliesButton/Count", "2");
+    EXPECT_EQ(Text("ChatComment/LikeButton/Count"), "4");
+    Tap("ChatComment[1]");
+    WaitFor("ChatCommentPage/EmptyState");
+    EXPECT_FALSE(IsShown("ChatSubComment"));
+    PressBack();
+    WaitUntilGone("ChatCommentPage");
+    PressBack();
+
+    Read();
+    EXPECT_TRUE(IsShown("ReadingShelf/Poster" + QString::number(story)));
+    PressBack();
+    OpenPage(story);
+    EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"), Localiz::G("chat_continue"));
+    EXPECT_EQ(Text("ChatStoryPage/LikeButton/Count"), "9");
+    EXPECT_EQ(Text("Viewers/Count"), "17");
+    Tap("AuthorButton");
+    WaitFor("ChatAuthorPage");
+    EXPECT_FALSE(IsShown("ChatStoryPage"));
+}
+
+TEST_F(ChatStoryPage, TheAgeGateIsPassedOnce) {
+    LaunchAsAuthor();
+    OpenPage(ForAdults);
+    Screenshot("chat-story-page");
+    Tap("ChatStoryPage/ReadButton");
+    Screenshot("chat-age-gate");
+    PressBack();
+    WaitUntilGone("AgeGate");
+    EXPECT_EQ(Chat().Reading(ForAdults), nullptr);
+    Tap("ChatStoryPage/ReadButton");
+    Read("AgeGate/ConfirmButton");
+
+    Restart();
+    WaitForStartUp();
+    WaitForChatServer();
+    OpenPage(ForAdults);
+    Read();
+}
+
+TEST_F(ChatStoryPage, AFinishedStoryStartsAgainUnlessAChapterIsChosen) {
+    LaunchAsAuthor();
+    Chat().Data()->readingStories = {{.storyId = Ferry, .unlockedCount = 3, .currentChapter = 3, .bookmark = 4, .lastEndedChapter = 3}};
+    OpenPage(Ferry);
+    Tap("ChaptersButton");
+    Tap("Chapter2");
+    Read();
+    EXPECT_EQ(Chat().StoryContainer.ChapterNumber(), 2);
+    PressBack();
+
+    OpenPage(Ferry);
+    EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"), Localiz::G("story_read_again"));
+    Read();
+    EXPECT_EQ(Chat().StoryContainer.ChapterNumber(), 1);
+}
+
+TEST_F(ChatStoryPage, DeletedCommentsAndPlainUsersAreNamedAndAnUnsentTextStays) {
+    LaunchAsAuthor();
+    Stored().Run("UPDATE comments SET user = iif(id = 1, -1, 17) WHERE id IN (1, 3)", {});
+    OpenPage(Ferry);
+    Tap("CommentsButton");
+    WaitForText("ChatComment[1]/Name", "User 17");
+    EXPECT_EQ(Text("ChatComment/Name"), Localiz::G("chat_comment_deleted"));
+    EXPECT_EQ(Text("ChatComment/Message"), "");
+    EXPECT_EQ(FindAll("ChatComment/LikeButton").size(), 1U);
+
+    LoseConnection();
+    Type("ChatComments/Input", "Still here");
+    Tap("ChatComments/SendButton");
+    EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_no_connection"));
+    EXPECT_EQ(Text("ChatComments/Input"), "Still here");
+}
+
+TEST_F(ChatStoryPage, AReportNeedsATextOrAScreenshotAndAConnection) {
+    const QString gallery = TemporaryPath("gallery");
+    QDir().mkpath(gallery);
+    QImage picture(90, 160, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(gallery + "/shot.png"));
+    LaunchAsAuthor({}, {"--set=gallery.folder=" + gallery});
+    OpenPage(Ferry);
+    const auto openForm = [this] {
+        Tap("ChatStoryPage/MenuButton");
+        Tap("Button " + Localiz::G("chat_report"));
+    };
+    openForm();
+    Tap("ChatReport/SendButton");
+    Tap("ScreenshotButton");
+    Tap("PickerSheet/shot.png");
+    WaitFor("ChatReport/Screenshot");
+    Screenshot("chat-report");
+    Tap("ChatReport/SendButton");
+    EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_report_sended"));
+    WaitUntil("one report, with a picture alone", [this] {
+        return Stored().Ids("SELECT iif(text = '' AND screen != '', story, 0) FROM reports", {}) == std::vector{Ferry};
+    });
+
+    WaitUntilGone("ChatToast");
+    openForm();
+    Type("ChatReport/Input", "Too wet");
+    LoseConnection();
+    Tap("ChatReport/SendButton");
+    EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_no_connection"));
+    EXPECT_EQ(Text("ChatReport/Input"), "Too wet");
+}
+
+TEST_F(ChatStoryPage, RemarksStandBesideTheirMessages) {
+    LaunchAsAuthor();
+    OpenPage(Ferry);
+    using Remarks = chat::StoryModel::ModerationFeedback;
+    auto& files = server.Real().Chat().store.files;
+    files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 0), Remarks{{{0, "Nearly there."}, {0, "Not shown."}}});
+    files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 1), Remarks{{{1, "Who says this?"}, {999, "Gone since."}}});
+    auto* screen = Chat().Open<chat::StoryFeedback>("ChatStoryFeedback");
+    screen->Init(2);
+    screen->Init(1);
+    EXPECT_EQ(Text("ChatMainRemark/Remark"), "Nearly there.");
+    EXPECT_EQ(Text("ChatRemark[1]/Remark"), "Gone since.");
+    EXPECT_EQ(FindAll("ChatRemark/Replica").size(), 1U);
+    const auto& messages = Chat().StoryContainer.ChapterData().replicas;
+    EXPECT_EQ(Text("ChatRemark/Replica"), std::ranges::find(messages, 1, &chat::StoryModel::ChapterData::Replica::id)->text);
+    Screenshot("chat-remarks-main");
+    EXPECT_EQ(FindAll("Remark").size(), 3U);
+}
+
+} // namespace
+} // namespace fablewick
