@@ -9,11 +9,13 @@ using testing::ElementsAre;
 struct ChapterEditing : testing::Test {
     QString Texts() const {
         QStringList texts;
-        for (const auto& message : chapter.replicas) texts << QString::number(message.id) + u':' + message.text + message.imageName;
+        for (const auto& message : chapter.replicas)
+            texts << QString::number(message.id) + u':' + message.text + message.imageName;
         return texts.join(u' ');
     }
     void Write(std::initializer_list<const char*> texts, int author = 0) {
-        for (const char* text : texts) ASSERT_TRUE(editor.AddText(author, text));
+        for (const char* text : texts)
+            ASSERT_TRUE(editor.AddText(author, text));
     }
 
     StoryModel::Data story;
@@ -23,24 +25,43 @@ struct ChapterEditing : testing::Test {
     ChapterEditor editor{story, chapter, limits, badWords};
 };
 
-QString Refusal(const Status& status) { return status ? "" : status.Message(); }
+QString Refusal(const Status& status) {
+    return status ? "" : status.Message();
+}
 
 TEST_F(ChapterEditing, EachWayOfWritingHasItsOwnChecksInItsOwnOrder) {
     enum Way { Add, Insert, Append, Change };
-    const struct { Way way; bool full; const char* text; const char* refusal; } cases[] = {
-        {Add, false, "hi", ""}, {Add, true, "xAbCx", "chat_bad_words"}, {Add, true, "hi", ChapterEditor::TooManyMessages},
-        {Insert, true, "", "chat_empty_replica"}, {Insert, true, "hi", ChapterEditor::TooManyMessages}, {Insert, false, "abc", ""},
-        {Append, false, "abc and more", "chat_bad_words"}, {Append, false, "123456", "chat_excess_of_limit"}, {Append, true, "12345", ""},
-        {Change, false, "abc and more", "chat_bad_words"}, {Change, false, "", "chat_empty_replica"},
-        {Change, false, "😀😀😀", "chat_excess_of_limit"}, {Change, true, "12345", ""},
+    const struct {
+        Way way;
+        bool full;
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {Add, false, "hi", ""},
+        {Add, true, "xAbCx", "chat_bad_words"},
+        {Add, true, "hi", ChapterEditor::TooManyMessages},
+        {Insert, true, "", "chat_empty_replica"},
+        {Insert, true, "hi", ChapterEditor::TooManyMessages},
+        {Insert, false, "abc", ""},
+        {Append, false, "abc and more", "chat_bad_words"},
+        {Append, false, "123456", "chat_excess_of_limit"},
+        {Append, true, "12345", ""},
+        {Change, false, "abc and more", "chat_bad_words"},
+        {Change, false, "", "chat_empty_replica"},
+        {Change, false, "😀😀😀", "chat_excess_of_limit"},
+        {Change, true, "12345", ""},
     };
     for (const auto& [way, full, text, refusal] : cases) {
         SCOPED_TRACE(testing::Message() << way << ' ' << text);
         chapter = {};
         Write({"a", "b", "c"});
-        if (full) Write({"d"});
+        if (full)
+            Write({"d"});
         const QString before = Texts();
-        const Status status = way == Add ? editor.AddText(0, text) : way == Insert ? editor.InsertText(1, 0, text) : way == Append ? editor.AppendText(0, text) : editor.ChangeText(1, 0, text);
+        const Status status = way == Add      ? editor.AddText(0, text)
+                              : way == Insert ? editor.InsertText(1, 0, text)
+                              : way == Append ? editor.AppendText(0, text)
+                                              : editor.ChangeText(1, 0, text);
         EXPECT_EQ(Refusal(status), refusal);
         EXPECT_EQ(Texts() != before, bool(status));
     }
@@ -66,7 +87,8 @@ TEST_F(ChapterEditing, TheChangeListGoesByIdAndCannotCarryAnInsertionsPlace) {
     Write({"gone", "new"});
     editor.Remove(2);
     std::vector<QString> entries;
-    for (const auto& change : ChapterEditor::ChangeList(stored, chapter)) entries.push_back(change.action + u' ' + change.replica.text);
+    for (const auto& change : ChapterEditor::ChangeList(stored, chapter))
+        entries.push_back(change.action + u' ' + change.replica.text);
     EXPECT_THAT(entries, ElementsAre("changes A", "delete b", "changes c", "new new"));
     EXPECT_TRUE(ChapterEditor::ChangeListKeepsOrder(stored, chapter));
     ASSERT_TRUE(editor.InsertText(2, 0, "early"));
@@ -74,10 +96,17 @@ TEST_F(ChapterEditing, TheChangeListGoesByIdAndCannotCarryAnInsertionsPlace) {
 }
 
 TEST_F(ChapterEditing, ACharacterNeedsACleanNameAndThenAPicture) {
-    const struct { const char* name; bool picture; const char* refusal; } cases[] = {
-        {"", false, "chat_select_name"}, {"abcdef", false, "chat_select_name"}, {"ABC", false, "chat_bad_words_in_name"},
-        {"Robin", false, "chat_select_image"}, {"Robin", true, ""}};
-    for (const auto& [name, picture, refusal] : cases) EXPECT_EQ(Refusal(editor.CheckHero(name, picture)), refusal) << name;
+    const struct {
+        const char* name;
+        bool picture;
+        const char* refusal;
+    } cases[] = {{"", false, "chat_select_name"},
+                 {"abcdef", false, "chat_select_name"},
+                 {"ABC", false, "chat_bad_words_in_name"},
+                 {"Robin", false, "chat_select_image"},
+                 {"Robin", true, ""}};
+    for (const auto& [name, picture, refusal] : cases)
+        EXPECT_EQ(Refusal(editor.CheckHero(name, picture)), refusal) << name;
 }
 
 TEST_F(ChapterEditing, CharactersGoByIdWhateverTheirOrderInTheStory) {

@@ -15,7 +15,8 @@ struct ChatConstructor : ChatJourney {
     void CreateStory(bool tutorialPassed = true) {
         LaunchAsAuthor({}, GalleryArguments());
         Chat().Data()->toturialPassed = tutorialPassed;
-        Chat().Socket.CreateStory(1, "The Night Bus", "", "en", Sprite::Builtin("chat/default_hero_image"), {&Chat(), [this](int id) { story = id; }, {}});
+        Chat().Socket.CreateStory(1, "The Night Bus", "", "en", Sprite::Builtin("chat/default_hero_image"),
+                                  {&Chat(), [this](int id) { story = id; }, {}});
         WaitUntil("the story exists", [this] { return story != 0; });
     }
     void Open() {
@@ -27,14 +28,16 @@ struct ChatConstructor : ChatJourney {
         WaitUntil("the server has " + expected, [&] {
             const auto chapter = Store().files.Read<StoryModel::ChapterData>(Paths::ChapterData(story, 1));
             QStringList lines;
-            for (const auto& message : chapter->replicas) lines << QString::number(message.author) + u':' + message.text + message.imageName;
+            for (const auto& message : chapter->replicas)
+                lines << QString::number(message.author) + u':' + message.text + message.imageName;
             return lines.join(u'|') == expected;
         });
     }
     std::vector<Node*> Messages() { return Get<ScrollArea>("Constructor/Messages").Content().Children(); }
     void Choose(int message, const QString& button) {
         Tap(*Messages().at(message)->Require("Bubble"));
-        if (!button.isEmpty()) Tap("EditMenu/" + button);
+        if (!button.isEmpty())
+            Tap("EditMenu/" + button);
     }
     void SaveText(const QString& text) {
         Type("ReplicaEditor/Input", text);
@@ -42,7 +45,8 @@ struct ChatConstructor : ChatJourney {
     }
     void ExpectToast(const char* key) {
         WaitUntil(key, [&] {
-            return std::ranges::any_of(FindAll("ChatToast/Text"), [&](Node* text) { return text->AccessibleName() == Localiz::G(key); });
+            return std::ranges::any_of(FindAll("ChatToast/Text"),
+                                       [&](Node* text) { return text->AccessibleName() == Localiz::G(key); });
         });
         Tap("ChatToast");
         WaitUntilGone("ChatToast");
@@ -61,7 +65,8 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
     Chat().OpenConstuctor(story, 1);
     for (int page = 0; page < 12; ++page) {
         WaitUntil("the page can be read", [this] { return !Chat().Loading.IsShown(); });
-        if (page == 1 || page == 5 || page == 7 || page == 9) Screenshot("chat-tutorial-" + QString::number(page));
+        if (page == 1 || page == 5 || page == 7 || page == 9)
+            Screenshot("chat-tutorial-" + QString::number(page));
         PressBack();
         Tap("Tutorial/NextButton");
     }
@@ -171,7 +176,8 @@ TEST_F(ChatConstructor, ReplayingTheTutorialKeepsTheChapterEvenWithoutItsTemplat
     WriteLine("dropped");
     Tap("Constructor/TutorialButton");
     ExpectToast("chat_no_connection");
-    for (int page = 0; page < 12; ++page) Tap("Tutorial/NextButton");
+    for (int page = 0; page < 12; ++page)
+        Tap("Tutorial/NextButton");
     WaitForConstructor();
     EXPECT_EQ(Messages().size(), 2u);
 

@@ -1,10 +1,10 @@
 #include "chatstories/authoring/ModuleC.h"
 
 #include "chatstories/authoring/author/BecomeAuthor.h"
+#include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/authoring/library/BlockSetup.h"
 #include "chatstories/authoring/library/MyLibrary.h"
 #include "chatstories/authoring/workshop/MyStoriesPage.h"
-#include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/widgets/Screen.h"
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"

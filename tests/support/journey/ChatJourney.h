@@ -24,8 +24,8 @@ public:
     void WriteLine(const QString& text);
     /// With the first avatar of the gallery. The character is selected afterwards.
     void AddCharacter(const QString& name, bool isMain = false);
-    /// Puts a picture of that colour into the folder that the stand-in gallery shows, taps the button that opens it, picks and crops.
-    /// Launch with GalleryArguments().
+    /// Puts a picture of that colour into the folder that the stand-in gallery shows, taps the button that
+    /// opens it, picks and crops. Launch with GalleryArguments().
     void PickPhoto(const QString& button, QColor color);
     QStringList GalleryArguments() const { return {"--set=gallery.folder=" + TemporaryPath({})}; }
     void AddPicture(QColor color);

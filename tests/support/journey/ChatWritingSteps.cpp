@@ -5,7 +5,8 @@ namespace fablewick {
 
 void ChatJourney::WaitForConstructor() {
     WaitFor("Constructor");
-    while (!Chat().Data()->toturialPassed) Tap("Tutorial/NextButton");
+    while (!Chat().Data()->toturialPassed)
+        Tap("Tutorial/NextButton");
     WaitUntil("the chapter is open", [this] { return !Chat().Loading.IsShown() && !IsShown("Tutorial"); });
 }
 

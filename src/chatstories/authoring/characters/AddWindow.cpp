@@ -17,7 +17,8 @@ void AddWindow::Init(bool main, Create create) {
     Fill(true, {}, {});
 }
 
-void AddWindow::Init(const StoryModel::Data::Hero& hero, const Sprite& picture, Update update, Callback<int> remove) {
+void AddWindow::Init(const StoryModel::Data::Hero& hero, const Sprite& picture, Update update,
+                     Callback<int> remove) {
     isMain = hero.id == StoryModel::MainHeroId;
     heroId = hero.id;
     onUpdate = std::move(update);
@@ -45,16 +46,19 @@ void AddWindow::SelectAvatar() {
 }
 
 void AddWindow::OpenExplorer() {
-    module.Gallery.GetImage(ImageFromGalery::CharacterSize, Bind(this, [this](const Sprite& picture) { Choose(picture); }));
+    module.Gallery.GetImage(ImageFromGalery::CharacterSize,
+                            Bind(this, [this](const Sprite& picture) { Choose(picture); }));
 }
 
 void AddWindow::OpenAvatarGallery() {
     const auto take = [this](const QString& name, const Sprite& picture) {
-        if (!name.isEmpty()) Part<InputField>("Name").SetText(name);
+        if (!name.isEmpty())
+            Part<InputField>("Name").SetText(name);
         Choose(picture);
     };
     module.Loading.Show();
-    module.Open<AvatarGallery>("ChatAvatarGallery")->Init([&loading = module.Loading] { loading.Hide(); }, Bind(this, take));
+    module.Open<AvatarGallery>("ChatAvatarGallery")
+        ->Init([&loading = module.Loading] { loading.Hide(); }, Bind(this, take));
 }
 
 void AddWindow::Choose(const Sprite& picture) {
@@ -67,9 +71,12 @@ void AddWindow::OnOk() {
     const QString name = Part<InputField>("Name").Text();
     StoryContainer& story = module.StoryContainer;
     const ChapterEditor rules(story.Data(), story.ChapterData(), module.ChapterSettings, story.BadWords);
-    if (const Status valid = rules.CheckHero(name, avatarSelected); !valid) return module.Toast.Show(Localiz::G(valid.Message()));
-    if (newHero) Run(onCreate, isMain, name, chosen_);
-    else Run(onUpdate, heroId, name, chosen_);
+    if (const Status valid = rules.CheckHero(name, avatarSelected); !valid)
+        return module.Toast.Show(Localiz::G(valid.Message()));
+    if (newHero)
+        Run(onCreate, isMain, name, chosen_);
+    else
+        Run(onUpdate, heroId, name, chosen_);
     OnCancel();
 }
 

@@ -20,13 +20,16 @@ void AvatarGallery::InitTab1(Action callback) {
 }
 
 void AvatarGallery::InitTab2() {
-    module.StoryContainer.LoadAvatarsData({this, [this](const auto& story) { StartRoutine(FillStory(story)); }});
+    module.StoryContainer.LoadAvatarsData(
+        {this, [this](const auto& story) { StartRoutine(FillStory(story)); }});
 }
 
 Routine AvatarGallery::FillCommon(AvatarGalleryData::CommonList list, Action callback) {
     Part("Tab0/EmptyState").SetActive(list.avatars.empty());
     for (const QString& imageName : list.avatars) {
-        Stage::Current().Open<AvatarView>("ChatAvatar", Part("Tab0/Grid"), module, *this)->Init({}, imageName);
+        Stage::Current()
+            .Open<AvatarView>("ChatAvatar", Part("Tab0/Grid"), module, *this)
+            ->Init({}, imageName);
         co_await NextFrame();
     }
     Run(callback);
@@ -39,7 +42,9 @@ Routine AvatarGallery::FillStory(AvatarGalleryData::Story story) {
     section->Require<Label>("StoryTitle")->SetText(story.name);
     section->SetActive(true);
     for (const AvatarGalleryData::Hero& hero : story.heroes) {
-        Stage::Current().Open<AvatarView>("ChatAvatar", *section->Require("Grid"), module, *this)->Init(hero.name, story.folderName, hero.imageName);
+        Stage::Current()
+            .Open<AvatarView>("ChatAvatar", *section->Require("Grid"), module, *this)
+            ->Init(hero.name, story.folderName, hero.imageName);
         co_await NextFrame();
     }
 }
@@ -49,7 +54,9 @@ void AvatarGallery::OpenTab(int number) {
         const QString suffix = QString::number(tab);
         Part("Tab" + suffix).SetActive(tab == number);
         Part("TabButton" + suffix + "/Line").SetActive(tab == number);
-        Part("TabButton" + suffix + "/Text").GetComponent<ThembleItem>()->SetSlot(tab == number ? ThembleItem::Selected : ThembleItem::Unselected);
+        Part("TabButton" + suffix + "/Text")
+            .GetComponent<ThembleItem>()
+            ->SetSlot(tab == number ? ThembleItem::Selected : ThembleItem::Unselected);
     }
 }
 
@@ -64,7 +71,8 @@ void AvatarView::Init(const QString& name, const QString& imageName) {
 
 void AvatarView::Init(const QString& name, const QString& folder, QString imageName) {
     const bool isMain = !imageName.startsWith("Sec_");
-    if (!isMain) imageName.replace("Sec_", folder + u'_');
+    if (!isMain)
+        imageName.replace("Sec_", folder + u'_');
     module.StoryContainer.LoadAvatar(isMain, folder, imageName, Await(name));
 }
 
@@ -73,11 +81,17 @@ Reply<Sprite> AvatarView::Await(const QString& name) {
     Part<Label>("Name").SetText(name);
     Part("Name").SetActive(!name.isEmpty());
     const auto stopWaiting = [this] { Part("Spinner").SetActive(false); };
-    return {this, [this, stopWaiting](const Sprite& picture) { stopWaiting(); Part<Picture>("Image").SetSprite(picture); }, stopWaiting};
+    return {this,
+            [this, stopWaiting](const Sprite& picture) {
+                stopWaiting();
+                Part<Picture>("Image").SetSprite(picture);
+            },
+            stopWaiting};
 }
 
 void AvatarView::OnSelect() {
-    if (const Sprite picture = Part<Picture>("Image").GetSprite()) gallery_.OnSelect(heroName, picture);
+    if (const Sprite picture = Part<Picture>("Image").GetSprite())
+        gallery_.OnSelect(heroName, picture);
 }
 
 } // namespace fablewick::chat

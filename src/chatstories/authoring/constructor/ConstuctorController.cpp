@@ -39,11 +39,14 @@ void ConstuctorController::Init(int storyId, int chapterNumber, Action callback,
     }
     const auto fail = [this, onFailure] {
         module.ReportFailure();
-        if (onFailure) onFailure();
-        else Close();
+        if (onFailure)
+            onFailure();
+        else
+            Close();
     };
     const auto loadChapter = [this, chapterNumber, callback, fail](const StoryModel::Data&) {
-        module.StoryContainer.LoadChapter(chapterNumber, {this, [this, callback](const auto&) { ShowChapter(callback); }, fail});
+        module.StoryContainer.LoadChapter(
+            chapterNumber, {this, [this, callback](const auto&) { ShowChapter(callback); }, fail});
     };
     module.Loading.Show();
     module.StoryContainer.LoadData(storyId, {this, loadChapter, fail});
@@ -57,7 +60,8 @@ void ConstuctorController::ShowChapter(Action callback) {
     scrollView->ChapterNumber = story.ChapterNumber();
     editMenu->Close();
     characterList->Init();
-    Part<Label>("Header/Title").SetText(story.Data().name + " / " + Localiz::G("chat_chapter", {story.ChapterNumber()}));
+    Part<Label>("Header/Title")
+        .SetText(story.Data().name + " / " + Localiz::G("chat_chapter", {story.ChapterNumber()}));
     bigInput->SetInputText({});
     RefreshHint();
     scrollView->UpdateView([this, callback] {
@@ -87,17 +91,23 @@ Replica& ConstuctorController::Selected() const {
     return module.StoryContainer.ChapterData().replicas[scrollView->SelectedReplicaIndex];
 }
 
-int ConstuctorController::Author() const { return characterList->SelectedCharecter().id; }
+int ConstuctorController::Author() const {
+    return characterList->SelectedCharecter().id;
+}
 
 bool ConstuctorController::Accept(const Status& edit) {
-    if (edit) unsaved_ = true;
-    else Refuse(edit);
+    if (edit)
+        unsaved_ = true;
+    else
+        Refuse(edit);
     return bool(edit);
 }
 
 void ConstuctorController::Refuse(const Status& refusal) {
     const QString& key = refusal.Message();
-    module.Toast.Show(key == ChapterEditor::TooManyMessages ? Localiz::G(key, {module.ChapterSettings.MaxReplicasCountLimit}) : Localiz::G(key));
+    module.Toast.Show(key == ChapterEditor::TooManyMessages
+                          ? Localiz::G(key, {module.ChapterSettings.MaxReplicasCountLimit})
+                          : Localiz::G(key));
 }
 
 void ConstuctorController::RefreshHint() {
@@ -107,7 +117,8 @@ void ConstuctorController::RefreshHint() {
 void ConstuctorController::ShowAuthor() {
     const StoryModel::Data::Hero hero = characterList->SelectedCharecter();
     const auto show = [this, hero](const Sprite& picture) {
-        if (hero.id != Author()) return;
+        if (hero.id != Author())
+            return;
         Part<Picture>("SelectedHeroImage").SetSprite(picture);
         bigInput->Setup(chat::CharacterList::NameOf(hero), picture);
     };
@@ -161,7 +172,8 @@ void ConstuctorController::OpenInputWindow() {
 
 void ConstuctorController::AddTextReplica() {
     const int end = MessageCount();
-    if (bigInput->InputText().isEmpty() || !Accept(Editor().AddText(Author(), bigInput->InputText()))) return;
+    if (bigInput->InputText().isEmpty() || !Accept(Editor().AddText(Author(), bigInput->InputText())))
+        return;
     ShowNew(end);
     bigInput->SetInputText({});
     bigInput->Close();
@@ -171,31 +183,40 @@ void ConstuctorController::OpenReplicaEditor() {
     Unselect();
     characterList->Select(Selected().author);
     replicaEditor->Show();
-    replicaEditor->Init(Selected().text, [this](int) { UpdateSelectedReplica(); }, 0);
+    replicaEditor->Init(
+        Selected().text, [this](int) { UpdateSelectedReplica(); }, 0);
 }
 
 void ConstuctorController::UpdateSelectedReplica() {
     OwnDebug::Log("UpdateSelectedReplica");
-    if (Accept(Editor().ChangeText(scrollView->SelectedReplicaIndex, Author(), replicaEditor->text()))) ShowChanged();
+    if (Accept(Editor().ChangeText(scrollView->SelectedReplicaIndex, Author(), replicaEditor->text())))
+        ShowChanged();
 }
 
-void ConstuctorController::AddAbove() { OpenInsertion(scrollView->SelectedReplicaIndex); }
+void ConstuctorController::AddAbove() {
+    OpenInsertion(scrollView->SelectedReplicaIndex);
+}
 
-void ConstuctorController::AddBelow() { OpenInsertion(scrollView->SelectedReplicaIndex + 1); }
+void ConstuctorController::AddBelow() {
+    OpenInsertion(scrollView->SelectedReplicaIndex + 1);
+}
 
 void ConstuctorController::OpenInsertion(int index) {
     Unselect();
     replicaEditor->Show();
-    replicaEditor->Init({}, [this](int place) { InsertTextReplica(place); }, index);
+    replicaEditor->Init(
+        {}, [this](int place) { InsertTextReplica(place); }, index);
 }
 
 void ConstuctorController::InsertTextReplica(int index) {
-    if (Accept(Editor().InsertText(index, Author(), replicaEditor->text()))) ShowNew(index);
+    if (Accept(Editor().InsertText(index, Author(), replicaEditor->text())))
+        ShowNew(index);
 }
 
 void ConstuctorController::AddReplica() {
     const int end = MessageCount();
-    if (!Accept(Editor().AppendText(Author(), replicaEditor->text()))) return;
+    if (!Accept(Editor().AppendText(Author(), replicaEditor->text())))
+        return;
     ShowNew(end);
     replicaEditor->Close();
 }
@@ -208,7 +229,9 @@ void ConstuctorController::RemoveSelectedReplica() {
     Unselect();
 }
 
-int ConstuctorController::MessageCount() const { return int(module.StoryContainer.ChapterData().replicas.size()); }
+int ConstuctorController::MessageCount() const {
+    return int(module.StoryContainer.ChapterData().replicas.size());
+}
 
 // Pictures.
 
@@ -235,14 +258,16 @@ void ConstuctorController::OpenExplorer(int index) {
 void ConstuctorController::OpenImageEditor() {
     Unselect();
     characterList->Select(Selected().author);
-    imageEditor->Init(Selected().imageName, std::bind_front(&ConstuctorController::UpdateSelectedImageReplica, this));
+    imageEditor->Init(Selected().imageName,
+                      std::bind_front(&ConstuctorController::UpdateSelectedImageReplica, this));
     imageEditor->Show();
 }
 
 void ConstuctorController::UpdateSelectedImageReplica(const Sprite& sprite, const QString& imageName) {
     OwnDebug::Log("UpdateSelectedImageReplica");
     Selected().author = Author();
-    if (sprite) module.StoryContainer.UpdateChapterImage(imageName, sprite);
+    if (sprite)
+        module.StoryContainer.UpdateChapterImage(imageName, sprite);
     unsaved_ = true;
     ShowChanged();
 }
@@ -267,12 +292,14 @@ void ConstuctorController::OpenAddWindow(bool isMain) {
 void ConstuctorController::EditHero(int heroId, const Sprite& picture) {
     const StoryModel::Data::Hero* hero = module.StoryContainer.GetHero(heroId);
     // Deleting a character would pull the selected message from under an open editor.
-    if (!hero || replicaEditor->IsOpen() || imageEditor->IsOpen()) return;
+    if (!hero || replicaEditor->IsOpen() || imageEditor->IsOpen())
+        return;
     const auto update = [this](int id, const QString& name, const Sprite& chosen) {
         heroesChanged_ |= module.StoryContainer.GetHero(id)->name != name;
         unsaved_ = true;
         const StoryModel::Data::Hero updated = Editor().UpdateHero(id, name);
-        if (chosen) module.StoryContainer.UpdateHeroImage(updated.imageName, chosen);
+        if (chosen)
+            module.StoryContainer.UpdateHeroImage(updated.imageName, chosen);
         characterList->OnUpdateHero(updated);
         Rebind();
     };
@@ -282,7 +309,8 @@ void ConstuctorController::EditHero(int heroId, const Sprite& picture) {
 }
 
 void ConstuctorController::DeleteHero(int heroId) {
-    for (const int replicaId : Editor().DeleteHero(heroId)) scrollView->Delete(replicaId);
+    for (const int replicaId : Editor().DeleteHero(heroId))
+        scrollView->Delete(replicaId);
     unsaved_ = true;
     Rebind();
     characterList->OnDeleteHero(heroId);
@@ -290,7 +318,8 @@ void ConstuctorController::DeleteHero(int heroId) {
 
 void ConstuctorController::OnRead() {
     StoryContainer& story = module.StoryContainer;
-    module.Open<StoryChat>("ChatStoryChat")->Init(story.Data().id, story.ChapterNumber(), story.ChapterData(), {}, true);
+    module.Open<StoryChat>("ChatStoryChat")
+        ->Init(story.Data().id, story.ChapterNumber(), story.ChapterData(), {}, true);
 }
 
 } // namespace fablewick::chat

@@ -23,7 +23,8 @@ class ConstuctorController : public Screen {
 
 public:
     /// The tutorial's own constructor has no tutorial.
-    explicit ConstuctorController(ModuleC& chatModule, bool hasTutorial = true) : Screen(chatModule), hasTutorial_(hasTutorial) {}
+    explicit ConstuctorController(ModuleC& chatModule, bool hasTutorial = true)
+        : Screen(chatModule), hasTutorial_(hasTutorial) {}
 
     /// Calls back when the canvas is ready. When the chapter cannot be loaded a toast says so, and
     /// `onFailure` runs; without one the screen closes.

@@ -11,11 +11,13 @@ namespace fablewick::chat {
 
 void ConstuctorController::SaveStory(Action callback) {
     const auto upload = [this, callback](const std::vector<StoryModel::ChapterTableData>& rows) {
-        const auto row = std::ranges::find(rows, module.StoryContainer.ChapterNumber(), &StoryModel::ChapterTableData::chapter_number);
+        const auto row = std::ranges::find(rows, module.StoryContainer.ChapterNumber(),
+                                           &StoryModel::ChapterTableData::chapter_number);
         Upload(row != rows.end() ? row->status : QString(), callback);
     };
     module.Loading.Show();
-    module.Socket.GetChaptersTableData(module.StoryContainer.Data().id, false, {this, upload, module.Failure()});
+    module.Socket.GetChaptersTableData(module.StoryContainer.Data().id, false,
+                                       {this, upload, module.Failure()});
 }
 
 void ConstuctorController::Upload(const QString& status, const Action& callback) {
@@ -25,11 +27,15 @@ void ConstuctorController::Upload(const QString& status, const Action& callback)
             module.Loading.Hide();
             return Refuse(size);
         }
-        AfterUpload(module.Socket.SendChapter(story.Data(), story.ChapterData(), story.ChapterNumber(), story.HeroesImages(), story.ChapterImages()), callback);
+        AfterUpload(module.Socket.SendChapter(story.Data(), story.ChapterData(), story.ChapterNumber(),
+                                              story.HeroesImages(), story.ChapterImages()),
+                    callback);
     } else if (status == StoryModel::Status::Released) {
         // Not through the container, where the stored version would take the edited one's place.
-        module.ContentLoader.LoadChapterData(story.Data().id, story.ChapterNumber(),
-            {this, [this, callback](const auto& stored) { UploadChanges(stored, callback); }, [this, callback] { GoOnUnsaved("chat_nothing_saved", callback); }});
+        module.ContentLoader.LoadChapterData(
+            story.Data().id, story.ChapterNumber(),
+            {this, [this, callback](const auto& stored) { UploadChanges(stored, callback); },
+             [this, callback] { GoOnUnsaved("chat_nothing_saved", callback); }});
     } else if (status == StoryModel::Status::InModeration) {
         OwnDebug::LogError("Открыта история у которой статус \"на модерации\"!");
         GoOnUnsaved("chat_not_saved_in_moderation", callback);
@@ -40,14 +46,17 @@ void ConstuctorController::Upload(const QString& status, const Action& callback)
 
 void ConstuctorController::UploadChanges(const StoryModel::ChapterData& stored, const Action& callback) {
     StoryContainer& story = module.StoryContainer;
-    const bool sent = module.Socket.SaveChanges(story.Data().id, story.ChapterNumber(), ChapterEditor::ChangeList(stored, story.ChapterData()), story.HeroesImages(), story.ChapterImages());
+    const bool sent = module.Socket.SaveChanges(story.Data().id, story.ChapterNumber(),
+                                                ChapterEditor::ChangeList(stored, story.ChapterData()),
+                                                story.HeroesImages(), story.ChapterImages());
     if (heroesChanged_ || !ChapterEditor::ChangeListKeepsOrder(stored, story.ChapterData()))
         module.Toast.Show(Localiz::G("chat_saved_in_part"));
     AfterUpload(sent, callback);
 }
 
 void ConstuctorController::AfterUpload(bool sent, const Action& callback) {
-    if (!module.Sent(sent)) return;
+    if (!module.Sent(sent))
+        return;
     unsaved_ = false;
     module.Loading.Hide();
     Run(callback);
@@ -60,24 +69,30 @@ void ConstuctorController::GoOnUnsaved(const char* reasonKey, const Action& call
 }
 
 bool ConstuctorController::RemindOfDraft() {
-    if (bigInput->InputText().isEmpty()) return false;
+    if (bigInput->InputText().isEmpty())
+        return false;
     module.Toast.Show(Localiz::G("chat_unsent_message"));
     OpenInputWindow();
     return true;
 }
 
 void ConstuctorController::OnSave() {
-    if (!RemindOfDraft()) SaveStory([this] { Leave(); });
+    if (!RemindOfDraft())
+        SaveStory([this] { Leave(); });
 }
 
 void ConstuctorController::OpenTutorial() {
-    if (!hasTutorial_ || RemindOfDraft()) return;
-    SaveStory([this] { StartTutorial(module.StoryContainer.Data().id, module.StoryContainer.ChapterNumber()); });
+    if (!hasTutorial_ || RemindOfDraft())
+        return;
+    SaveStory(
+        [this] { StartTutorial(module.StoryContainer.Data().id, module.StoryContainer.ChapterNumber()); });
 }
 
 void ConstuctorController::OnBackKey() {
-    if (!unsaved_ && bigInput->InputText().isEmpty()) return Leave();
-    module.Sheet.OpenMenu({{"chat_save", Bind(this, [this] { OnSave(); })}, {"chat_leave_unsaved", Bind(this, [this] { Leave(); }), true}});
+    if (!unsaved_ && bigInput->InputText().isEmpty())
+        return Leave();
+    module.Sheet.OpenMenu({{"chat_save", Bind(this, [this] { OnSave(); })},
+                           {"chat_leave_unsaved", Bind(this, [this] { Leave(); }), true}});
 }
 
 void ConstuctorController::Leave() {

@@ -30,16 +30,22 @@ void BigInput::Setup(const QString& heroName, const Sprite& heroImage) {
     Part<Picture>("HeroImage").SetSprite(heroImage);
 }
 
-QString BigInput::InputText() const { return input->InputText(); }
+QString BigInput::InputText() const {
+    return input->InputText();
+}
 
 void BigInput::SetInputText(const QString& text) {
     input->SetInputText(text);
     OnChange();
 }
 
-void BigInput::OnSend() { module.Constuctor->AddTextReplica(); }
+void BigInput::OnSend() {
+    module.Constuctor->AddTextReplica();
+}
 
-void BigInput::OnChange() { Part<Button>("SendButton").SetInteractable(!InputText().isEmpty()); }
+void BigInput::OnChange() {
+    Part<Button>("SendButton").SetInteractable(!InputText().isEmpty());
+}
 
 void ReplicaEditor::Init(const QString& initial, Callback<int> save, int saveIndex) {
     onSave = std::move(save);
@@ -52,7 +58,9 @@ void ReplicaEditor::Init(const QString& initial, Callback<int> save, int saveInd
     OnChange();
 }
 
-QString ReplicaEditor::text() const { return Part<InputField>("Input").Text(); }
+QString ReplicaEditor::text() const {
+    return Part<InputField>("Input").Text();
+}
 
 void ReplicaEditor::Save() {
     Run(onSave, index);
@@ -61,7 +69,8 @@ void ReplicaEditor::Save() {
 
 void ReplicaEditor::OnChange() {
     Part<Button>("AtEndButton").SetInteractable(!text().isEmpty());
-    Part<Label>("Counter").SetText(Format(counterFormat, int(text().size()), module.ChapterSettings.MaxCharInReplicaLimit));
+    Part<Label>("Counter").SetText(
+        Format(counterFormat, int(text().size()), module.ChapterSettings.MaxCharInReplicaLimit));
 }
 
 void ImageEditor::Init(const QString& name, Callback<const Sprite&, const QString&> save) {
@@ -70,7 +79,8 @@ void ImageEditor::Init(const QString& name, Callback<const Sprite&, const QStrin
     picked_ = {};
     Part<Picture>("Image").SetSprite({});
     const auto show = [this, name](const Sprite& stored) {
-        if (name == imageName && !picked_) Part<Picture>("Image").SetSprite(stored);
+        if (name == imageName && !picked_)
+            Part<Picture>("Image").SetSprite(stored);
     };
     module.StoryContainer.LoadChapterImage(name, {this, show});
 }

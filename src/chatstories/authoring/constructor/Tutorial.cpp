@@ -15,7 +15,9 @@ namespace fablewick::chat {
 namespace {
 
 /// For each page, the part of the demonstration that it speaks of, if any.
-constexpr const char* spotlights[] = {nullptr, "AddMainButton", "WriteButton", "Hero0", "AddHeroButton", "PictureButton", nullptr, "EditMenu", "Hero2", nullptr, "Header/ReadButton", "Header/SaveButton"};
+constexpr const char* spotlights[] = {
+    nullptr, "AddMainButton", "WriteButton", "Hero0", "AddHeroButton",     "PictureButton",
+    nullptr, "EditMenu",      "Hero2",       nullptr, "Header/ReadButton", "Header/SaveButton"};
 constexpr int PageCount = int(std::size(spotlights));
 /// The demonstration's messages end above the pages.
 constexpr qreal RoomForPages = 236;
@@ -53,17 +55,25 @@ void Tutorial::NextPage() {
 
 void Tutorial::OnNext() {
     const StoryModel::Data::Hero juliet{2, "Juliet", "hero_2"};
-    const auto say = [this](const StoryModel::ChapterData::Replica& replica, int place) { constuctor->ShowReplica(replica, place); };
+    const auto say = [this](const StoryModel::ChapterData::Replica& replica, int place) {
+        constuctor->ShowReplica(replica, place);
+    };
     switch (counter) {
-    case 1: return constuctor->CharacterList().AddHero({1, "Romeo", "hero_1"});
-    case 2: return say({1, 1, "text", "Farewell, farewell! one kiss, and I'll descend.", ""}, 0);
-    case 3: return say({2, 0, "text", "He goeth down", ""}, 1);
+    case 1:
+        return constuctor->CharacterList().AddHero({1, "Romeo", "hero_1"});
+    case 2:
+        return say({1, 1, "text", "Farewell, farewell! one kiss, and I'll descend.", ""}, 0);
+    case 3:
+        return say({2, 0, "text", "He goeth down", ""}, 1);
     case 4:
         constuctor->CharacterList().AddHero(juliet);
         return say({3, 2, "text", JulietsLines, ""}, 2);
-    case 5: return say({5, 0, "image", "", "image_0"}, 3);
-    case 6: return constuctor->EditMenu().Show();
-    case 7: return constuctor->EditMenu().Close();
+    case 5:
+        return say({5, 0, "image", "", "image_0"}, 3);
+    case 6:
+        return constuctor->EditMenu().Show();
+    case 7:
+        return constuctor->EditMenu().Close();
     case 8: {
         AddWindow* window = &constuctor->AddWindow();
         const auto fill = [window, juliet](const Sprite& picture) { window->Init(juliet, picture, {}, {}); };
@@ -71,8 +81,10 @@ void Tutorial::OnNext() {
         window->Show();
         return module.StoryContainer.LoadHeroImage(juliet.id, juliet.imageName, {window, fill});
     }
-    case 9: return constuctor->AddWindow().Close();
-    case 11: return Finish();
+    case 9:
+        return constuctor->AddWindow().Close();
+    case 11:
+        return Finish();
     }
 }
 
@@ -88,11 +100,13 @@ void Tutorial::ShowPage() {
 
 void Tutorial::Update(float) {
     // The demonstration's layout moves as it loads, so the ring follows its part.
-    if (!target_) return;
+    if (!target_)
+        return;
     const QPointF toCentre = QPointF(0.5, 0.5) - target_->Pivot();
     Node& ring = Part("Spotlight");
     ring.SetSize(target_->Size() + QSizeF(10, 10));
-    ring.SetWorldPosition(target_->WorldPosition() + QPointF(toCentre.x() * target_->Width(), toCentre.y() * target_->Height()));
+    ring.SetWorldPosition(target_->WorldPosition() +
+                          QPointF(toCentre.x() * target_->Width(), toCentre.y() * target_->Height()));
 }
 
 void Tutorial::Finish() {

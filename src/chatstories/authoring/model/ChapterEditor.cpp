@@ -9,28 +9,36 @@ namespace fablewick::chat {
 using StoryModel::ChapterData;
 
 Status ChapterEditor::AddText(int author, const QString& text) {
-    if (Censor::HaveBadWords(text, badWords_)) return Error{"chat_bad_words"};
+    if (Censor::HaveBadWords(text, badWords_))
+        return Error{"chat_bad_words"};
     return InsertText(Count(), author, text);
 }
 
 Status ChapterEditor::AppendText(int author, const QString& text) {
-    if (Censor::HaveBadWords(text, badWords_)) return Error{"chat_bad_words"};
-    if (text.size() > limits_.MaxCharInReplicaLimit) return Error{"chat_excess_of_limit"};
+    if (Censor::HaveBadWords(text, badWords_))
+        return Error{"chat_bad_words"};
+    if (text.size() > limits_.MaxCharInReplicaLimit)
+        return Error{"chat_excess_of_limit"};
     Insert(Count(), {0, author, "text", text, ""});
     return {};
 }
 
 Status ChapterEditor::InsertText(int index, int author, const QString& text) {
-    if (text.isEmpty()) return Error{"chat_empty_replica"};
-    if (IsFull()) return Error{TooManyMessages};
+    if (text.isEmpty())
+        return Error{"chat_empty_replica"};
+    if (IsFull())
+        return Error{TooManyMessages};
     Insert(index, {0, author, "text", text, ""});
     return {};
 }
 
 Status ChapterEditor::ChangeText(int index, int author, const QString& text) {
-    if (Censor::HaveBadWords(text, badWords_)) return Error{"chat_bad_words"};
-    if (text.isEmpty()) return Error{"chat_empty_replica"};
-    if (text.size() > limits_.MaxCharInReplicaLimit) return Error{"chat_excess_of_limit"};
+    if (Censor::HaveBadWords(text, badWords_))
+        return Error{"chat_bad_words"};
+    if (text.isEmpty())
+        return Error{"chat_empty_replica"};
+    if (text.size() > limits_.MaxCharInReplicaLimit)
+        return Error{"chat_excess_of_limit"};
     chapter_.replicas[index].author = author;
     chapter_.replicas[index].text = text;
     return {};
@@ -52,20 +60,25 @@ void ChapterEditor::Remove(int index) {
 }
 
 Status ChapterEditor::CheckSize() const {
-    if (Count() > limits_.MaxReplicasCountLimit) return Error{TooManyMessages};
+    if (Count() > limits_.MaxReplicasCountLimit)
+        return Error{TooManyMessages};
     return {};
 }
 
 Status ChapterEditor::CheckHero(const QString& name, bool hasPicture) const {
-    if (name.isEmpty() || name.size() > limits_.HeroNameLimit) return Error{"chat_select_name"};
-    if (Censor::HaveBadWords(name, badWords_)) return Error{"chat_bad_words_in_name"};
-    if (!hasPicture) return Error{"chat_select_image"};
+    if (name.isEmpty() || name.size() > limits_.HeroNameLimit)
+        return Error{"chat_select_name"};
+    if (Censor::HaveBadWords(name, badWords_))
+        return Error{"chat_bad_words_in_name"};
+    if (!hasPicture)
+        return Error{"chat_select_image"};
     return {};
 }
 
 ChapterEditor::Hero ChapterEditor::CreateHero(bool isMain, const QString& name) {
     int highest = StoryModel::MainHeroId;
-    for (const Hero& hero : story_.heroes) highest = std::max(highest, hero.id);
+    for (const Hero& hero : story_.heroes)
+        highest = std::max(highest, hero.id);
     const int id = isMain ? StoryModel::MainHeroId : highest + 1;
     HeroWithId(id).imageName.clear();
     ListInChapter(id);
@@ -75,14 +88,16 @@ ChapterEditor::Hero ChapterEditor::CreateHero(bool isMain, const QString& name) 
 ChapterEditor::Hero ChapterEditor::UpdateHero(int heroId, const QString& name) {
     Hero& hero = HeroWithId(heroId);
     hero.name = name;
-    if (hero.imageName.isEmpty()) hero.imageName = "hero_" + QString::number(heroId);
+    if (hero.imageName.isEmpty())
+        hero.imageName = "hero_" + QString::number(heroId);
     return hero;
 }
 
 std::vector<int> ChapterEditor::DeleteHero(int heroId) {
     std::vector<int> removed;
     for (const Replica& replica : chapter_.replicas) {
-        if (replica.author == heroId) removed.push_back(replica.id);
+        if (replica.author == heroId)
+            removed.push_back(replica.id);
     }
     std::erase_if(chapter_.replicas, [&](const Replica& replica) { return replica.author == heroId; });
     std::erase(chapter_.heroesIds, heroId);
@@ -100,19 +115,23 @@ ChapterEditor::Hero& ChapterEditor::HeroWithId(int heroId) {
 }
 
 void ChapterEditor::ListInChapter(int heroId) {
-    if (std::ranges::count(chapter_.heroesIds, heroId) == 0) chapter_.heroesIds.push_back(heroId);
+    if (std::ranges::count(chapter_.heroesIds, heroId) == 0)
+        chapter_.heroesIds.push_back(heroId);
 }
 
-std::vector<StoryModel::Changes> ChapterEditor::ChangeList(const ChapterData& stored, const ChapterData& edited) {
+std::vector<StoryModel::Changes> ChapterEditor::ChangeList(const ChapterData& stored,
+                                                           const ChapterData& edited) {
     std::map<int, StoryModel::Changes> byId;
-    for (const Replica& replica : stored.replicas) byId[replica.id] = {"delete", replica};
+    for (const Replica& replica : stored.replicas)
+        byId[replica.id] = {"delete", replica};
     for (const Replica& replica : edited.replicas) {
         const char* action = byId.contains(replica.id) ? "changes" : "new";
         byId[replica.id] = {action, replica};
     }
     std::vector<StoryModel::Changes> changes;
     for (const auto& [id, change] : byId) {
-        if (id >= 0 && id < edited.nextReplicaId) changes.push_back(change);
+        if (id >= 0 && id < edited.nextReplicaId)
+            changes.push_back(change);
     }
     return changes;
 }

@@ -41,9 +41,11 @@ public:
     void EnsureNarrator();
 
     /// What turns a published chapter into the edited one, in the order of the messages' ids.
-    static std::vector<StoryModel::Changes> ChangeList(const StoryModel::ChapterData& stored, const StoryModel::ChapterData& edited);
+    static std::vector<StoryModel::Changes> ChangeList(const StoryModel::ChapterData& stored,
+                                                       const StoryModel::ChapterData& edited);
     /// A change list names no places, so new messages keep theirs only at the end and in the order written.
-    static bool ChangeListKeepsOrder(const StoryModel::ChapterData& stored, const StoryModel::ChapterData& edited);
+    static bool ChangeListKeepsOrder(const StoryModel::ChapterData& stored,
+                                     const StoryModel::ChapterData& edited);
 
 private:
     int Count() const { return int(chapter_.replicas.size()); }
