@@ -86,6 +86,10 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     EXPECT_EQ(Text("ReadingShelf/Likes/Count"), "8");
     const QString name = Text("ReadingShelf/Name");
 
+    Drag("ReadingShelf/" + FerryPoster(), {0, 60});
+    Wait(1);
+    EXPECT_FALSE(IsShown("ChatStoryPage")) << "a drag is no tap";
+
     Tap("Shelf1/AllButton");
     WaitFor("ChatAllStories/" + FerryPoster() + "/Image");
     Wait(PosterFade);
@@ -103,6 +107,9 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     Type("SearchInput", name);
     WaitFor("Results/" + FerryPoster());
     EXPECT_EQ(WaitFor("Results/Posters").ChildCount(), 1) << "each letter's search has answered by now";
+    Tap("Results/" + FerryPoster());
+    WaitFor("ChatStoryPage");
+    PressBack();
     Tap("ChatSearch/BackButton");
     Tap("SearchButton");
     EXPECT_EQ(Text("SearchInput"), "");
