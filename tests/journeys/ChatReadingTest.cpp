@@ -1,0 +1,231 @@
+#include "core/state/SaveLoadSystem.h"
+#include "core/texts/Localiz.h"
+#include "localserver/chat/ChatServer.h"
+#include "localserver/chat/Moderation.h"
+#include "platform/base/Format.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/ScrollArea.h"
+#include "platform/storage/Files.h"
+#include "tests/support/journey/ChatJourney.h"
+
+namespace fablewick {
+namespace {
+
+class ChatStories : public ChatJourney, public testing::WithParamInterface<Phone> {
+protected:
+    ChatStories() { phone = GetParam(); }
+
+    /// The sample story of three chapters, in the phone's language.
+    int Ferry() const { return QString(phone.language) == u"ru" ? 7 : 2; }
+    chat::ReadingStories Saved(int story) {
+        const auto records = SavedState().CM_Data.readingStories;
+        return *std::ranges::find(records, story, &chat::ReadingStories::storyId);
+    }
+    int Rows() { return Get<ScrollArea>("Messages").Content().ChildCount(); }
+
+    bool ShowsText(const QString& text) {
+        const auto labels = CanvasOf(Layer::ChatStories).findChildren<Label*>();
+        return std::ranges::any_of(labels, [&](Label* label) { return label->IsShown() && label->Text() == text; });
+    }
+
+    void ReadFrom(const QString& poster) {
+        Tap(poster);
+        WaitUntil("the story can be read", [this] { return IsShown("ReadButton") && Get<Button>("ReadButton").IsInteractable(); });
+        Tap("ReadButton");
+        WaitFor("Message0");
+    }
+    void NextMessage() {
+        const int before = Rows();
+        TapAt({-252, 100});
+        ASSERT_EQ(Rows(), before + 1);
+        Wait(1.2);
+    }
+    void ReadToTheEnd() {
+        while (!IsShown("ChatEndLine") && !HasFatalFailure())
+            NextMessage();
+    }
+
+    void ExpectToast(const char* key) {
+        WaitUntil(key, [&] { return IsShown("ChatToast") && Text("ChatToast/Text") == Localiz::G(key); });
+        Tap("ChatToast");
+        WaitUntilGone("ChatToast");
+    }
+    void ChapterAction(int chapter, const QString& button) {
+        const QString row = Format("Chapter{0}/", chapter);
+        WaitFor(row + "Summary");
+        if (!IsShown(row + "Menu"))
+            Tap(row + "Summary");
+        Tap(row + button);
+    }
+    void Moderate(const QStringList& words) { Expect(server::Moderate(server.Real().Chat().store, words)); }
+};
+INSTANTIATE_TEST_SUITE_P(, ChatStories, testing::Values(Phone{"en", {450, 800}}, Phones[1]),
+                         [](const auto& test) { return test.param.language; });
+
+TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaiting) {
+    const QString poster = Format("Poster{0}", Ferry());
+    LaunchAsAuthor();
+    Tap("LibraryButton");
+    ReadFrom(poster);
+    for (int i = 0; i < 4; ++i)
+        NextMessage();
+    WaitUntil("the picture has come", [this] { return bool(Get<Picture>("Message4/Image").GetSprite()); });
+    Screenshot("chat-reader");
+    Tap("Message4/Image");
+    WaitFor("ChatFullscreenImage");
+    PressBack();
+    WaitUntilGone("ChatFullscreenImage");
+
+    Restart();
+    WaitForStartUp();
+    WaitForChatServer();
+    Tap("LibraryButton");
+    ReadFrom(poster);
+    EXPECT_EQ(Rows(), 5);
+    ReadToTheEnd();
+    WaitFor("NextChapterBlock");
+    Screenshot("chat-chapter-end");
+    const int keys = GC().DataC->Keys;
+    Tap("TicketButton");
+    EXPECT_EQ(SavedState().Currencies.Keys, keys - 1);
+    EXPECT_EQ(Saved(Ferry()).unlockedCount, 2);
+
+    server.SetOnline(false);
+    Tap("UnlockedBlock/NextButton");
+    ExpectToast("chat_no_connection");
+    EXPECT_EQ(Saved(Ferry()).currentChapter, 1);
+    server.SetOnline(true);
+    WaitForChatServer();
+    Tap("UnlockedBlock/NextButton");
+    WaitUntilGone("UnlockedBlock");
+    EXPECT_EQ(Rows(), 1);
+
+    ReadToTheEnd();
+    WaitFor("NextChapterBlock");
+    platform().loop.Tick(1800);
+    Tap("UnlockedBlock/NextButton");
+    WaitUntilGone("UnlockedBlock");
+    ReadToTheEnd();
+    WaitFor("LastChapterBlock");
+    EXPECT_EQ(Saved(Ferry()).unlockedCount, 3);
+    EXPECT_TRUE(Saved(Ferry()).ended);
+    Tap("LeaveButton");
+    WaitUntilGone("ChatStoryChat");
+}
+
+TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
+    const QString line = "<i>Кто там?</i> 🚌";
+    dataFolder = "writer";
+    LaunchAsAuthor([](SaveLoadData& state) { state.CM_Data.toturialPassed = true; }, GalleryArguments());
+    Tap("MyStoriesButton");
+    WaitFor("NoStories");
+    Screenshot("chat-workshop-empty");
+    Tap("NewStoryButton");
+    Tap("Genre2");
+    Screenshot("chat-new-genre");
+    Tap("ChatGenreSelection/NextButton");
+    Tap("CreateButton");
+    ExpectToast("chat_name_empty");
+    Type("NameInput", "Night Bus");
+    Type("DescriptionInput", QString(41, u'x'));
+    Tap("CreateButton");
+    ExpectToast("chat_excess_of_limit");
+    Type("DescriptionInput", "The last stop is not on the map");
+
+    ASSERT_TRUE(WriteFile(TemporaryPath("notes.png"), "no picture"));
+    ASSERT_TRUE(Sprite::Builtin("poster").Render({300, 400}).save(TemporaryPath("photo.png")));
+    Tap("PosterButton");
+    Screenshot("chat-picker");
+    Tap("Files/notes.png");
+    ExpectToast("chat_not_a_picture");
+    Tap("PosterButton");
+    Tap("Files/photo.png");
+    Tap("ZoomInButton");
+    Drag("Cropper/Frame", {400, 400});
+    Screenshot("chat-cropper");
+    Tap("Cropper/ConfirmButton");
+    WaitUntilGone("Cropper");
+    Screenshot("chat-new-story");
+    EXPECT_EQ(Get<Picture>("ChatStoryInfoEditing/Poster").GetSprite().Size(), QSize(960, 1600));
+    Tap("CreateButton");
+
+    WaitForConstructor();
+    const QString story = QString::number(Chat().StoryContainer.Data().id);
+    AddCharacter("Ada", true);
+    WriteLine(line);
+    AddPicture(Qt::darkCyan);
+    SaveChapter();
+    Tap("Poster" + story);
+    Tap("AddChapterButton");
+    WaitForConstructor();
+    SaveChapter();
+
+    Tap("Poster" + story);
+    ChapterAction(2, "ReleaseButton");
+    ExpectToast("chat_send_previous_chapter");
+    ChapterAction(2, "DeleteButton");
+    Tap("ChatDialogMenu/ConfirmButton");
+    WaitUntilGone("Chapter2");
+
+    Tap("ChatStoryInfo/MenuButton");
+    Tap("Button " + Localiz::G("chat_edit"));
+    const Sprite ownPoster = Get<Picture>("ChatStoryInfo/Poster").GetSprite();
+    PickPhoto("PosterButton", Qt::red);
+    Wait(0.1);
+    PressBack();
+    EXPECT_EQ(Get<Picture>("ChatStoryInfo/Poster").GetSprite(), ownPoster) << "the form was left unsaved";
+    Tap("ChatStoryInfo/MenuButton");
+    Tap("Button " + Localiz::G("chat_edit"));
+    Type("NameInput", "Night Tram");
+    Tap("ChatStoryInfoEditing/SaveButton");
+    EXPECT_EQ(Text("ChatStoryInfo/Name"), "Night Tram");
+
+    ChapterAction(1, "ReleaseButton");
+    ExpectToast("chat_chapter_sended");
+    ChapterAction(1, "PushBackButton");
+    ExpectToast("chat_chapter_returned");
+    ChapterAction(1, "ReleaseButton");
+    ExpectToast("chat_chapter_sended");
+    Moderate({"return", story, "1", "0:Nobody answers"});
+    PressBack();
+    Screenshot("chat-workshop");
+    Tap("Poster" + story);
+    Tap("Chapter1/Summary");
+    Screenshot("chat-own-story");
+    ChapterAction(1, "FeedbackButton");
+    WaitUntil("the remark is shown", [this] { return ShowsText("Nobody answers"); });
+    Screenshot("chat-remarks");
+    PressBack();
+    ChapterAction(1, "EditButton");
+    WaitUntilGone("ChatStoryInfo");
+    WaitForConstructor();
+    WriteLine("Nobody.");
+    SaveChapter();
+    Tap("Poster" + story);
+    ChapterAction(1, "ReleaseButton");
+    ExpectToast("chat_chapter_sended");
+    Moderate({"release", story, "1"});
+
+    dataFolder = "reader";
+    LaunchAsAuthor();
+    Tap("LibraryButton");
+    Tap("SearchButton");
+    Type("SearchInput", "Tram");
+    ReadFrom("Results/Poster" + story);
+    ReadToTheEnd();
+    EXPECT_EQ(Text("Message0/AuthorName"), "Ada");
+    EXPECT_EQ(Text("Message0/Text"), line);
+    EXPECT_EQ(Text("Message2/Text"), "Nobody.");
+    WaitUntil("the picture has come", [this] { return bool(Get<Picture>("Message1/Image").GetSprite()); });
+    EXPECT_NEAR(Get<Picture>("Message1/Image").GetSprite().Image().pixelColor(9, 9).green(), 128, 4);
+    PressBack();
+    Tap("Results/Poster" + story);
+    WaitUntil("the comments can be opened", [this] { return IsShown("CommentsButton") && Get<Button>("CommentsButton").IsInteractable(); });
+    Tap("CommentsButton");
+    Type("ChatComments/Input", "Lovely!");
+    Tap("ChatComments/SendButton");
+    WaitUntil("the comment is listed", [this] { return ShowsText("Lovely!"); });
+}
+
+} // namespace
+} // namespace fablewick
