@@ -57,7 +57,7 @@ protected:
             Tap(row + "Summary");
         Tap(row + button);
     }
-    void Moderate(const QStringList& words) { Expect(server::Moderate(server.Real().Chat().store, words)); }
+    void Moderate(const QStringList& words) { ASSERT_TRUE(server::Moderate(server.Real().Chat().store, words)); }
 };
 INSTANTIATE_TEST_SUITE_P(, ChatStories, testing::Values(Phone{"en", {450, 800}}, Phones[1]),
                          [](const auto& test) { return test.param.language; });
