@@ -34,7 +34,8 @@ class RealPrograms(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.environment = {name: value for name, value in os.environ.items() if not name.startswith("QT_")}
-        screen = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "450x800x24", stdout=subprocess.PIPE)
+        screen = self.start("Xvfb", "-noreset", "-displayfd", "1", "-screen", "0", "450x800x24",
+                            stdout=subprocess.PIPE)
         self.environment.update(DISPLAY=":" + screen.stdout.readline().strip(), QT_QPA_PLATFORM="xcb")
 
         server = self.start(PROGRAMS / "fablewick-server", "--data-dir", self.folder / "server",

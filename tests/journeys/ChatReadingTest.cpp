@@ -102,7 +102,7 @@ TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaitin
 
     ReadToTheEnd();
     WaitFor("NextChapterBlock");
-    platform().loop.Tick(1800);
+    clock.Advance(TimeSpan::FromMinutes(30));
     Tap("UnlockedBlock/NextButton");
     WaitUntilGone("UnlockedBlock");
     ReadToTheEnd();
@@ -168,14 +168,14 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     WaitUntilGone("Chapter2");
 
     Tap("ChatStoryInfo/MenuButton");
-    Tap("Button " + Localiz::G("chat_edit"));
+    TapInSheet("chat_edit");
     const Sprite ownPoster = Get<Picture>("ChatStoryInfo/Poster").GetSprite();
     PickPhoto("PosterButton", Qt::red);
     Wait(0.1);
     PressBack();
     EXPECT_EQ(Get<Picture>("ChatStoryInfo/Poster").GetSprite(), ownPoster) << "the form was left unsaved";
     Tap("ChatStoryInfo/MenuButton");
-    Tap("Button " + Localiz::G("chat_edit"));
+    TapInSheet("chat_edit");
     Type("NameInput", "Night Tram");
     Tap("ChatStoryInfoEditing/SaveButton");
     EXPECT_EQ(Text("ChatStoryInfo/Name"), "Night Tram");

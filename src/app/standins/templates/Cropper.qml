@@ -14,14 +14,12 @@ Ground {
                 blocksPointer: false
                 borderColor: Theme.gold
                 borderWidth: 3
-                color: "transparent"
                 pin: Node.Stretch
             }
             Picture {
                 blocksPointer: false
                 borderColor: Theme.light
                 borderWidth: 2
-                color: "transparent"
                 name: "Oval"
                 pin: Node.Stretch
                 radius: 1000

@@ -22,6 +22,6 @@ Card {
         ChatAction { handler: "OpenFeedback"; icon: "icons/flag"; key: "chat_show_remarks"; name: "FeedbackButton" }
         ChatAction { handler: "Release"; icon: "icons/send"; key: "chat_send_to_moderation"; name: "ReleaseButton" }
         ChatAction { handler: "PushBack"; icon: "icons/restart"; key: "chat_take_back"; name: "PushBackButton" }
-        ChatAction { handler: "OnDeleteChapter"; icon: "icons/trash"; key: "chat_delete"; name: "DeleteButton"; tint: Theme.rose }
+        ChatAction { handler: "OnDeleteChapter"; icon: "icons/trash"; key: "chat_delete"; name: "DeleteButton" }
     }
 }
