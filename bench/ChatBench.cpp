@@ -12,7 +12,8 @@ struct ChatReader : ChatJourney {
     explicit ChatReader(int read, int unread = 0) {
         LaunchAsAuthor();
         for (int i = 0; i < read + unread; ++i)
-            chapter.replicas.push_back({i, i % 3, "text", Format("Message {0}, which is long enough to wrap once.", i), ""});
+            chapter.replicas.push_back(
+                {i, i % 3, "text", Format("Message {0}, which is long enough to wrap once.", i), ""});
         Chat().ReadingOf(Story).bookmark = read - 1;
         list = &chat::ScrollView::CreateReader(Chat(), CanvasOf(Layer::ChatStories));
     }
@@ -43,7 +44,12 @@ void ChatMessageIsAddedAfter(benchmark::State& run) {
     for (auto _ : run)
         reader.list->NextReplica(true);
 }
-BENCHMARK(ChatMessageIsAddedAfter)->Arg(10)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ChatMessageIsAddedAfter)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace fablewick

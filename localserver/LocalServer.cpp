@@ -1,7 +1,7 @@
 #include "localserver/LocalServer.h"
 
-#include "localserver/social/SocialServer.h"
 #include "localserver/chat/ChatServer.h"
+#include "localserver/social/SocialServer.h"
 #include "platform/base/Format.h"
 #include "platform/json/Json.h"
 
@@ -39,7 +39,8 @@ QStringList ClientSettings(const QString& host, const Ports& ports) {
 LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<Records> records)
     : content_(ContentPages(options.packedFolder + "/content", clock)), time_(clock),
       records_(std::move(records)), accounts_(std::make_unique<Accounts>(*records_)),
-      social_(std::make_unique<SocialServer>(*records_, *accounts_)), chat_(std::make_unique<ChatServer>(*records_, *accounts_, options.packedFolder, options.dataFolder,
+      social_(std::make_unique<SocialServer>(*records_, *accounts_)),
+      chat_(std::make_unique<ChatServer>(*records_, *accounts_, options.packedFolder, options.dataFolder,
                                          clock)) {}
 
 LocalServer::~LocalServer() = default;

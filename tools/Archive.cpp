@@ -17,7 +17,8 @@ bool AddEntry(zip_t* archive, const QString& name, const QByteArray& bytes) {
     }
     // Pictures and sounds barely shrink, and stored entries are quicker to read.
     const bool shrinks = name.endsWith(".json") || name.endsWith(".ttf");
-    return zip_set_file_compression(archive, index, shrinks ? ZIP_CM_DEFLATE : ZIP_CM_STORE, shrinks ? 6 : 0) == 0;
+    return zip_set_file_compression(archive, index, shrinks ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                    shrinks ? 6 : 0) == 0;
 }
 
 } // namespace
@@ -34,9 +35,11 @@ QString VersionOf(const Assets& assets) {
 Status WriteArchive(const QString& path, const Assets& assets) {
     QFileInfo(path).dir().mkpath(".");
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    if (!archive) return Error{"cannot be created"};
+    if (!archive)
+        return Error{"cannot be created"};
     const auto add = [&](const auto& asset) { return AddEntry(archive, asset.first, asset.second); };
-    if (std::ranges::all_of(assets, add) && zip_close(archive) == 0) return {};
+    if (std::ranges::all_of(assets, add) && zip_close(archive) == 0)
+        return {};
     const Error error{zip_strerror(archive)};
     zip_discard(archive);
     return error;

@@ -17,17 +17,26 @@ const std::map<QString, QString> LanguageNames = {
 
 /// What the reader and the compiled statements use by name.
 constexpr const char* StandardNumbers[] = {"General.Gender", "Location.loc", "Story.Remember"};
-constexpr const char* StandardFlags[] = {"Actions.OpenWardrobe", "Music.Silence", "Music.Adventure", "Music.Romance", "Music.Drama", "Music.Battle", "Music.Fear"};
+constexpr const char* StandardFlags[] = {
+    "Actions.OpenWardrobe", "Music.Silence", "Music.Adventure", "Music.Romance",
+    "Music.Drama",          "Music.Battle",  "Music.Fear"};
 
 // Assets are found by plain name, so a place's picture and sound must not share one.
-QString PictureName(const PlaceSource& place) { return "place_" + place.Id; }
-QString SoundName(const PlaceSource& place) { return "idle_" + QFileInfo(place.Ambience).baseName(); }
-QString AtlasName(const CharacterSource& character) { return character.Sprites.is_null() ? QString() : "atlas_" + character.Id; }
+QString PictureName(const PlaceSource& place) {
+    return "place_" + place.Id;
+}
+QString SoundName(const PlaceSource& place) {
+    return "idle_" + QFileInfo(place.Ambience).baseName();
+}
+QString AtlasName(const CharacterSource& character) {
+    return character.Sprites.is_null() ? QString() : "atlas_" + character.Id;
+}
 
 Substitutions InLanguage(const std::map<QString, Translations>& texts, const QString& language) {
     Substitutions result;
     for (const auto& [key, text] : texts) {
-        if (text.contains(language)) result[key] = text.at(language);
+        if (text.contains(language))
+            result[key] = text.at(language);
     }
     return result;
 }
@@ -35,18 +44,23 @@ Substitutions InLanguage(const std::map<QString, Translations>& texts, const QSt
 class BookPacker {
 public:
     BookPacker(const QDir& sources, const QString& id, Studio& studio, Problems& problems)
-        : sources_(sources), id_(id), root_("Assets/Bundles/" + id + '/'), file_("books/" + id + "/book.json"),
-          studio_(studio), problems_(problems), source_(ReadBookSource(sources, id, problems)) {}
+        : sources_(sources), id_(id), root_("Assets/Bundles/" + id + '/'),
+          file_("books/" + id + "/book.json"), studio_(studio), problems_(problems),
+          source_(ReadBookSource(sources, id, problems)) {}
 
     PackedBook Run() {
-        if (!CheckLanguages()) return {};
+        if (!CheckLanguages())
+            return {};
         book_.versions.PreviewVersion = AddPackage("preview", Preview());
         book_.previewAddress = book_.packages.begin()->first;
         // A book without chapters is only an announcement in the catalogue.
-        if (!sources_.exists(ChapterFile(1))) return std::move(book_);
-        book_.versions.BaseResourcesVersion = AddPackage("baseresources", studio_.Make(root_ + "BaseResources/", source_.BaseResources));
+        if (!sources_.exists(ChapterFile(1)))
+            return std::move(book_);
+        book_.versions.BaseResourcesVersion =
+            AddPackage("baseresources", studio_.Make(root_ + "BaseResources/", source_.BaseResources));
         if (!source_.Offers.is_null())
-            book_.versions.OffersVersion = AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers));
+            book_.versions.OffersVersion =
+                AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers));
         AddStory();
         return std::move(book_);
     }
@@ -58,15 +72,19 @@ private:
                 problems_.Add(file_, "unknown language " + language);
                 return false;
             }
-            if (language != "ru") book_.translations << LanguageNames.at(language);
+            if (language != "ru")
+                book_.translations << LanguageNames.at(language);
         }
-        for (const CharacterSource& character : source_.Characters) source_.Texts[CharacterId(character.Id)] = character.Name;
+        for (const CharacterSource& character : source_.Characters)
+            source_.Texts[CharacterId(character.Id)] = character.Name;
         for (const auto& [key, text] : source_.Texts) {
             for (const QString& language : source_.Languages) {
-                if (!text.empty() && !text.contains(language)) problems_.Add(file_, "the " + language + " text of " + key + " is missing");
+                if (!text.empty() && !text.contains(language))
+                    problems_.Add(file_, "the " + language + " text of " + key + " is missing");
             }
         }
-        if (!source_.Languages.contains("ru")) problems_.Add(file_, "Languages must include ru");
+        if (!source_.Languages.contains("ru"))
+            problems_.Add(file_, "Languages must include ru");
         return true;
     }
 
@@ -79,7 +97,8 @@ private:
     Assets Strings(const QString& folder, const std::map<QString, Translations>& texts) const {
         Assets tables;
         for (const QString& language : source_.Languages)
-            tables[root_ + folder + LanguageNames.at(language) + ".json"] = Json::Write(AJLocalizInJSONFile{InLanguage(texts, language)});
+            tables[root_ + folder + LanguageNames.at(language) + ".json"] =
+                Json::Write(AJLocalizInJSONFile{InLanguage(texts, language)});
         return tables;
     }
 
@@ -90,7 +109,8 @@ private:
         for (const auto& [language, name] : LanguageNames) {
             Json::Object pictures;
             const auto add = [&](const QString& path, const QString& recipe) {
-                if (!recipe.isEmpty()) pictures[path.toStdString()] = Json::FromText(recipe);
+                if (!recipe.isEmpty())
+                    pictures[path.toStdString()] = Json::FromText(recipe);
             };
             // The loading cover follows the interface, which may speak a language that the book does not.
             add("Covers/" + name + "/LoadingCover.png", source_.LoadingCover);
@@ -101,7 +121,9 @@ private:
                 add(QString("Covers/%1/PreviewCover_%1.png").arg(name), source_.Cover);
                 add(QString("Banners/%1/slider_banner_%1.png").arg(name), source_.Banner);
             }
-            assets.merge(studio_.Make(folder, pictures, InLanguage(source_.Texts, source_.Languages.contains(language) ? language : "en")));
+            assets.merge(studio_.Make(
+                folder, pictures,
+                InLanguage(source_.Texts, source_.Languages.contains(language) ? language : "en")));
         }
         return assets;
     }
@@ -124,7 +146,8 @@ private:
         // The meta file names the version, so it is written once to be hashed and again to be read.
         QByteArray& metaFile = bin[root_ + "Bin/Meta.json"] = Json::Write(meta_);
         Assets versions;
-        for (const auto& [kind, assets] : parts) versions[kind] = VersionOf(assets).toUtf8();
+        for (const auto& [kind, assets] : parts)
+            versions[kind] = VersionOf(assets).toUtf8();
         const QString version = meta_.Version.BinVersion = book_.versions.BinVersion = VersionOf(versions);
         metaFile = Json::Write(meta_);
 
@@ -143,7 +166,8 @@ private:
         }
         for (const PlaceSource& place : source_.Places) {
             vocabulary_.places << place.Id;
-            meta_.Locations.push_back({PlaceId(place.Id), int(vocabulary_.places.size()), place.Id, PictureName(place), SoundName(place)});
+            meta_.Locations.push_back({PlaceId(place.Id), int(vocabulary_.places.size()), place.Id,
+                                       PictureName(place), SoundName(place)});
             base_.SharedObjs.push_back(MakeObject(AJType::Location, PlaceId(place.Id)));
         }
         meta_.IntroLocation = std::max(meta_.IntroLocation, 1);
@@ -151,9 +175,12 @@ private:
 
     void DeclareVariables() {
         auto& variables = source_.Variables;
-        for (const char* name : StandardNumbers) variables.try_emplace(name, 0);
-        for (const char* name : StandardFlags) variables.try_emplace(name, false);
-        for (const QString& currency : meta_.CurrenciesInOrderOfUI) variables.try_emplace(CurrencyVariable(currency), 0);
+        for (const char* name : StandardNumbers)
+            variables.try_emplace(name, 0);
+        for (const char* name : StandardFlags)
+            variables.try_emplace(name, false);
+        for (const QString& currency : meta_.CurrenciesInOrderOfUI)
+            variables.try_emplace(CurrencyVariable(currency), 0);
 
         auto& spaces = base_.GlobalVariables;
         for (const auto& [name, value] : variables) {
@@ -162,9 +189,11 @@ private:
                 continue;
             }
             vocabulary_.variables << name;
-            if (const QString space = name.section('.', 0, 0); spaces.empty() || spaces.back().Namespace != space)
+            if (const QString space = name.section('.', 0, 0);
+                spaces.empty() || spaces.back().Namespace != space)
                 spaces.push_back({space});
-            spaces.back().Variables.push_back({name.section('.', 1), value.is_bool() ? "Boolean" : "Integer", Json::Write(value)});
+            spaces.back().Variables.push_back(
+                {name.section('.', 1), value.is_bool() ? "Boolean" : "Integer", Json::Write(value)});
         }
     }
 
@@ -181,17 +210,22 @@ private:
         assets[root_ + folder + "Flow.json"] = Json::Write(chapter.flow);
         AJGridAssetChapterJSON& row = grid_.Chapters.emplace_back();
         for (const CharacterSource& character : source_.Characters) {
-            if (!chapter.characters.contains(character.Id) || !IsNew(CharacterId(character.Id))) continue;
+            if (!chapter.characters.contains(character.Id) || !IsNew(CharacterId(character.Id)))
+                continue;
             row.CharactersIDs.push_back(CharacterId(character.Id));
-            assets.merge(studio_.Make(root_ + folder + "Characters/" + AtlasName(character) + '/', character.Sprites));
+            assets.merge(
+                studio_.Make(root_ + folder + "Characters/" + AtlasName(character) + '/', character.Sprites));
         }
         Json::Object scenery;
         for (const PlaceSource& place : source_.Places) {
-            if (!chapter.places.contains(place.Id) || !IsNew(PlaceId(place.Id))) continue;
+            if (!chapter.places.contains(place.Id) || !IsNew(PlaceId(place.Id)))
+                continue;
             row.LocationsIDs.push_back(PlaceId(place.Id));
-            scenery[("Locations/" + PictureName(place) + ".jpg").toStdString()] = Json::FromText(place.Picture);
+            scenery[("Locations/" + PictureName(place) + ".jpg").toStdString()] =
+                Json::FromText(place.Picture);
             if (IsNew(SoundName(place)))
-                scenery[("Sounds/" + SoundName(place) + ".wav").toStdString()] = Json::FromText(place.Ambience);
+                scenery[("Sounds/" + SoundName(place) + ".wav").toStdString()] =
+                    Json::FromText(place.Ambience);
         }
         assets.merge(studio_.Make(root_ + folder, scenery));
         return assets;

@@ -7,7 +7,8 @@ namespace fablewick::pack {
 Json::Object ReadObject(const QDir& sources, const QString& file, Problems& problems) {
     const auto bytes = ReadFile(sources.filePath(file));
     const auto json = bytes ? Json::Parse(*bytes) : bytes.Failure();
-    if (json && json->is_object()) return json->get_object();
+    if (json && json->is_object())
+        return json->get_object();
     problems.Add(file, json ? "not a JSON object" : json.Message());
     return {};
 }
@@ -21,7 +22,8 @@ BookSource ReadBookSource(const QDir& sources, const QString& id, Problems& prob
             merged = section.value();
             continue;
         }
-        for (const auto& member : section.value().get_object()) merged.get_object()[member.key()] = member.value();
+        for (const auto& member : section.value().get_object())
+            merged.get_object()[member.key()] = member.value();
     }
     return problems.Take(file, Json::FromValue<BookSource>(book));
 }

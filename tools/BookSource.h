@@ -36,7 +36,9 @@ struct BookSource {
     Json::Value BaseResources;
     Json::Value Offers;
 };
-BOOST_DESCRIBE_STRUCT(BookSource, (), (Languages, Texts, Cover, LoadingCover, Banner, Variables, Characters, Places, Meta, Preview, BaseResources, Offers))
+BOOST_DESCRIBE_STRUCT(BookSource, (),
+                      (Languages, Texts, Cover, LoadingCover, Banner, Variables, Characters, Places, Meta,
+                       Preview, BaseResources, Offers))
 
 /// An empty object stands in for a file that cannot be read.
 Json::Object ReadObject(const QDir& sources, const QString& file, Problems& problems);

@@ -10,15 +10,18 @@ namespace fablewick::pack {
 class Problems {
 public:
     void Add(const QString& where, const QString& what) {
-        if (const QString line = where + ": " + what; !lines_.contains(line)) lines_ << line;
+        if (const QString line = where + ": " + what; !lines_.contains(line))
+            lines_ << line;
     }
     void Check(const QString& where, const Status& status) {
-        if (!status) Add(where, status.Message());
+        if (!status)
+            Add(where, status.Message());
     }
     /// The value, or an empty one in place of a failure.
     template <class T>
     T Take(const QString& where, Result<T> result) {
-        if (result) return *std::move(result);
+        if (result)
+            return *std::move(result);
         Add(where, result.Message());
         return {};
     }

@@ -26,12 +26,15 @@ int main(int argc, char* argv[]) {
                       QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate)});
     parser.addPositionalArgument("SOURCES", "The folder that holds catalogue.json.");
     parser.addPositionalArgument("OUTPUT", "The folder in which to write content/ and shipped/.");
-    if (!parser.parse(application.arguments())) return Fail(parser.errorText(), 2);
-    if (parser.isSet(help)) parser.showHelp();
+    if (!parser.parse(application.arguments()))
+        return Fail(parser.errorText(), 2);
+    if (parser.isSet(help))
+        parser.showHelp();
 
     const QStringList folders = parser.positionalArguments();
     const QDate today = QDate::fromString(parser.value("today"), Qt::ISODate);
-    if (folders.size() != 2 || !today.isValid()) return Fail("Usage: fablewick-pack SOURCES OUTPUT [--today yyyy-mm-dd]", 2);
+    if (folders.size() != 2 || !today.isValid())
+        return Fail("Usage: fablewick-pack SOURCES OUTPUT [--today yyyy-mm-dd]", 2);
 
     const fablewick::Status packed = fablewick::pack::Pack(folders[0], folders[1], today);
     return packed ? 0 : Fail(packed.Message(), 1);

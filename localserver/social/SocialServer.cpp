@@ -34,20 +34,26 @@ QString NewCode() {
 
 } // namespace
 
-SocialServer::SocialServer(Records& records, Accounts& accounts) : socket(LargestMessage), records_(records), accounts_(accounts) {
+SocialServer::SocialServer(Records& records, Accounts& accounts)
+    : socket(LargestMessage), records_(records), accounts_(accounts) {
     for (const char* table : Schema)
         records_.Run(table);
 
     socket.On("send_connection_data", [this](Peer& peer, Message) { Register(peer); });
-    On("send_referral_data", [this](Peer& peer, Message data, int player) { EnterCode(peer, TextOf(Member(data, "referral_code")), player); });
+    On("send_referral_data", [this](Peer& peer, Message data, int player) {
+        EnterCode(peer, TextOf(Member(data, "referral_code")), player);
+    });
     On("send_check_reward", [this](Peer& peer, Message, int player) { ListRewards(peer, player); });
     for (const char* event : {"send_check_referrals", "get_referral_list"})
         On(event, [this](Peer& peer, Message, int player) { ListReferrals(peer, player); });
-    On("send_end_storie", [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendFinishedStory); });
-    On("send_first_buy", [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendBought); });
+    On("send_end_storie",
+       [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendFinishedStory); });
+    On("send_first_buy",
+       [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendBought); });
     for (const char* event : {"add_vk", "add_fb"}) {
         On(event, [this](Peer&, Message data, int player) {
-            records_.Run("UPDATE players SET photo = ? WHERE id = ?", {TextOf(Member(data, "photo_url")), player});
+            records_.Run("UPDATE players SET photo = ? WHERE id = ?",
+                         {TextOf(Member(data, "photo_url")), player});
         });
     }
     On("send_reward_receive", [this](Peer&, Message data, int player) {
@@ -70,10 +76,12 @@ void SocialServer::Register(Peer& peer) {
     const QString code = NewCode();
     const bool stored = records_.Together([&] {
         player = accounts_.Register();
-        return player && records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
+        return player &&
+               records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
     });
     if (stored)
-        peer.Emit("connection_callback", Json::Object{{"id", player->playerId}, {"referral_code", FromText(code)},
+        peer.Emit("connection_callback", Json::Object{{"id", player->playerId},
+                                                      {"referral_code", FromText(code)},
                                                       {"secret_token", FromText(player->secretToken)}});
 }
 
@@ -96,24 +104,30 @@ void SocialServer::EnterCode(Peer& peer, const QString& code, int player) {
 }
 
 bool SocialServer::RewardHostOf(int guest, const char* type) {
-    return records_.Run("INSERT OR IGNORE INTO rewards(host, guest, type) SELECT host, guest, ?2 FROM referrals WHERE guest = ?1",
+    return records_.Run("INSERT OR IGNORE INTO rewards(host, guest, type) SELECT host, guest, ?2 FROM "
+                        "referrals WHERE guest = ?1",
                         {guest, type});
 }
 
 // The application never sends a name or a gender.
 Json::Object SocialServer::Person(int player) {
     const auto row = records_.Row("SELECT photo FROM players WHERE id = ?", {player});
-    return {{"first_name", ""}, {"last_name", ""}, {"photo", FromText(row ? row->front().Text() : "")}, {"gender", ""}};
+    return {{"first_name", ""},
+            {"last_name", ""},
+            {"photo", FromText(row ? row->front().Text() : "")},
+            {"gender", ""}};
 }
 
 void SocialServer::ListReferrals(Peer& peer, int player) {
     Json::Array rows;
     for (const SqlRow& referral : records_.Rows("SELECT id, guest FROM referrals WHERE host = ?", {player})) {
         const auto earned = [&](const char* type) {
-            return records_.Row("SELECT 1 FROM rewards WHERE guest = ? AND type = ?", {referral[1], type}).has_value();
+            return records_.Row("SELECT 1 FROM rewards WHERE guest = ? AND type = ?", {referral[1], type})
+                .has_value();
         };
         Json::Object row = Person(int(referral[1].Integer()));
-        row.insert({{"row_id", referral[0].Integer()}, {"guest_id", referral[1].Integer()},
+        row.insert({{"row_id", referral[0].Integer()},
+                    {"guest_id", referral[1].Integer()},
                     {"story_passed", earned(RewardType::FriendFinishedStory)},
                     {"first_purchase_made", earned(RewardType::FriendBought)}});
         rows.push_back(std::move(row));
@@ -123,10 +137,14 @@ void SocialServer::ListReferrals(Peer& peer, int player) {
 
 void SocialServer::ListRewards(Peer& peer, int player) {
     Json::Array waiting;
-    for (const SqlRow& reward : records_.Rows("SELECT id, type, guest FROM rewards WHERE host = ? AND NOT taken ORDER BY id", {player})) {
+    for (const SqlRow& reward : records_.Rows(
+             "SELECT id, type, guest FROM rewards WHERE host = ? AND NOT taken ORDER BY id", {player})) {
         // The amounts of these kinds are the catalogue's.
         Json::Object row = Person(int(reward[2].Integer()));
-        row.insert({{"id", reward[0].Integer()}, {"reward_type", FromText(reward[1].Text())}, {"diamonds", 0}, {"tickets", 0},
+        row.insert({{"id", reward[0].Integer()},
+                    {"reward_type", FromText(reward[1].Text())},
+                    {"diamonds", 0},
+                    {"tickets", 0},
                     {"guest_id", reward[2].Integer()}});
         waiting.push_back(std::move(row));
     }

@@ -27,9 +27,11 @@ void Note(const QString& line) {
 } // namespace
 
 Social_Module::Social_Module(GameController& gc, const SocialServices& services)
-    : GC(gc), receiver(std::make_unique<Social_Receiver>()), api_(std::make_unique<Social_API>(*this, services)),
+    : GC(gc), receiver(std::make_unique<Social_Receiver>()),
+      api_(std::make_unique<Social_API>(*this, services)),
       uiController(std::make_unique<Social_UIController>(*this)) {
-    services.plugin.Listen(Social_Receiver::Name, Bind(this, [this](const QString& message) { receiver->ReciveData(message); }));
+    services.plugin.Listen(Social_Receiver::Name,
+                           Bind(this, [this](const QString& message) { receiver->ReciveData(message); }));
 }
 
 Social_Module::~Social_Module() = default;
@@ -109,7 +111,8 @@ void Social_Module::OnPassChapter(int totalChaptersCount, Action callback) {
     Note(Format("Social_Module OnPassChapter({0})", totalChaptersCount));
     if (totalChaptersCount == ChaptersBeforeGroupWindow)
         uiController->ShowGroupUI(std::move(callback));
-    else if (totalChaptersCount > ChaptersBeforeGroupWindow && !std::exchange(data_->userData.playerHasSeenInviteWindow, true))
+    else if (totalChaptersCount > ChaptersBeforeGroupWindow &&
+             !std::exchange(data_->userData.playerHasSeenInviteWindow, true))
         uiController->ShowInviteUI();
 }
 

@@ -25,8 +25,10 @@ protected:
     /// A reply that notes what it was given, as JSON behind the tag, or that it failed.
     template <class... Args>
     Reply<Args...> Noted(const QString& tag) {
-        return {&loop, [this, tag](const Args&... args) { heard += (QString(tag) + ... + (' ' + Json::Write(args))); },
-                [this, tag] { heard += tag + " failed"; }};
+        return {
+            &loop,
+            [this, tag](const Args&... args) { heard += (QString(tag) + ... + (' ' + Json::Write(args))); },
+            [this, tag] { heard += tag + " failed"; }};
     }
 
     QStringList Hear(qsizetype count) {
@@ -36,23 +38,29 @@ protected:
     }
 
     PythonPeer server{*this};
-    SocketConnector socket{{Format("ws://127.0.0.1:{0}", server.Port()), 60, [] { return Json::Object{{"id", 16'777'217}}; }}};
+    SocketConnector socket{{Format("ws://127.0.0.1:{0}", server.Port()), 60, [] {
+                                return Json::Object{{"id", 16'777'217}};
+                            }}};
     QStringList heard;
 };
 
 TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     const StoryModel::Data story{.id = 3, .heroes = {{1, "Я", "hero_1"}}};
-    const QByteArray storyJson = R"({"id":3,"version":0,"name":"","description":"","authorId":0,"authorName":"","genreId":0,)"
-                                 R"("status":"","writingDate":"","language":"","heroes":[{"id":1,"name":"Я","imageName":"hero_1"}]})";
+    const QByteArray storyJson =
+        R"({"id":3,"version":0,"name":"","description":"","authorId":0,"authorName":"","genreId":0,)"
+        R"("status":"","writingDate":"","language":"","heroes":[{"id":1,"name":"Я","imageName":"hero_1"}]})";
     const Sprite picture = Sprite::Builtin("currency/key");
     const QByteArray base64 = '"' + EncodeJpeg(picture.Image()).toBase64() + '"';
     const QByteArray chapter = R"("storyId":3,"chapterNumber":2)";
     const auto expect = [this](const char* event, const QByteArray& fields) {
-        EXPECT_EQ(server.ExpectText(event), R"({"auth_data":{"id":16777217})" + (fields.isEmpty() ? "" : ',' + fields) + '}') << event;
+        EXPECT_EQ(server.ExpectText(event),
+                  R"({"auth_data":{"id":16777217})" + (fields.isEmpty() ? "" : ',' + fields) + '}')
+            << event;
     };
 
     socket.GetStoryList(20, 0, -1, "abc", {});
-    expect("getStoryList", R"("sorting":"rating","limit":20,"offset":0,"genreId":-1,"text":"abc","key":1,"language":"ru")");
+    expect("getStoryList",
+           R"("sorting":"rating","limit":20,"offset":0,"genreId":-1,"text":"abc","key":1,"language":"ru")");
     socket.GetChaptersTableData(3, true, {});
     expect("get_chapter_table_data", R"("sorting":"rating","storyId":3)");
     socket.GetMyStories({});
@@ -64,7 +72,8 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     socket.StoryAddView(3);
     socket.CreateChapter(3, {});
     socket.DeleteStory(3, {});
-    for (const char* event : {"getTableData", "get_comments", "story_toggle_like", "story_add_view", "create_chapter", "delete_story"})
+    for (const char* event : {"getTableData", "get_comments", "story_toggle_like", "story_add_view",
+                              "create_chapter", "delete_story"})
         expect(event, R"("storyId":3)");
 
     socket.GetSubcomments(3, 8, {});
@@ -83,7 +92,9 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     for (const char* event : {"get_author", "getSubscriptions", "subscribe", "unsubscribe"})
         expect(event, R"("authorId":5)");
     socket.BecomeAuthor({10'000'000'000'000'001, "A", "B", "p"}, {});
-    expect("become_author", R"("socialData":{"id":10000000000000001,"firstName":"A","lastName":"B","photo":"p"},"socialId":"10000000000000001")");
+    expect(
+        "become_author",
+        R"("socialData":{"id":10000000000000001,"firstName":"A","lastName":"B","photo":"p"},"socialId":"10000000000000001")");
     socket.UpdateAuthorDescription("d", "r");
     expect("update_author_description", R"("description":"d","socialRef":"r")");
 
@@ -94,12 +105,16 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     socket.ReleaseStory(story);
     expect("release_story", R"("storyData":)" + storyJson);
     socket.SendChapter(story, {}, 2, {{"hero_1", picture}}, {});
-    expect("send_chapter", R"("storyId":3,"mainData":)" + storyJson +
-                               R"(,"chapterData":{"writingDate":0,"heroesIds":[],"nextReplicaId":0,"nextImagesNumber":0,"replicas":[]},)"
-                               R"("chapterNumber":2,"heroImages":[{"name":"hero_1","base64":)" + base64 + R"(}],"chapterImages":[])");
+    expect(
+        "send_chapter",
+        R"("storyId":3,"mainData":)" + storyJson +
+            R"(,"chapterData":{"writingDate":0,"heroesIds":[],"nextReplicaId":0,"nextImagesNumber":0,"replicas":[]},)"
+            R"("chapterNumber":2,"heroImages":[{"name":"hero_1","base64":)" +
+            base64 + R"(}],"chapterImages":[])");
     socket.SaveChanges(3, 2, {{"new", {4, 1, "text", "t", ""}}}, {}, {});
-    expect("save_changes", chapter + R"(,"changes":[{"action":"new","replica":{"id":4,"author":1,"type":"text","text":"t",)"
-                                     R"("imageName":""}}],"heroImages":[],"chapterImages":[])");
+    expect("save_changes",
+           chapter + R"(,"changes":[{"action":"new","replica":{"id":4,"author":1,"type":"text","text":"t",)"
+                     R"("imageName":""}}],"heroImages":[],"chapterImages":[])");
     socket.CheckChapter(3, 2, {});
     expect("check_chapter", chapter + R"(,"language":"Russian")");
     socket.ReleaseChapter(3, 2, {});
@@ -128,7 +143,8 @@ TEST_F(ChatProtocol, EveryReplyFindsItsCallers) {
 
     socket.GetStoryList(5, 0, 1, "", Noted<std::vector<TableData>>("first"));
     socket.GetStoryList(5, 0, 2, "", Noted<std::vector<TableData>>("second"));
-    expect("receive_story_list", R"({"key":2,"list":[{"id":1,"language":"en"},{"id":2,"language":"RU"}]})", {R"(second [{"id":2,)"});
+    expect("receive_story_list", R"({"key":2,"list":[{"id":1,"language":"en"},{"id":2,"language":"RU"}]})",
+           {R"(second [{"id":2,)"});
     expect("receive_story_list", R"({"key":1,"list":7})", {"first failed"});
 
     for (const char* tag : {"a", "b"}) {
@@ -145,7 +161,8 @@ TEST_F(ChatProtocol, EveryReplyFindsItsCallers) {
     socket.GetMyStories(Noted<std::vector<int>>("mine"));
     expect("receive_my_stories", R"({"stories":[5,2.5,9]})", {"mine [2,5,9]"});
     socket.GetSubscriptions(5, Noted<Subscriptions>("follows"));
-    expect("receive_subscriptions", R"({"subscribers":[{"user_id":8}]})", {R"(follows {"subscribers":[{"user_id":8}])"});
+    expect("receive_subscriptions", R"({"subscribers":[{"user_id":8}]})",
+           {R"(follows {"subscribers":[{"user_id":8}])"});
     socket.GetComments(3, Noted<Comments>("comments"));
     expect("story_comments", R"({"comments":[{"id":6}]})", {R"(comments [{"id":6)"});
     socket.GetSubcomments(3, 6, Noted<Comments>("replies"));
@@ -161,7 +178,8 @@ TEST_F(ChatProtocol, EveryReplyFindsItsCallers) {
     socket.CreateChapter(3, Noted<int>("chapter"));
     expect("create_chapter_soccess", R"({"number":2})", {"chapter 2"});
     socket.CheckChapter(3, 2, Noted<bool, QString>("check"));
-    expect("check_story_result", R"({"success":false,"message":"no","storyId":3,"chapterNumber":2})", {R"(check false "no")"});
+    expect("check_story_result", R"({"success":false,"message":"no","storyId":3,"chapterNumber":2})",
+           {R"(check false "no")"});
     socket.ReleaseChapter(3, 2, Noted<int, int>("sent"));
     expect("release_chapter_soccess", R"({"storyId":3,"chapterNumber":2})", {"sent 3 2"});
     socket.PushBackChapter(3, 2, Noted<int, int>("back"));
@@ -189,7 +207,8 @@ TEST_F(ChatProtocol, ChapterTablesTakeTurnsAndALostOneBlocksNoOther) {
     const QByteArray one = R"({"story_id":9,"chapter_number":1,"status":"released"})";
     const QByteArray two = R"({"story_id":9,"chapter_number":2,"status":"writing"})";
     server.Emit("receive_chapter_table", R"({"list":[)" + two + ',' + zero + ',' + one + "]}");
-    EXPECT_EQ(Hear(2), (QStringList{"whole [" + zero + ',' + one + ',' + two + ']', "released [" + one + ']'}));
+    EXPECT_EQ(Hear(2),
+              (QStringList{"whole [" + zero + ',' + one + ',' + two + ']', "released [" + one + ']'}));
 
     socket.GetMyStories(Noted<std::vector<int>>("dropped"));
     server.DropConnections();

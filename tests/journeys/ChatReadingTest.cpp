@@ -25,12 +25,14 @@ protected:
 
     bool ShowsText(const QString& text) {
         const auto labels = CanvasOf(Layer::ChatStories).findChildren<Label*>();
-        return std::ranges::any_of(labels, [&](Label* label) { return label->IsShown() && label->Text() == text; });
+        return std::ranges::any_of(labels,
+                                   [&](Label* label) { return label->IsShown() && label->Text() == text; });
     }
 
     void ReadFrom(const QString& poster) {
         Tap(poster);
-        WaitUntil("the story can be read", [this] { return IsShown("ReadButton") && Get<Button>("ReadButton").IsInteractable(); });
+        WaitUntil("the story can be read",
+                  [this] { return IsShown("ReadButton") && Get<Button>("ReadButton").IsInteractable(); });
         Tap("ReadButton");
         WaitFor("Message0");
     }
@@ -57,7 +59,9 @@ protected:
             Tap(row + "Summary");
         Tap(row + button);
     }
-    void Moderate(const QStringList& words) { ASSERT_TRUE(server::Moderate(server.Real().Chat().store, words)); }
+    void Moderate(const QStringList& words) {
+        ASSERT_TRUE(server::Moderate(server.Real().Chat().store, words));
+    }
 };
 INSTANTIATE_TEST_SUITE_P(, ChatStories, testing::Values(Phone{"en", {450, 800}}, Phones[1]),
                          [](const auto& test) { return test.param.language; });
@@ -220,7 +224,8 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     EXPECT_NEAR(Get<Picture>("Message1/Image").GetSprite().Image().pixelColor(9, 9).green(), 128, 4);
     PressBack();
     Tap("Results/Poster" + story);
-    WaitUntil("the comments can be opened", [this] { return IsShown("CommentsButton") && Get<Button>("CommentsButton").IsInteractable(); });
+    WaitUntil("the comments can be opened",
+              [this] { return IsShown("CommentsButton") && Get<Button>("CommentsButton").IsInteractable(); });
     Tap("CommentsButton");
     Type("ChatComments/Input", "Lovely!");
     Tap("ChatComments/SendButton");

@@ -18,7 +18,8 @@ protected:
             Tap("LibraryButton");
         Tap("Poster" + QString::number(storyId));
         WaitUntil("the page to be filled", [this] {
-            return Get<Button>("ChatStoryPage/ReadButton").IsInteractable() && Get<Button>("CommentsButton").IsInteractable();
+            return Get<Button>("ChatStoryPage/ReadButton").IsInteractable() &&
+                   Get<Button>("CommentsButton").IsInteractable();
         });
     }
     void WaitForText(const QString& path, const QString& text) {
@@ -37,7 +38,8 @@ protected:
 };
 
 class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInterface<Phone> {};
-INSTANTIATE_TEST_SUITE_P(, ChatStoryPageScreens, testing::Values(Phone{"en", {600, 800}}, Phones[1]), [](const auto& test) { return test.param.language; });
+INSTANTIATE_TEST_SUITE_P(, ChatStoryPageScreens, testing::Values(Phone{"en", {600, 800}}, Phones[1]),
+                         [](const auto& test) { return test.param.language; });
 
 TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
     phone = GetParam();
@@ -108,7 +110,8 @@ TEST_F(ChatStoryPage, TheAgeGateIsPassedOnce) {
 
 TEST_F(ChatStoryPage, AFinishedStoryStartsAgainUnlessAChapterIsChosen) {
     LaunchAsAuthor();
-    Chat().Data()->readingStories = {{.storyId = Ferry, .unlockedCount = 3, .currentChapter = 3, .bookmark = 4, .lastEndedChapter = 3}};
+    Chat().Data()->readingStories = {
+        {.storyId = Ferry, .unlockedCount = 3, .currentChapter = 3, .bookmark = 4, .lastEndedChapter = 3}};
     OpenPage(Ferry);
     Tap("ChaptersButton");
     Tap("Chapter2");
@@ -160,7 +163,8 @@ TEST_F(ChatStoryPage, AReportNeedsATextOrAScreenshotAndAConnection) {
     Tap("ChatReport/SendButton");
     EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_report_sended"));
     WaitUntil("one report, with a picture alone", [this] {
-        return Stored().Ids("SELECT iif(text = '' AND screen != '', story, 0) FROM reports", {}) == std::vector{Ferry};
+        return Stored().Ids("SELECT iif(text = '' AND screen != '', story, 0) FROM reports", {}) ==
+               std::vector{Ferry};
     });
 
     WaitUntilGone("ChatToast");
@@ -177,8 +181,10 @@ TEST_F(ChatStoryPage, RemarksStandBesideTheirMessages) {
     OpenPage(Ferry);
     using Remarks = chat::StoryModel::ModerationFeedback;
     auto& files = server.Real().Chat().store.files;
-    files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 0), Remarks{{{0, "Nearly there."}, {0, "Not shown."}}});
-    files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 1), Remarks{{{1, "Who says this?"}, {999, "Gone since."}}});
+    files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 0),
+                Remarks{{{0, "Nearly there."}, {0, "Not shown."}}});
+    files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 1),
+                Remarks{{{1, "Who says this?"}, {999, "Gone since."}}});
     auto* screen = Chat().Open<chat::StoryFeedback>("ChatStoryFeedback");
     screen->Init(2);
     screen->Init(1);
@@ -186,7 +192,8 @@ TEST_F(ChatStoryPage, RemarksStandBesideTheirMessages) {
     EXPECT_EQ(Text("ChatRemark[1]/Remark"), "Gone since.");
     EXPECT_EQ(FindAll("ChatRemark/Replica").size(), 1U);
     const auto& messages = Chat().StoryContainer.ChapterData().replicas;
-    EXPECT_EQ(Text("ChatRemark/Replica"), std::ranges::find(messages, 1, &chat::StoryModel::ChapterData::Replica::id)->text);
+    EXPECT_EQ(Text("ChatRemark/Replica"),
+              std::ranges::find(messages, 1, &chat::StoryModel::ChapterData::Replica::id)->text);
     Screenshot("chat-remarks-main");
     EXPECT_EQ(FindAll("Remark").size(), 3U);
 }

@@ -12,7 +12,9 @@ using Balances = std::pair<int, int>;
 class SocialScreens : public PhoneJourney {
 protected:
     Balances Wallet() const { return {GC().DataC->Diamonds, GC().DataC->Keys}; }
-    Balances Gained(Balances before) const { return {Wallet().first - before.first, Wallet().second - before.second}; }
+    Balances Gained(Balances before) const {
+        return {Wallet().first - before.first, Wallet().second - before.second};
+    }
     Social_UserData& User() const { return GC().DataC->Data.Social_Data.userData; }
 
     void StartRegistered() {

@@ -32,11 +32,14 @@ protected:
     }
 
     static void Send(PythonPeer& peer, const Player& player, const char* event, const QString& fields = {}) {
-        peer.Emit(event, (Format(R"({{"auth_data":{{"id":{0},"secret_token":"{1}"}})", player.id, player.secret) +
-                          (fields.isEmpty() ? "" : ",") + fields + u'}').toUtf8());
+        peer.Emit(event,
+                  (Format(R"({{"auth_data":{{"id":{0},"secret_token":"{1}"}})", player.id, player.secret) +
+                   (fields.isEmpty() ? "" : ",") + fields + u'}')
+                      .toUtf8());
     }
 
-    static QByteArray Ask(PythonPeer& peer, const Player& player, const char* event, const char* reply, const QString& fields = {}) {
+    static QByteArray Ask(PythonPeer& peer, const Player& player, const char* event, const char* reply,
+                          const QString& fields = {}) {
         Send(peer, player, event, fields);
         return peer.ExpectText(reply);
     }
@@ -52,16 +55,20 @@ TEST_F(SocketServers, ReferralsAreProvedPaidOnceAndSettledOnlyByTheirOwner) {
     const auto code = [](const QString& text) { return R"("referral_code":")" + text + u'"'; };
 
     Ask(social, {host.id, guest.secret}, "send_check_reward", "error");
-    EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code("' OR 1=1 --")), HasText("unknown_code"));
-    EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code(guest.code)), HasText("own_code"));
+    EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code("' OR 1=1 --")),
+                HasText("unknown_code"));
+    EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code(guest.code)),
+                HasText("own_code"));
     Ask(social, guest, "send_referral_data", "referral_regester_success", code(host.code));
-    EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code(host.code)), HasText("second_code"));
+    EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code(host.code)),
+                HasText("second_code"));
 
     Send(social, guest, "send_first_buy");
     Send(social, guest, "send_first_buy");
     Send(social, guest, "send_reward_receive", R"("reward_ids":[1,2])");
     EXPECT_EQ(Ask(social, host, "send_check_reward", "delayed_rewards").count("reward_type"), 2);
-    EXPECT_THAT(Ask(social, host, "send_check_referrals", "referrals"), HasText(R"("story_passed":false,"first_purchase_made":true)"));
+    EXPECT_THAT(Ask(social, host, "send_check_referrals", "referrals"),
+                HasText(R"("story_passed":false,"first_purchase_made":true)"));
     Send(social, host, "send_reward_receive", R"("reward_ids":[1,2])");
     EXPECT_EQ(Ask(social, host, "send_check_reward", "delayed_rewards"), R"({"res":[]})");
 
@@ -73,8 +80,9 @@ TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
     PythonPeer chat(*this, server.Options().ports.chat);
     const auto becomeAuthor = [&] {
         Player player = Register();
-        const QByteArray reply = Ask(chat, player, "become_author", "become_author_soccess",
-                                     R"("socialData":{"id":7,"firstName":"Ada","lastName":"T"},"socialId":"7")");
+        const QByteArray reply =
+            Ask(chat, player, "become_author", "become_author_soccess",
+                R"("socialData":{"id":7,"firstName":"Ada","lastName":"T"},"socialId":"7")");
         player.id = Member(*Json::Parse(reply), "id").as_int64();
         return player;
     };
@@ -85,14 +93,18 @@ TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
     QImage pixels(8, 8, QImage::Format_RGB32);
     pixels.fill(Qt::red);
     const QString picture = EncodeJpeg(pixels).toBase64();
-    EXPECT_EQ(Ask(chat, author, "create_story", "create_story_soccess", R"("name":"Mine","language":"en","poster":")" + picture + u'"'),
+    EXPECT_EQ(Ask(chat, author, "create_story", "create_story_soccess",
+                  R"("name":"Mine","language":"en","poster":")" + picture + u'"'),
               R"({"storyId":12})");
     const QString chapter = R"("storyId":12,"chapterNumber":1)";
     const auto upload = [&](const Player& player, const QString& text) {
-        Send(chat, player, "send_chapter",
-             chapter + Format(R"(,"mainData":{{}},"chapterData":{{"nextReplicaId":1,"replicas":[{{"text":"{0}"}}]}},)"
-                              R"("chapterImages":[{{"name":"image_0","base64":"{1}"}},{{"name":"../../../x","base64":"{1}"}}])",
-                              text, picture));
+        Send(
+            chat, player, "send_chapter",
+            chapter +
+                Format(
+                    R"(,"mainData":{{}},"chapterData":{{"nextReplicaId":1,"replicas":[{{"text":"{0}"}}]}},)"
+                    R"("chapterImages":[{{"name":"image_0","base64":"{1}"}},{{"name":"../../../x","base64":"{1}"}}])",
+                    text, picture));
     };
     upload(author, "honest");
     for (const Player& intruder : {stranger, Player{author.id, stranger.secret}}) {
@@ -102,7 +114,8 @@ TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
     }
     Ask(chat, author, "release_chapter", "release_chapter_soccess", chapter);
     upload(author, "too late");
-    EXPECT_THAT(Ask(chat, stranger, "getStoryList", "receive_story_list", R"("limit":9,"genreId":-1,"language":"en","text":"MINE")"),
+    EXPECT_THAT(Ask(chat, stranger, "getStoryList", "receive_story_list",
+                    R"("limit":9,"genreId":-1,"language":"en","text":"MINE")"),
                 HasText(R"("list":[])"));
 
     ChatStore& store = server.Real().Chat().store;
@@ -111,15 +124,19 @@ TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
     ASSERT_TRUE(Moderate(store, {"release", "12", "1"}));
     EXPECT_FALSE(Moderate(store, {"release", "12", "1"}));
 
-    Send(chat, author, "save_changes", chapter + R"(,"changes":[{"action":"new","replica":{"id":1,"text":"more"}},)"
-                                                 R"({"action":"delete","replica":{"id":0}}])");
-    EXPECT_THAT(Ask(chat, stranger, "getStoryList", "receive_story_list", R"("limit":9,"genreId":-1,"language":"en","text":"MINE")"),
+    Send(chat, author, "save_changes",
+         chapter + R"(,"changes":[{"action":"new","replica":{"id":1,"text":"more"}},)"
+                   R"({"action":"delete","replica":{"id":0}}])");
+    EXPECT_THAT(Ask(chat, stranger, "getStoryList", "receive_story_list",
+                    R"("limit":9,"genreId":-1,"language":"en","text":"MINE")"),
                 HasText(R"("id":12)"));
-    EXPECT_THAT(*store.files.Serve("Data/Stories/12/Chapters/1/chapter.json"),
-                testing::AllOf(HasText(R"("nextReplicaId":2)"), HasText("more"), testing::Not(HasText("honest"))));
+    EXPECT_THAT(
+        *store.files.Serve("Data/Stories/12/Chapters/1/chapter.json"),
+        testing::AllOf(HasText(R"("nextReplicaId":2)"), HasText("more"), testing::Not(HasText("honest"))));
 
     QStringList stored;
-    for (QDirIterator files(folder.path(), {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+    for (QDirIterator files(folder.path(), {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();)
         stored += QDir(folder.filePath("chat/Data/Stories/12")).relativeFilePath(files.next());
     EXPECT_THAT(stored, testing::UnorderedElementsAre("poster.jpg", "Chapters/1/Images/image_0.jpg"));
 }

@@ -34,9 +34,15 @@ protected:
     int saves = 0;
     int diamondsPaid = 0;
     std::vector<ReciveRewardData> shown;
-    Social_ServerAPI api{data, random,
-                         {.server = Format("ws://127.0.0.1:{0}", server.Port()), .patienceSeconds = 30, .tokenKey = "key",
-                          .platform = "android", .pushId = "device", .language = "English", .save = [this] { ++saves; },
+    Social_ServerAPI api{data,
+                         random,
+                         {.server = Format("ws://127.0.0.1:{0}", server.Port()),
+                          .patienceSeconds = 30,
+                          .tokenKey = "key",
+                          .platform = "android",
+                          .pushId = "device",
+                          .language = "English",
+                          .save = [this] { ++saves; },
                           .pay = [this](const Social_RewardData& reward) { diamondsPaid += reward.diamonds; },
                           .showRewards = [this](const auto& rewards) { shown = rewards; }}};
 
@@ -46,8 +52,10 @@ private:
 
 TEST_F(SocialProtocol, RegistersOnceAndStoresOnlyAWholeReply) {
     api.Connect();
-    EXPECT_THAT(Sent("send_connection_data").toStdString(),
-                testing::MatchesRegex(R"(\{"platform":"android","push_id":"device","language":"English",TOKEN,"token_id":[0-9]{6}\})"));
+    EXPECT_THAT(
+        Sent("send_connection_data").toStdString(),
+        testing::MatchesRegex(
+            R"(\{"platform":"android","push_id":"device","language":"English",TOKEN,"token_id":[0-9]{6}\})"));
 
     Serve("connection_callback", R"({"id":5,"referral_code":"AB"})");
     Serve("connection_callback", R"({"id":"5","referral_code":"AB","secret_token":"hush"})");
@@ -74,13 +82,15 @@ TEST_F(SocialProtocol, ChecksEachEventWholeAndTrustsTheCatalogueForAmounts) {
     server.Expect("send_check_reward");
     server.Expect("send_check_referrals");
 
-    Serve("referrals", R"({"rows":[{"row_id":7,"guest_id":70},{"row_id":2,"guest_id":20,"story_passed":true}]})");
+    Serve("referrals",
+          R"({"rows":[{"row_id":7,"guest_id":70},{"row_id":2,"guest_id":20,"story_passed":true}]})");
     Serve("referrals", R"({"rows":[{"row_id":1,"guest_id":10},{"row_id":3}]})");
     ASSERT_EQ(data.userData.referralsData.size(), 2u);
     EXPECT_EQ(data.userData.referralsData[0].id, 20);
     EXPECT_TRUE(data.userData.referralsData[0].storyPassed);
 
-    Serve("delayed_rewards", R"({"res":[{"id":1,"reward_type":"referral_first_buy","diamonds":500,"guest_id":20},
+    Serve("delayed_rewards",
+          R"({"res":[{"id":1,"reward_type":"referral_first_buy","diamonds":500,"guest_id":20},
                                         {"id":2,"reward_type":"compensation","diamonds":20,"tickets":-3}]})");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].data.diamonds, 30);
@@ -91,7 +101,8 @@ TEST_F(SocialProtocol, ChecksEachEventWholeAndTrustsTheCatalogueForAmounts) {
     api.SendRefferralEnter(closedWindow.get(), "CODE", {}, [](const Inviter&) { ADD_FAILURE(); });
     closedWindow.reset();
     for (int repeat = 0; repeat < 2; ++repeat)
-        Serve("referral_regester_success", R"({"first_name":"A","last_name":"B","photo":"","gender":"female"})");
+        Serve("referral_regester_success",
+              R"({"first_name":"A","last_name":"B","photo":"","gender":"female"})");
     EXPECT_EQ(diamondsPaid, 10);
 }
 
@@ -102,9 +113,10 @@ TEST(PluginMessages, ReachTheirListenersOnlyWhenReadable) {
     receiver.authInfoCallback = [&](const AuthInfo& user) { heard += user.first_name; };
     receiver.groupInfoCallback.Set(&window, [&](bool member) { heard += member ? "member" : "stranger"; });
     receiver.shareCallback.Set(&window, [&] { heard += "shared"; });
-    for (const char* message : {R"(authInfo|{"response":[{"first_name":"Ada","id":1}]})", R"(authInfo|{"response":[]})",
-                                R"(groupInfo|{"response":1})", R"(groupInfo|{"response":2})", "groupInfo|{}", "groupInfo|{",
-                                "shareCallback|false", "shareCallback", "|", R"(returnData|{"response":[{}]})"})
+    for (const char* message :
+         {R"(authInfo|{"response":[{"first_name":"Ada","id":1}]})", R"(authInfo|{"response":[]})",
+          R"(groupInfo|{"response":1})", R"(groupInfo|{"response":2})", "groupInfo|{}", "groupInfo|{",
+          "shareCallback|false", "shareCallback", "|", R"(returnData|{"response":[{}]})"})
         receiver.ReciveData(message);
     EXPECT_EQ(heard, (QStringList{"Ada", "member", "stranger", "shared"}));
 }

@@ -27,7 +27,8 @@ QString ReplaceEach(const QString& text, const QRegularExpression& pattern, Repl
 /// Takes an attribute out of a tag's attributes and returns its value.
 QString TakeAttribute(QString& attributes, const QString& name) {
     const qsizetype start = attributes.indexOf(name + "=\"");
-    if (start < 0) return {};
+    if (start < 0)
+        return {};
     const QString value = attributes.mid(start).section('"', 1, 1);
     attributes.remove(start, name.size() + value.size() + 3);
     return value;
@@ -39,7 +40,8 @@ Drawings::Drawings(QDir sources, Problems& problems) : sources_(std::move(source
     for (const QString& name : QDir(sources_.filePath("palettes")).entryList({"*.json"}, QDir::Files)) {
         const QString file = "palettes/" + name;
         const QByteArray text = problems_.Take(file, ReadFile(sources_.filePath(file)));
-        for (auto& [palette, colours] : problems_.Take(file, Json::Read<std::map<QString, Substitutions>>(text))) {
+        for (auto& [palette, colours] :
+             problems_.Take(file, Json::Read<std::map<QString, Substitutions>>(text))) {
             if (!palettes_.emplace(palette, std::move(colours)).second)
                 problems_.Add(file, "the palette " + palette + " exists already");
         }
@@ -49,7 +51,8 @@ Drawings::Drawings(QDir sources, Problems& problems) : sources_(std::move(source
 QString Drawings::Compose(const QString& file, const QStringList& palettes, const Substitutions& texts) {
     placed_ = 0;
     QString svg = Expand(file, {}, palettes, 0);
-    for (const auto& [key, text] : texts) svg.replace('{' + key + '}', text.toHtmlEscaped());
+    for (const auto& [key, text] : texts)
+        svg.replace('{' + key + '}', text.toHtmlEscaped());
     return svg;
 }
 
@@ -65,7 +68,8 @@ QString Drawings::Expand(const QString& file, Substitutions colours, const QStri
             problems_.Add(file, "unknown palette " + name);
             continue;
         }
-        for (const auto& [from, to] : palettes_.at(name)) colours[from.toUpper()] = to;
+        for (const auto& [from, to] : palettes_.at(name))
+            colours[from.toUpper()] = to;
     }
 
     QString svg = QString::fromUtf8(problems_.Take(file, ReadFile(sources_.filePath(file))));
@@ -98,7 +102,8 @@ Result<QImage> Rasterise(const QStringList& layers, double scale) {
             picture = QImage(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
         }
-        if (!renderer.isValid() || picture.isNull()) return Error{"not a usable drawing"};
+        if (!renderer.isValid() || picture.isNull())
+            return Error{"not a usable drawing"};
         QPainter painter(&picture);
         renderer.render(&painter, QRectF(QPointF(), QSizeF(renderer.defaultSize()) * scale));
     }

@@ -30,7 +30,8 @@ const Instrument Instruments[] = {
 std::optional<double> FrequencyOf(const QString& name) {
     static const QRegularExpression pattern("^([A-G])([#b]?)([0-7])$");
     const auto match = pattern.match(name);
-    if (!match.hasMatch()) return std::nullopt;
+    if (!match.hasMatch())
+        return std::nullopt;
     const int accidental = int(match.captured(2) == "#") - int(match.captured(2) == "b");
     const auto semitone = QStringView(u"C D EF G A B").indexOf(match.captured(1)) + accidental;
     return 440 * std::exp2(match.captured(3).toInt() - 4 + double(semitone - 9) / 12);
@@ -38,8 +39,10 @@ std::optional<double> FrequencyOf(const QString& name) {
 
 /// "harp 0.5 0.25: C4 - . E4+G4": instrument, volume, beats a step, and the steps.
 Status AddTrack(Score& score, const QStringList& head, const QStringList& steps, double beat) {
-    const auto instrument = std::ranges::find(Instruments, head[0], [](const auto& i) { return QString(i.name); });
-    if (instrument == std::end(Instruments)) return Error{"unknown instrument " + head[0]};
+    const auto instrument =
+        std::ranges::find(Instruments, head[0], [](const auto& i) { return QString(i.name); });
+    if (instrument == std::end(Instruments))
+        return Error{"unknown instrument " + head[0]};
     const double step = head.value(2).toDouble() * beat;
     if (!(step >= 0.001 && score.length > 0 && score.length <= LongestScore) || steps.isEmpty())
         return Error{"a track needs steps of some length, and the score's length before it"};
@@ -49,14 +52,17 @@ Status AddTrack(Score& score, const QStringList& head, const QStringList& steps,
     for (qsizetype i = 0; i < count; ++i) {
         const QString& word = steps[i % steps.size()];
         if (word == "-") {
-            for (std::size_t held = sounding; held < score.notes.size(); ++held) score.notes[held].length += step;
+            for (std::size_t held = sounding; held < score.notes.size(); ++held)
+                score.notes[held].length += step;
             continue;
         }
         sounding = score.notes.size();
-        if (word == ".") continue;
+        if (word == ".")
+            continue;
         for (const QString& name : word.split('+')) {
             const auto frequency = FrequencyOf(name);
-            if (!frequency) return Error{"unknown note " + name};
+            if (!frequency)
+                return Error{"unknown note " + name};
             score.notes.push_back({instrument, double(i) * step, step, *frequency, head[1].toDouble()});
         }
     }
@@ -72,7 +78,8 @@ Result<Score> ParseScore(const QString& text) {
     for (const QString& line : text.split('\n')) {
         ++number;
         const QStringList head = line.section(':', 0, 0).split(' ', Qt::SkipEmptyParts);
-        if (head.isEmpty() || head[0].startsWith('#')) continue;
+        if (head.isEmpty() || head[0].startsWith('#'))
+            continue;
         const double value = head.value(1).toDouble();
         if (head[0] == "tempo" && value > 0) {
             beat = 60 / value;
@@ -89,7 +96,8 @@ Result<Score> ParseScore(const QString& text) {
                 return Error{QString("line %1: %2").arg(number).arg(added.Message())};
         }
     }
-    if (score.notes.empty()) return Error{"the score has no notes"};
+    if (score.notes.empty())
+        return Error{"the score has no notes"};
     return score;
 }
 

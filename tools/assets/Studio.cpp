@@ -58,11 +58,15 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words) {
     static const QRegularExpression scale("^x[0-9.]+$");
     Recipe recipe;
     for (const QString& word : words.split(' ', Qt::SkipEmptyParts)) {
-        if (scale.match(word).hasMatch()) recipe.scale = word.mid(1).toDouble();
-        else if (word.contains('/') || word.startsWith("font:")) recipe.files << word;
-        else recipe.palettes << word;
+        if (scale.match(word).hasMatch())
+            recipe.scale = word.mid(1).toDouble();
+        else if (word.contains('/') || word.startsWith("font:"))
+            recipe.files << word;
+        else
+            recipe.palettes << word;
     }
-    if (recipe.files.isEmpty()) return problems_.Add(path, "the recipe names no file");
+    if (recipe.files.isEmpty())
+        return problems_.Add(path, "the recipe names no file");
     if (!recipe.files[0].endsWith('/')) {
         orders[path] = recipe;
         return;
@@ -71,7 +75,8 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words) {
     // A folder stands for each of its files in turn, under whatever else the recipe stacks on it.
     const QString folderName = recipe.files[0];
     const QDir folder(sources_.absoluteFilePath(folderName));
-    if (!folder.exists()) return problems_.Add(folderName, "no such folder");
+    if (!folder.exists())
+        return problems_.Add(folderName, "no such folder");
     for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         QString name = folder.relativeFilePath(files.next());
         recipe.files[0] = folderName + name;
@@ -82,20 +87,24 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words) {
 /// Does at once what touches the studio, and returns the rest, which may run on any thread.
 Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts) {
     const QString first = recipe.files[0];
-    if (first.startsWith("font:")) return [first] { return ReadFont(first.section(':', 1)); };
+    if (first.startsWith("font:"))
+        return [first] { return ReadFont(first.section(':', 1)); };
     if (first.endsWith(".score")) {
         const QString score = QString::fromUtf8(problems_.Take(first, ReadFile(sources_.filePath(first))));
         return Cached(score, [score] { return Synthesise(score); });
     }
-    if (!first.endsWith(".svg")) return [file = sources_.filePath(first)] { return ReadFile(file); };
+    if (!first.endsWith(".svg"))
+        return [file = sources_.filePath(first)] { return ReadFile(file); };
 
     QStringList layers;
-    for (const QString& file : recipe.files) layers << drawings_.Compose(file, recipe.palettes, texts);
+    for (const QString& file : recipe.files)
+        layers << drawings_.Compose(file, recipe.palettes, texts);
     const bool jpeg = path.endsWith(".jpg");
     return Cached(QString("%1 %2 ").arg(jpeg).arg(recipe.scale) + layers.join('\n'),
                   [layers, jpeg, scale = recipe.scale]() -> Result<QByteArray> {
                       const auto picture = Rasterise(layers, scale);
-                      if (!picture) return picture.Failure();
+                      if (!picture)
+                          return picture.Failure();
                       return jpeg ? EncodeJpeg(*picture, JpegQuality) : EncodePng(*picture);
                   });
 }
@@ -104,9 +113,11 @@ Studio::Job Studio::Cached(const QString& source, Job render) const {
     const QByteArray key = QByteArray::number(RenderingRevision) + ' ' + source.toUtf8();
     const QString file = cache_.filePath(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex());
     return [file, render = std::move(render)]() -> Result<QByteArray> {
-        if (auto kept = ReadFile(file)) return kept;
+        if (auto kept = ReadFile(file))
+            return kept;
         auto bytes = render();
-        if (bytes) (void)WriteFile(file, *bytes); // Without the cache the next run is only slower.
+        if (bytes)
+            (void)WriteFile(file, *bytes); // Without the cache the next run is only slower.
         return bytes;
     };
 }

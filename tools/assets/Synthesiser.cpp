@@ -45,8 +45,8 @@ void Play(const Note& note, bool loops, Samples& out) {
     double phase = 0;
     for (std::size_t i = 0; i < count && (loops || first + i < out.size()); ++i) {
         const double time = double(i) / Rate;
-        const double frequency =
-            note.frequency * std::exp2(instrument.glide * time) * (1 + instrument.vibrato * std::sin(Turn * 5 * time));
+        const double frequency = note.frequency * std::exp2(instrument.glide * time) *
+                                 (1 + instrument.vibrato * std::sin(Turn * 5 * time));
         const double fall = instrument.decay > 0 ? std::exp(-time / instrument.decay) : 1;
         phase += Turn * frequency / Rate;
 
@@ -56,7 +56,8 @@ void Play(const Note& note, bool loops, Samples& out) {
             if (level > 0 && ratio * frequency < Rate / 2.0)
                 sample += level * (ratio > 1.5 ? fall : 1) * std::sin(phase * ratio);
         }
-        const double gate = std::min({1.0, time / instrument.attack, 1 - (time - note.length) / instrument.release});
+        const double gate =
+            std::min({1.0, time / instrument.attack, 1 - (time - note.length) / instrument.release});
         // The root keeps the loudness level where one band of noise fades into the next.
         const double envelope = instrument.noiseWidth > 0 ? std::sqrt(std::max(gate, 0.0)) : gate;
         out[(first + i) % out.size()] += sample * envelope * fall * note.volume;
@@ -72,7 +73,8 @@ void AddEcho(Samples& samples, double amount, bool loops) {
         const std::size_t heardFrom = loops ? dry.size() : 0;
         for (std::size_t i = 0; i < heardFrom + dry.size(); ++i) {
             double& cell = line[i % delay];
-            if (i >= heardFrom) samples[i - heardFrom] += cell * amount / 3;
+            if (i >= heardFrom)
+                samples[i - heardFrom] += cell * amount / 3;
             damped += (cell - damped) * 0.5;
             cell = dry[i % dry.size()] + damped * 0.7;
         }
@@ -81,12 +83,14 @@ void AddEcho(Samples& samples, double amount, bool loops) {
 
 void FadeOut(Samples& samples) {
     const std::size_t count = samples.size() / 4;
-    for (std::size_t i = 0; i < count; ++i) samples[samples.size() - 1 - i] *= double(i) / double(count);
+    for (std::size_t i = 0; i < count; ++i)
+        samples[samples.size() - 1 - i] *= double(i) / double(count);
 }
 
 QByteArray ToWav(const Samples& samples, double peak) {
     double loudest = 1e-9;
-    for (const double sample : samples) loudest = std::max(loudest, std::abs(sample));
+    for (const double sample : samples)
+        loudest = std::max(loudest, std::abs(sample));
 
     QByteArray wav;
     QDataStream out(&wav, QIODevice::WriteOnly);
@@ -96,10 +100,12 @@ QByteArray ToWav(const Samples& samples, double peak) {
     out << size + 36;
     out.writeRawData("WAVEfmt ", 8);
     // The format's size, PCM, one channel, samples and bytes a second, bytes and bits a sample.
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(Rate) << quint32(Rate * 2) << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(Rate) << quint32(Rate * 2) << quint16(2)
+        << quint16(16);
     out.writeRawData("data", 4);
     out << size;
-    for (const double sample : samples) out << qint16(sample / loudest * peak * 32767);
+    for (const double sample : samples)
+        out << qint16(sample / loudest * peak * 32767);
     return wav;
 }
 
@@ -107,11 +113,15 @@ QByteArray ToWav(const Samples& samples, double peak) {
 
 Result<QByteArray> Synthesise(const QString& text) {
     const auto score = ParseScore(text);
-    if (!score) return score.Failure();
+    if (!score)
+        return score.Failure();
     Samples samples(std::size_t(std::ceil(score->length * Rate)));
-    for (const Note& note : score->notes) Play(note, score->loops, samples);
-    if (score->echo > 0) AddEcho(samples, score->echo, score->loops);
-    if (!score->loops) FadeOut(samples);
+    for (const Note& note : score->notes)
+        Play(note, score->loops, samples);
+    if (score->echo > 0)
+        AddEcho(samples, score->echo, score->loops);
+    if (!score->loops)
+        FadeOut(samples);
     return ToWav(samples, score->peak);
 }
 

@@ -26,10 +26,12 @@ public:
     Chapter Run(const std::vector<Statement>& statements) {
         Block(statements);
         CheckSceneEnd();
-        if (!graph_.IsInScene()) problems_.Add(file_, "the chapter has no scene");
+        if (!graph_.IsInScene())
+            problems_.Add(file_, "the chapter has no scene");
         for (const auto& [statement, name] : gotos_) {
             statement_ = statement;
-            if (graph_.Resolve(name).isEmpty()) Complain("goto " + name + " leads nowhere");
+            if (graph_.Resolve(name).isEmpty())
+                Complain("goto " + name + " leads nowhere");
         }
         chapter_.entryPoint = graph_.ChapterId();
         chapter_.flow = graph_.Finish();
@@ -43,7 +45,8 @@ private:
         bool hasChildren = false;
 
         Form(const char* text, void (Compiler::*compile)(const Match&), bool hasChildren = false)
-            : pattern(QRegularExpression::anchoredPattern(QString(text))), compile(compile), hasChildren(hasChildren) {}
+            : pattern(QRegularExpression::anchoredPattern(QString(text))), compile(compile),
+              hasChildren(hasChildren) {}
     };
 
     void Block(const std::vector<Statement>& statements) {
@@ -67,39 +70,51 @@ private:
         for (std::size_t i = 0; i < statements.size(); ++i) {
             const Statement& statement = statements[i];
             statement_ = &statement;
-            const bool hasElse = statement.text.startsWith("if ") && i + 1 < statements.size() && statements[i + 1].text == "else";
+            const bool hasElse = statement.text.startsWith("if ") && i + 1 < statements.size() &&
+                                 statements[i + 1].text == "else";
             else_ = hasElse ? &statements[++i] : nullptr;
-            const auto form = std::ranges::find_if(Forms, [&](const Form& f) { return f.pattern.match(statement.text).hasMatch(); });
-            if (form == std::end(Forms)) Complain("cannot read \"" + statement.text + '"');
-            else if (!graph_.IsInScene() && form->compile != &Compiler::Scene) Complain("a chapter begins with a scene");
+            const auto form = std::ranges::find_if(
+                Forms, [&](const Form& f) { return f.pattern.match(statement.text).hasMatch(); });
+            if (form == std::end(Forms))
+                Complain("cannot read \"" + statement.text + '"');
+            else if (!graph_.IsInScene() && form->compile != &Compiler::Scene)
+                Complain("a chapter begins with a scene");
             else if (form->hasChildren == statement.children.empty())
-                Complain(form->hasChildren ? "nothing is indented under this" : "nothing may be indented under this");
-            else (this->*form->compile)(form->pattern.match(statement.text));
+                Complain(form->hasChildren ? "nothing is indented under this"
+                                           : "nothing may be indented under this");
+            else
+                (this->*form->compile)(form->pattern.match(statement.text));
         }
     }
 
     void Scene(const Match& match) {
         CheckSceneEnd();
         std::vector<QString> attachments{UsePlace(match.captured(2))};
-        if (match.hasCaptured(3)) attachments.push_back(UseCharacter(match.captured(3)));
+        if (match.hasCaptured(3))
+            attachments.push_back(UseCharacter(match.captured(3)));
         graph_.BeginScene(NewName(match.captured(1))).Attachments = attachments;
     }
 
     void Line(const Match& match) {
         AJObjProps& line = Speak("line", match.captured(1), match.captured(4));
-        if (Emotions.contains(match.captured(2))) line.Color = Emotions.at(match.captured(2));
-        else Complain("unknown emotion " + match.captured(2));
+        if (Emotions.contains(match.captured(2)))
+            line.Color = Emotions.at(match.captured(2));
+        else
+            Complain("unknown emotion " + match.captured(2));
         line.StageDirections = Untranslated(line.Id + ".directions", match.captured(3));
     }
 
     void Ask(const Match& match) {
-        if (!graph_.StandsOnLine()) Complain("a question must come straight after a spoken line");
-        if (statement_->children.size() < 2 || statement_->children.size() > 4) Complain("a question has two to four answers");
+        if (!graph_.StandsOnLine())
+            Complain("a question must come straight after a spoken line");
+        if (statement_->children.size() < 2 || statement_->children.size() > 4)
+            Complain("a question has two to four answers");
         Answers(match.captured(1), Translated(match.captured(3)), match.hasCaptured(2));
     }
 
     void Wardrobe(const Match&) {
-        if (statement_->children.size() != 3) Complain("a wardrobe has three outfits");
+        if (statement_->children.size() != 3)
+            Complain("a wardrobe has three outfits");
         Instruct("Actions.OpenWardrobe = true");
         Answers("Main", std::nullopt, false);
     }
@@ -117,17 +132,23 @@ private:
                 Complain(question ? "an answer reads \"* text\"" : "an outfit reads \"* (number) text\"");
                 continue;
             }
-            if (timed && !terms.isEmpty()) Complain("the first answer of a timed question has no price or condition");
+            if (timed && !terms.isEmpty())
+                Complain("the first answer of a timed question has no price or condition");
 
             graph_.openEnds = root;
             AJObjProps& entry = Speak("answer", speaker, match.captured(3));
-            entry.StageDirections = Untranslated(entry.Id + ".directions", std::exchange(timed, false) ? "timer;" : terms);
+            entry.StageDirections =
+                Untranslated(entry.Id + ".directions", std::exchange(timed, false) ? "timer;" : terms);
             entry.MenuText = entry.Id + ".menu";
-            if (question) chapter_.texts[entry.MenuText] = *question;
-            else Untranslated(entry.MenuText, outfit == "current" ? "Current" : "Outfit/" + outfit);
+            if (question)
+                chapter_.texts[entry.MenuText] = *question;
+            else
+                Untranslated(entry.MenuText, outfit == "current" ? "Current" : "Outfit/" + outfit);
 
-            if (!terms.isEmpty()) Settle(terms);
-            if (!question && outfit != "current") Instruct("Clothes.Main = " + outfit);
+            if (!terms.isEmpty())
+                Settle(terms);
+            if (!question && outfit != "current")
+                Instruct("Clothes.Main = " + outfit);
             Block(answer.children);
             joined.insert(joined.end(), graph_.openEnds.begin(), graph_.openEnds.end());
         }
@@ -138,9 +159,12 @@ private:
     void Settle(const QString& terms) {
         static const QRegularExpression pattern(R"(^([a-z]+) (([-+]=)|[=!<>]=|[<>]) \d+$)");
         const Match match = pattern.match(terms);
-        if (!match.hasMatch()) Complain("cannot read [" + terms + ']');
-        else if (match.hasCaptured(3)) Instruct(Checked(CurrencyVariable(terms)));
-        else Checked(CurrencyVariable(terms));
+        if (!match.hasMatch())
+            Complain("cannot read [" + terms + ']');
+        else if (match.hasCaptured(3))
+            Instruct(Checked(CurrencyVariable(terms)));
+        else
+            Checked(CurrencyVariable(terms));
     }
 
     void If(const Match& match) {
@@ -149,7 +173,8 @@ private:
         const std::size_t condition = graph_.openEnds[0].object;
         Block(statement_->children);
         const auto held = std::exchange(graph_.openEnds, {{condition, 1}});
-        if (otherwise) Block(otherwise->children);
+        if (otherwise)
+            Block(otherwise->children);
         graph_.openEnds.insert(graph_.openEnds.end(), held.begin(), held.end());
     }
 
@@ -166,7 +191,8 @@ private:
 
     void GoTo(const Match& match) {
         // The reader takes a connection to the scene's own container for leaving it.
-        if (graph_.IsCurrentScene(match.captured(1))) Complain("a scene cannot go to itself; give it a label");
+        if (graph_.IsCurrentScene(match.captured(1)))
+            Complain("a scene cannot go to itself; give it a label");
         gotos_.emplace_back(statement_, match.captured(1));
         graph_.GoTo(match.captured(1));
     }
@@ -178,7 +204,8 @@ private:
     }
 
     void Rewind(const Match& match) {
-        if (!checkpoints_.contains(match.captured(1))) Complain("no checkpoint " + match.captured(1) + " comes before this");
+        if (!checkpoints_.contains(match.captured(1)))
+            Complain("no checkpoint " + match.captured(1) + " comes before this");
         Jump(graph_.Resolve(match.captured(1)));
     }
 
@@ -206,15 +233,18 @@ private:
         Translations text = statement_->translations;
         text[vocabulary_.languages.value(0)] = original;
         for (const QString& language : vocabulary_.languages) {
-            if (!text.contains(language)) Complain("the " + language + " translation is missing");
+            if (!text.contains(language))
+                Complain("the " + language + " translation is missing");
         }
         return text;
     }
 
     /// Stores a text that is the same in every language and returns its key; no key for no text.
     QString Untranslated(const QString& key, const QString& text) {
-        if (text.isEmpty()) return {};
-        for (const QString& language : vocabulary_.languages) chapter_.texts[key][language] = text;
+        if (text.isEmpty())
+            return {};
+        for (const QString& language : vocabulary_.languages)
+            chapter_.texts[key][language] = text;
         return key;
     }
 
@@ -222,33 +252,40 @@ private:
         static const QRegularExpression name(R"([A-Za-z][\w.]*)");
         for (const Match& match : name.globalMatch(script)) {
             const QString word = match.captured();
-            if (word != "true" && word != "false" && !vocabulary_.variables.contains(word)) Complain("unknown variable " + word);
+            if (word != "true" && word != "false" && !vocabulary_.variables.contains(word))
+                Complain("unknown variable " + word);
         }
         return script;
     }
 
     QString UseCharacter(const QString& name) {
-        if (!vocabulary_.characters.contains(name)) Complain("unknown speaker " + name);
+        if (!vocabulary_.characters.contains(name))
+            Complain("unknown speaker " + name);
         chapter_.characters.insert(name);
         return CharacterId(name);
     }
 
     QString UsePlace(const QString& name) {
-        if (!vocabulary_.places.contains(name)) Complain("unknown place " + name);
+        if (!vocabulary_.places.contains(name))
+            Complain("unknown place " + name);
         chapter_.places.insert(name);
         return PlaceId(name);
     }
 
     QString NewName(const QString& name) {
-        if (graph_.HasName(name)) Complain("the name " + name + " is taken");
+        if (graph_.HasName(name))
+            Complain("the name " + name + " is taken");
         return name;
     }
 
     void CheckSceneEnd() {
-        if (graph_.HasWaitingLabel()) Complain("a scene cannot end on a label");
+        if (graph_.HasWaitingLabel())
+            Complain("a scene cannot end on a label");
     }
 
-    void Complain(const QString& what) { problems_.Add(file_ + ':' + QString::number(statement_->line), what); }
+    void Complain(const QString& what) {
+        problems_.Add(file_ + ':' + QString::number(statement_->line), what);
+    }
 
     QString file_;
     const Vocabulary& vocabulary_;
@@ -263,7 +300,8 @@ private:
 
 } // namespace
 
-Chapter CompileChapter(int number, const QString& file, const QString& source, const Vocabulary& vocabulary, Problems& problems) {
+Chapter CompileChapter(int number, const QString& file, const QString& source, const Vocabulary& vocabulary,
+                       Problems& problems) {
     return Compiler(number, file, vocabulary, problems).Run(ReadOutline(file, source, problems));
 }
 

@@ -23,12 +23,19 @@ struct Chapter {
     std::set<QString> places;
 };
 
-inline QString CharacterId(const QString& name) { return "character." + name; }
-inline QString PlaceId(const QString& name) { return "place." + name; }
+inline QString CharacterId(const QString& name) {
+    return "character." + name;
+}
+inline QString PlaceId(const QString& name) {
+    return "place." + name;
+}
 /// "courage" gives "Currency.Courage".
-inline QString CurrencyVariable(const QString& name) { return "Currency." + name.left(1).toUpper() + name.mid(1); }
+inline QString CurrencyVariable(const QString& name) {
+    return "Currency." + name.left(1).toUpper() + name.mid(1);
+}
 
 /// Compiles a .story file (docs/writing.md). Each problem names the file and the line.
-Chapter CompileChapter(int number, const QString& file, const QString& source, const Vocabulary& vocabulary, Problems& problems);
+Chapter CompileChapter(int number, const QString& file, const QString& source, const Vocabulary& vocabulary,
+                       Problems& problems);
 
 } // namespace fablewick::pack

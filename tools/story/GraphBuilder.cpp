@@ -13,8 +13,9 @@ bool IsContainer(AJType type) {
 } // namespace
 
 AJObj MakeObject(AJType type, const QString& id) {
-    static constexpr const char* TypeNames[] = {"FlowFragment", "Dialogue", "Entity", "Location", "DialogueFragment",
-                                                "Instruction", "Condition", "Jump", "Other"};
+    static constexpr const char* TypeNames[] = {
+        "FlowFragment", "Dialogue",  "Entity", "Location", "DialogueFragment",
+        "Instruction",  "Condition", "Jump",   "Other"};
     return {TypeNames[int(type)], type, {.TechnicalName = id, .Id = id}};
 }
 
@@ -45,7 +46,8 @@ void GraphBuilder::Connect(const QString& target) {
 }
 
 void GraphBuilder::EndScene(const QString& next) {
-    if (!IsInScene()) return Connect(next);
+    if (!IsInScene())
+        return Connect(next);
     Connect(sceneId_);
     objects_[scene_].Properties.OutputPins[0].Connections.push_back({.Target = next});
 }
@@ -78,7 +80,8 @@ void GraphBuilder::GoTo(const QString& name) {
 bool GraphBuilder::StandsOnLine() const {
     return !openEnds.empty() && std::ranges::all_of(openEnds, [this](const End& end) {
         const AJObj& object = objects_[end.object];
-        return end.label.isEmpty() && object.EType == AJType::DialogueFragment && object.Properties.MenuText.isEmpty();
+        return end.label.isEmpty() && object.EType == AJType::DialogueFragment &&
+               object.Properties.MenuText.isEmpty();
     });
 }
 
@@ -90,7 +93,8 @@ QString GraphBuilder::Resolve(QString name) const {
     // A label may stand on a goto; a chain longer than the list of names is a circle.
     for (std::size_t step = 0; step < names_.size() && HasName(name); ++step) {
         const QString& target = names_.at(name);
-        if (!target.startsWith(Unresolved)) return target;
+        if (!target.startsWith(Unresolved))
+            return target;
         name = target.mid(1);
     }
     return {};
@@ -102,7 +106,8 @@ AJLinkerOutputChapterFlow GraphBuilder::Finish() {
         for (auto* pins : {&object.Properties.InputPins, &object.Properties.OutputPins}) {
             for (AJPin& pin : *pins) {
                 for (AJConnection& connection : pin.Connections) {
-                    if (connection.Target.startsWith(Unresolved)) connection.Target = Resolve(connection.Target.mid(1));
+                    if (connection.Target.startsWith(Unresolved))
+                        connection.Target = Resolve(connection.Target.mid(1));
                 }
             }
         }

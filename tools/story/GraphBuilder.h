@@ -7,8 +7,8 @@
 namespace fablewick::pack {
 
 /// Builds a chapter's graph from front to back: each new object is connected to the ends left open so far.
-/// Ids count the objects of each kind from the latest name, so editing a text changes none of them, and adding a
-/// line renumbers only the lines up to the next name.
+/// Ids count the objects of each kind from the latest name, so editing a text changes none of them, and
+/// adding a line renumbers only the lines up to the next name.
 class GraphBuilder {
 public:
     /// An output pin that leads nowhere yet, or a label that waits for its object.

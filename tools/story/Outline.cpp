@@ -13,7 +13,8 @@ std::vector<Statement> ReadOutline(const QString& file, const QString& source, P
     for (const QString& line : source.split('\n')) {
         ++number;
         const QString text = line.trimmed();
-        if (text.isEmpty() || text.startsWith('#')) continue;
+        if (text.isEmpty() || text.startsWith('#'))
+            continue;
         if (const auto match = translation.match(text); match.hasMatch()) {
             Statement& latest = *open.back().second;
             if (&latest == &root || !latest.translations.emplace(match.captured(1), match.captured(2)).second)
@@ -21,7 +22,8 @@ std::vector<Statement> ReadOutline(const QString& file, const QString& source, P
             continue;
         }
         const qsizetype indentation = line.indexOf(text[0]);
-        while (open.back().first >= indentation) open.pop_back();
+        while (open.back().first >= indentation)
+            open.pop_back();
         open.emplace_back(indentation, &open.back().second->children.emplace_back(Statement{number, text}));
     }
     return std::move(root.children);

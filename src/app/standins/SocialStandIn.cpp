@@ -28,8 +28,10 @@ constexpr TestProfile Profiles[] = {
 } // namespace
 
 SocialStandIn::SocialStandIn(Platform& platform) : platform_(platform) {
-    const Json::Value state = Json::Parse(ReadFile(platform.dataFolder->PathOf(StateFile)).ValueOr({})).ValueOr({});
-    profile_ = std::clamp(Json::FromValue<int>(Json::Member(state, "profile")).ValueOr(-1), -1, int(std::size(Profiles)) - 1);
+    const Json::Value state =
+        Json::Parse(ReadFile(platform.dataFolder->PathOf(StateFile)).ValueOr({})).ValueOr({});
+    profile_ = std::clamp(Json::FromValue<int>(Json::Member(state, "profile")).ValueOr(-1), -1,
+                          int(std::size(Profiles)) - 1);
     member_ = Json::Member(state, "member") == true;
 
     connect(&platform.device, &Device::openRequested, this, [this](const QUrl& url) {
@@ -42,7 +44,8 @@ SocialStandIn::SocialStandIn(Platform& platform) : platform_(platform) {
 
 void SocialStandIn::Remember() const {
     const Json::Object state{{"profile", profile_}, {"member", member_}};
-    if (const Status written = WriteFile(platform_.dataFolder->PathOf(StateFile), Json::Write(state)); !written)
+    if (const Status written = WriteFile(platform_.dataFolder->PathOf(StateFile), Json::Write(state));
+        !written)
         Log::Warning(written.Message());
 }
 
@@ -53,7 +56,8 @@ void SocialStandIn::Initialize(Callback<bool> onReady) {
 std::optional<SocialNetwork::Login> SocialStandIn::CurrentLogin() const {
     if (profile_ < 0)
         return std::nullopt;
-    return Login{Profiles[profile_].id, QString(Profiles[profile_].firstName).toLower() + "@fablewick.example"};
+    return Login{Profiles[profile_].id,
+                 QString(Profiles[profile_].firstName).toLower() + "@fablewick.example"};
 }
 
 void SocialStandIn::LogIn(const QStringList&, Callback<bool> onEnd) {
@@ -98,10 +102,12 @@ Result<QByteArray> SocialStandIn::Answer(const QString& path) const {
     if (profile_ < 0)
         return Error{"Nobody is signed in"};
     const TestProfile& me = Profiles[profile_];
-    const Json::Value photo = Json::FromText(Format("http://{0}:{1}/Avatars/Common/{2}.png", platform_.settings.Text("chat.host"),
-                                                    platform_.settings.Text("chat.contentPort"), me.picture));
+    const Json::Value photo =
+        Json::FromText(Format("http://{0}:{1}/Avatars/Common/{2}.png", platform_.settings.Text("chat.host"),
+                              platform_.settings.Text("chat.contentPort"), me.picture));
     if (path.startsWith("users.get?")) {
-        const Object user{{"id", me.id}, {"first_name", me.firstName}, {"last_name", me.lastName}, {"photo_100", photo}};
+        const Object user{
+            {"id", me.id}, {"first_name", me.firstName}, {"last_name", me.lastName}, {"photo_100", photo}};
         return Json::Write(Object{{"response", Json::Array(1, user)}});
     }
     if (path.startsWith("execute.inGroup?"))
@@ -109,7 +115,9 @@ Result<QByteArray> SocialStandIn::Answer(const QString& path) const {
     if (path == "/me?fields=installed")
         return Json::Write(Object{{"installed", member_}});
     if (path.startsWith("/me?"))
-        return Json::Write(Object{{"id", std::to_string(me.id)}, {"first_name", me.firstName}, {"last_name", me.lastName},
+        return Json::Write(Object{{"id", std::to_string(me.id)},
+                                  {"first_name", me.firstName},
+                                  {"last_name", me.lastName},
                                   {"picture", Object{{"data", Object{{"url", photo}}}}}});
     return Error{"Unknown request " + path};
 }

@@ -4,7 +4,8 @@
 
 namespace fablewick::chat {
 
-/// Limits a text field and counts what is typed in it. The counter and the send picture light up with the text.
+/// Limits a text field and counts what is typed in it. The counter and the send picture light up with the
+/// text.
 class LetterCounter : public NodeComponent {
     Q_OBJECT
 

@@ -1,6 +1,5 @@
 #include "menu/main/BackKey.h"
 
-#include "social/Social_Module.h"
 #include "chatstories/authoring/ModuleC.h"
 #include "core/GameController.h"
 #include "core/texts/Localiz.h"
@@ -14,6 +13,7 @@
 #include "menu/settings/SettingsUIScreen.h"
 #include "platform/Platform.h"
 #include "reader/UIBookInfo.h"
+#include "social/Social_Module.h"
 #include "story/BookController.h"
 
 namespace fablewick {
@@ -52,7 +52,8 @@ void LeaveMenu(GameController& GC) {
 } // namespace
 
 void HandleBackKey(GameController& GC) {
-    if (IsBlocked(*GC.MenuUI) || GC.Social_ModuleC->HasModalWindow() || GC.ChatStories_ModuleC->HandleBackKey() || CloseMenuScreen(GC))
+    if (IsBlocked(*GC.MenuUI) || GC.Social_ModuleC->HasModalWindow() ||
+        GC.ChatStories_ModuleC->HandleBackKey() || CloseMenuScreen(GC))
         return;
     UIBookInfo* reader = GC.BookC->GetBookUIC();
     const bool offerShown = reader && reader->IsOfferWindowShowed();

@@ -58,7 +58,10 @@ constexpr std::pair<const char*, Social_RewardData Social_RewardsData::*> Catalo
 ReciveRewardData RewardOf(const RewardRow& row, const Social_RewardsData& bonuses) {
     for (const auto& [type, bonus] : CatalogueBonuses) {
         if (row.reward_type == type)
-            return {*row.id, type, bonuses.*bonus, {row.guest_id, row.first_name, row.last_name, row.photo, row.gender}};
+            return {*row.id,
+                    type,
+                    bonuses.*bonus,
+                    {row.guest_id, row.first_name, row.last_name, row.photo, row.gender}};
     }
     return {*row.id, row.reward_type, {std::max(row.diamonds, 0), std::max(row.tickets, 0)}};
 }
@@ -66,8 +69,8 @@ ReciveRewardData RewardOf(const RewardRow& row, const Social_RewardsData& bonuse
 } // namespace
 
 Social_ServerAPI::Social_ServerAPI(Social_Data& data, Random& random, Options options)
-    : data_(data), random_(random), options_(std::move(options)), socket(options_.server, options_.patienceSeconds),
-      _token(options_.tokenKey, random) {
+    : data_(data), random_(random), options_(std::move(options)),
+      socket(options_.server, options_.patienceSeconds), _token(options_.tokenKey, random) {
     Init();
 }
 
@@ -81,7 +84,8 @@ void Social_ServerAPI::Init() {
     On("error", "OnError", &Social_ServerAPI::OnError);
 }
 
-void Social_ServerAPI::On(const char* event, const char* logName, bool (Social_ServerAPI::*handler)(const Json::Value&)) {
+void Social_ServerAPI::On(const char* event, const char* logName,
+                          bool (Social_ServerAPI::*handler)(const Json::Value&)) {
     socket.On(event, [=, this](const Json::Value& data) {
         OwnDebug::Log(logName, OwnDebug::Social);
         if (!(this->*handler)(data))
@@ -105,11 +109,12 @@ void Social_ServerAPI::SetRegestrationCallback(const QObject* owner, Action call
 void Social_ServerAPI::SendConnectionData() {
     OwnDebug::Log("SendConnectionData", OwnDebug::Social);
     const int tokenId = random_.Range(100'000, 1'000'000);
-    socket.Emit("send_connection_data", Json::Object{{"platform", FromText(options_.platform)},
-                                                     {"push_id", FromText(options_.pushId)},
-                                                     {"language", FromText(options_.language)},
-                                                     {"open_token", FromText(_token.GenerateSecretToken(tokenId))},
-                                                     {"token_id", tokenId}});
+    socket.Emit("send_connection_data",
+                Json::Object{{"platform", FromText(options_.platform)},
+                             {"push_id", FromText(options_.pushId)},
+                             {"language", FromText(options_.language)},
+                             {"open_token", FromText(_token.GenerateSecretToken(tokenId))},
+                             {"token_id", tokenId}});
 }
 
 void Social_ServerAPI::SendReferralCheck(const QObject* owner, Action callback) {
@@ -119,7 +124,8 @@ void Social_ServerAPI::SendReferralCheck(const QObject* owner, Action callback) 
 }
 
 void Social_ServerAPI::SendRefferralEnter(const QObject* owner, const QString& refferralCode,
-                                          Callback<QString> errorCallback, Callback<Inviter> successCallback) {
+                                          Callback<QString> errorCallback,
+                                          Callback<Inviter> successCallback) {
     RefCodeErrCallback.Set(owner, errorCallback);
     RefCodeSuccessCallback.Set(owner, std::move(successCallback));
     if (!Send("SendRefferralEnter", "send_referral_data", {{"referral_code", FromText(refferralCode)}}))
@@ -127,11 +133,13 @@ void Social_ServerAPI::SendRefferralEnter(const QObject* owner, const QString& r
 }
 
 void Social_ServerAPI::SendVkId(std::int64_t vkId, const QString& photoUrl) {
-    Send("SendVkId", "add_vk", {{"vk_id", FromText(QString::number(vkId))}, {"photo_url", FromText(photoUrl)}});
+    Send("SendVkId", "add_vk",
+         {{"vk_id", FromText(QString::number(vkId))}, {"photo_url", FromText(photoUrl)}});
 }
 
 void Social_ServerAPI::SendFbId(std::int64_t fbId, const QString& photoUrl) {
-    Send("SendFbId", "add_fb", {{"fb_id", FromText(QString::number(fbId))}, {"photo_url", FromText(photoUrl)}});
+    Send("SendFbId", "add_fb",
+         {{"fb_id", FromText(QString::number(fbId))}, {"photo_url", FromText(photoUrl)}});
 }
 
 void Social_ServerAPI::SendRewardReceive(const std::vector<int>& rewardIds) {
@@ -194,8 +202,8 @@ bool Social_ServerAPI::RecieveReferralInfo(const Json::Value& event) {
     std::ranges::sort(*rows, {}, &ReferralRow::row_id);
     data_.userData.referralsData.clear();
     for (const ReferralRow& row : *rows)
-        data_.userData.referralsData.push_back(
-            {*row.guest_id, row.first_name, row.last_name, row.photo, row.gender, row.story_passed, row.first_purchase_made});
+        data_.userData.referralsData.push_back({*row.guest_id, row.first_name, row.last_name, row.photo,
+                                                row.gender, row.story_passed, row.first_purchase_made});
     options_.save();
     ReferralCallback();
     return true;

@@ -34,8 +34,8 @@ public:
     void SendReferralCheck(const QObject* owner = nullptr, Action callback = {});
     void GetReferralList() { Send("GetReferralList", "get_referral_list"); }
     /// The error is a localisation key.
-    void SendRefferralEnter(const QObject* owner, const QString& refferralCode, Callback<QString> errorCallback,
-                            Callback<Inviter> successCallback);
+    void SendRefferralEnter(const QObject* owner, const QString& refferralCode,
+                            Callback<QString> errorCallback, Callback<Inviter> successCallback);
     void SendEndStorie() { Send("SendEndStorie", "send_end_storie"); }
     void SendFirstBuy() { Send("SendFirstBuy", "send_first_buy"); }
     void SendVkId(std::int64_t vkId, const QString& photoUrl);

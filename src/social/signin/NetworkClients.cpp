@@ -24,11 +24,13 @@ void ISocialAPI::BeginAuth(AuthCallback callback) {
 }
 
 void ISocialAPI::LogIn(const QStringList& permissions) {
-    network_.LogIn(permissions, Bind(this, [this](bool signedIn) { signedIn ? GetUserInfo() : EndAuth(std::nullopt); }));
+    network_.LogIn(permissions,
+                   Bind(this, [this](bool signedIn) { signedIn ? GetUserInfo() : EndAuth(std::nullopt); }));
 }
 
 void ISocialAPI::Request(const QString& path, Callback<const QByteArray&> onReply) {
-    network_.Request(path, Bind(this, [onReply](const Result<QByteArray>& reply) { onReply(reply.ValueOr({})); }));
+    network_.Request(path,
+                     Bind(this, [onReply](const Result<QByteArray>& reply) { onReply(reply.ValueOr({})); }));
 }
 
 void ISocialAPI::EndAuth(const std::optional<Profile>& profile) {
@@ -93,7 +95,8 @@ void VKApi::CheckGroup(std::int64_t groupId, Callback<bool> callback) {
 void FBApi::Init() {
     if (network_.IsInitialized())
         return network_.ActivateApp();
-    network_.Initialize(Bind(this, [this](bool ready) { ready ? network_.ActivateApp() : OwnDebug::LogError("Coudn't init"); }));
+    network_.Initialize(Bind(
+        this, [this](bool ready) { ready ? network_.ActivateApp() : OwnDebug::LogError("Coudn't init"); }));
 }
 
 void FBApi::Auth(AuthCallback callback) {
@@ -109,7 +112,8 @@ void FBApi::GetUserInfo() {
         const Json::Value me = Json::Parse(reply).ValueOr({});
         bool hasId = false;
         const Profile profile{TextOf(Member(me, "id")).toLongLong(&hasId), TextOf(Member(me, "first_name")),
-                              TextOf(Member(me, "last_name")), TextOf(Member(Member(Member(me, "picture"), "data"), "url"))};
+                              TextOf(Member(me, "last_name")),
+                              TextOf(Member(Member(Member(me, "picture"), "data"), "url"))};
         EndAuth(hasId ? std::optional(profile) : std::nullopt);
     });
 }
@@ -125,7 +129,8 @@ void FBApi::OpenGroup() {
 void FBApi::CheckGroup(std::int64_t, Callback<bool> callback) {
     Note("CheckGroup");
     Request("/me?fields=installed", [callback](const QByteArray& reply) {
-        if (const auto installed = Json::FromValue<bool>(Json::Member(Json::Parse(reply).ValueOr({}), "installed"))) {
+        if (const auto installed =
+                Json::FromValue<bool>(Json::Member(Json::Parse(reply).ValueOr({}), "installed"))) {
             Run(callback, *installed);
             Note(Format("installed (in group): {0}", *installed));
         }

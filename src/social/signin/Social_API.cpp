@@ -17,7 +17,8 @@ void Social_API::Init() {
         socialApi = std::make_unique<VKApi>(module_, services_.vk);
     else
         socialApi = std::make_unique<FBApi>(module_, services_.facebook);
-    groupId = module_.GC.platform.settings.Text(vk ? "social.vkGroupId" : "social.facebookGroupId").toLongLong();
+    groupId =
+        module_.GC.platform.settings.Text(vk ? "social.vkGroupId" : "social.facebookGroupId").toLongLong();
     socialApi->Init();
 }
 
@@ -47,9 +48,11 @@ void Social_API::CheckGroup(Callback<bool> callback) {
 void Social_API::SendReferralCode(const QString& referralCode) {
     OwnDebug::Log("API SendReferralCode", OwnDebug::SignIn);
     const Platform& platform = module_.GC.platform;
-    const QString googlePlayUrl = platform.settings.Text("links.store") + "?id=" + platform.device.ApplicationId();
+    const QString googlePlayUrl =
+        platform.settings.Text("links.store") + "?id=" + platform.device.ApplicationId();
     const QString appStoreUrl = platform.settings.Text("links.appStore");
-    services_.shareSheet.Share("", Localiz::G("social_share_text_new", {referralCode, googlePlayUrl, appStoreUrl}));
+    services_.shareSheet.Share(
+        "", Localiz::G("social_share_text_new", {referralCode, googlePlayUrl, appStoreUrl}));
 }
 
 } // namespace fablewick

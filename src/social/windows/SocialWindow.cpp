@@ -25,7 +25,8 @@ void SocialWindow::Show(std::initializer_list<const char*> paths, bool shown) co
 }
 
 void SocialWindow::ShowAmounts(const QString& path, const Social_RewardData& amounts) const {
-    for (const auto& [counter, count] : {std::pair("/Diamonds", amounts.diamonds), std::pair("/Keys", amounts.tickets)}) {
+    for (const auto& [counter, count] :
+         {std::pair("/Diamonds", amounts.diamonds), std::pair("/Keys", amounts.tickets)}) {
         Part(path + counter).SetActive(count > 0);
         SetText(path + counter + "/Count", QString::number(count));
     }
@@ -33,14 +34,18 @@ void SocialWindow::ShowAmounts(const QString& path, const Social_RewardData& amo
 
 void SocialWindow::ShowInviter(const Inviter& inviter) const {
     const QString name = inviter.name.trimmed();
-    SetText("Inviter/Title", Localiz::G(inviter.gender == 1 ? "social_weclome_ui_invite_w" : "social_weclome_ui_invite_m"));
-    SetText("Inviter/Name", inviter.photo.isEmpty() || name.isEmpty() ? Localiz::G("profile_player", {name}).trimmed() : name);
+    SetText("Inviter/Title",
+            Localiz::G(inviter.gender == 1 ? "social_weclome_ui_invite_w" : "social_weclome_ui_invite_m"));
+    SetText("Inviter/Name", inviter.photo.isEmpty() || name.isEmpty()
+                                ? Localiz::G("profile_player", {name}).trimmed()
+                                : name);
     ImageDownloader::Instanse->Load(Part<Picture>("Inviter/Photo"), inviter.photo);
 }
 
 void SocialWindow::UpperCaseCode() const {
     auto* field = &Part<InputField>("CodeInput");
-    connect(field, &InputField::edited, field, [field](const QString& text) { field->SetText(text.toUpper()); });
+    connect(field, &InputField::edited, field,
+            [field](const QString& text) { field->SetText(text.toUpper()); });
 }
 
 Social_Data& SocialWindow::Data() const {

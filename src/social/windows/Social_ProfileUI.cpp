@@ -20,10 +20,12 @@ namespace fablewick {
 void Social_ProfileUI::Init(Action callback) {
     const Social_UserData& user = Data().userData;
     const UserStats& stats = module_.GC.DataC->Data.Stats;
-    SetText("Name", user.authorized ? user.firstName + u' ' + user.lastName : Localiz::G("profile_player", {user.id}));
+    SetText("Name", user.authorized ? user.firstName + u' ' + user.lastName
+                                    : Localiz::G("profile_player", {user.id}));
     SetText("Id", "ID: " + QString::number(user.id));
     SetText("Info", Localiz::G("profile_info_text", {stats.TotalStoriesCount, stats.TotalChaptersCount}));
-    SetText("GroupOffer/Text", Localiz::G(LocalizController::ShowVk() ? "profile_vk_auth_text" : "profile_fb_auth_text"));
+    SetText("GroupOffer/Text",
+            Localiz::G(LocalizController::ShowVk() ? "profile_vk_auth_text" : "profile_fb_auth_text"));
     SetText("OwnCode/Code", user.referralCode);
     OnVIPActivated(module_.GC.Shop->GetVIPSubscriptionState());
 
@@ -94,10 +96,12 @@ void Social_ProfileUI::Submit() {
         return ShowCodeError("profile_empty_code");
     Hide({"Error"});
     Show({"Sending"});
-    module_.ServerApi().SendRefferralEnter(this, code, [this](const QString& key) { ShowCodeError(key); }, [this](const Inviter&) {
-        Hide({"Sending"});
-        module_.UIController().ShowRewards({{0, RewardType::OwnCode, Data().rewardData.storyPassBonus}});
-    });
+    module_.ServerApi().SendRefferralEnter(
+        this, code, [this](const QString& key) { ShowCodeError(key); },
+        [this](const Inviter&) {
+            Hide({"Sending"});
+            module_.UIController().ShowRewards({{0, RewardType::OwnCode, Data().rewardData.storyPassBonus}});
+        });
 }
 
 void Social_ProfileUI::ShowCodeError(const QString& messageKey) {

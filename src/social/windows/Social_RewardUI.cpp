@@ -21,13 +21,26 @@ struct Wording {
 
 // The keys of the last two rows are crossed over, as the table of texts has them.
 constexpr Wording Wordings[] = {
-    {RewardType::FriendJoined, "social_reward_ui_reg1_w", {"social_reward_ui_reg1_m", "social_reward_ui_text2", "social_reward_ui_text3"}},
-    {RewardType::FriendFinishedStory, "social_reward_ui_story_pass_w", {"social_reward_ui_story_pass_m", "social_reward_ui_text2", "social_reward_ui_text4"}},
-    {RewardType::FriendBought, "social_reward_ui_first_buy_w", {"social_reward_ui_first_buy_m", nullptr, "social_reward_ui_text4"}},
+    {RewardType::FriendJoined,
+     "social_reward_ui_reg1_w",
+     {"social_reward_ui_reg1_m", "social_reward_ui_text2", "social_reward_ui_text3"}},
+    {RewardType::FriendFinishedStory,
+     "social_reward_ui_story_pass_w",
+     {"social_reward_ui_story_pass_m", "social_reward_ui_text2", "social_reward_ui_text4"}},
+    {RewardType::FriendBought,
+     "social_reward_ui_first_buy_w",
+     {"social_reward_ui_first_buy_m", nullptr, "social_reward_ui_text4"}},
     {RewardType::OwnStory, nullptr, {"social_reward_ui_text5", "social_reward_ui_text6"}},
-    {RewardType::OwnCode, nullptr, {"social_reward_ui_text7", "social_reward_ui_text6", "social_reward_ui_text8"}},
-    {RewardType::Competition, nullptr, {"social_reward_ui_compensation_text", "social_reward_ui_compensation_text_1"}},
-    {RewardType::Compensation, nullptr, {"social_reward_ui_competition_reward_text", "social_reward_ui_competition_reward_text_2"}, "social_reward_ui_compensation_title"},
+    {RewardType::OwnCode,
+     nullptr,
+     {"social_reward_ui_text7", "social_reward_ui_text6", "social_reward_ui_text8"}},
+    {RewardType::Competition,
+     nullptr,
+     {"social_reward_ui_compensation_text", "social_reward_ui_compensation_text_1"}},
+    {RewardType::Compensation,
+     nullptr,
+     {"social_reward_ui_competition_reward_text", "social_reward_ui_competition_reward_text_2"},
+     "social_reward_ui_compensation_title"},
 };
 constexpr Wording AnyOther{"", nullptr, {"social_reward_ui_text6"}};
 
@@ -45,14 +58,16 @@ void Social_RewardUI::Init(const ReciveRewardData& data, Action callback) {
     onTake = std::move(callback);
     ShowAmounts("Reward", data.data);
 
-    const auto known = std::ranges::find_if(Wordings, [&](const Wording& w) { return data.rewardType == w.type; });
+    const auto known =
+        std::ranges::find_if(Wordings, [&](const Wording& w) { return data.rewardType == w.type; });
     const Wording& wording = known != std::end(Wordings) ? *known : AnyOther;
     SetText("Title", Localiz::G(wording.title));
     for (std::size_t i = 0; i < wording.texts.size(); ++i) {
         const QString part = "MainTextPart" + QString::number(i + 1);
         Part(part).SetActive(wording.texts[i] != nullptr);
         if (wording.texts[i])
-            SetText(part, i == 0 && wording.firstForWomen ? AboutFriend(wording, data.referralData) : Localiz::G(wording.texts[i]));
+            SetText(part, i == 0 && wording.firstForWomen ? AboutFriend(wording, data.referralData)
+                                                          : Localiz::G(wording.texts[i]));
     }
     Show({"Friend"}, wording.firstForWomen != nullptr);
     Show({"Gift"}, wording.firstForWomen == nullptr);

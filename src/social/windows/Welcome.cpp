@@ -41,8 +41,9 @@ void Social_WelcomeUI_Code::Submit() {
         return OnError("profile_empty_code");
     Hide({"Error"});
     Show({"Sending"});
-    module_.ServerApi().SendRefferralEnter(this, code, [this](const QString& key) { OnError(key); },
-                                           [this](const Inviter& inviter) { OnSuccess(inviter); });
+    module_.ServerApi().SendRefferralEnter(
+        this, code, [this](const QString& key) { OnError(key); },
+        [this](const Inviter& inviter) { OnSuccess(inviter); });
 }
 
 void Social_WelcomeUI_Code::OnError(const QString& messageKey) {

@@ -44,7 +44,8 @@ void Journey::EditCatalogue(Callback<ServerStoriesJSONData&> edit) {
 }
 
 void Journey::LaunchAsNewPlayer(const QStringList& moreArguments) {
-    const QStringList buttonsOnTheWay = {"SocialPolicyWindow/ContinueButton", "SocialCodeWindow/ContinueButton", "GDPRWindow/AcceptButton"};
+    const QStringList buttonsOnTheWay = {"SocialPolicyWindow/ContinueButton",
+                                         "SocialCodeWindow/ContinueButton", "GDPRWindow/AcceptButton"};
     const auto nextButton = [&] {
         return std::ranges::find_if(buttonsOnTheWay, [this](const QString& path) { return IsShown(path); });
     };

@@ -5,8 +5,21 @@ Dimmer {
     default property alias content: sheet.data
     property alias key: badge.key
 
-    Picture { id: sheet; at: "0,-24"; color: "#F4F2F7"; fitHeight: true; pin: Node.BottomStretch; radius: Theme.radiusLarge
-        VerticalLayout { align: Qt.AlignHCenter; fill: true; padding: [28, 24, 28, 40]; spacing: 10 }
-        Badge { id: badge }
+    Picture {
+        id: sheet
+        at: "0,-24"
+        color: "#F4F2F7"
+        fitHeight: true
+        pin: Node.BottomStretch
+        radius: Theme.radiusLarge
+        VerticalLayout {
+            align: Qt.AlignHCenter
+            fill: true
+            padding: [28, 24, 28, 40]
+            spacing: 10
+        }
+        Badge {
+            id: badge
+        }
     }
 }

@@ -42,7 +42,8 @@ void GenreSelection::OnSelect(int genreId) {
 
 void GenreSelection::Next() {
     if (!storyInfoEditing)
-        storyInfoEditing = Stage::Current().Open<StoryInfoEditing>("ChatStoryInfoEditing", *Host().Parent(), module);
+        storyInfoEditing =
+            Stage::Current().Open<StoryInfoEditing>("ChatStoryInfoEditing", *Host().Parent(), module);
     storyInfoEditing->Init(selectedGenreId, Host());
     storyInfoEditing->Host().SetActive(true);
     Host().SetActive(false);

@@ -40,10 +40,10 @@ void MyStoriesPage::OpenStoryPage(int storyId) {
     connect(page, &StoryInfo::OnPosterChanged, posters.at(storyId), &StoryPoster::UpdatePoster);
     page->Host().SetActive(false);
     page->Init(storyId, Bind(this, [this, page] {
-        page->Host().SetActive(true);
-        module.Loading.Hide();
-        Host().SetActive(false);
-    }));
+                   page->Host().SetActive(true);
+                   module.Loading.Hide();
+                   Host().SetActive(false);
+               }));
 }
 
 void MyStoriesPage::NewStory() {

@@ -21,7 +21,8 @@ void StoryInfo::Init(int id, Action callback) {
     const auto showStory = [this](const StoryModel::Data& data) {
         ShowInfo(data);
         Part<Label>("Language").SetText(data.language.toUpper());
-        module.Socket.GetChaptersTableData(storyId, false, {this, [this](const auto& table) { AddRows(table); }, GiveUp()});
+        module.Socket.GetChaptersTableData(storyId, false,
+                                           {this, [this](const auto& table) { AddRows(table); }, GiveUp()});
     };
     module.StoryContainer.LoadPoster(storyId, {this, showPoster, GiveUp()});
     module.StoryContainer.LoadData(storyId, {this, showStory, GiveUp()});

@@ -15,7 +15,8 @@ namespace fablewick::chat {
 
 void ShowGenreName(ModuleC& module, int genreId, Label& label) {
     module.Socket.GetGenres({&label, [&label, genreId](const auto& genres) {
-                                 const auto genre = std::ranges::find(genres, genreId, &StoryModel::Genre::id);
+                                 const auto genre =
+                                     std::ranges::find(genres, genreId, &StoryModel::Genre::id);
                                  if (genre != genres.end())
                                      label.SetText(Localiz::G(genre->name));
                              }});
@@ -39,7 +40,8 @@ void StoryInfoEditing::Init(StoryInfo& page) {
     SetLanguage(data.language);
 }
 
-void StoryInfoEditing::Fill(const QString& name, const QString& description, const QString& tag, const Sprite& poster) {
+void StoryInfoEditing::Fill(const QString& name, const QString& description, const QString& tag,
+                            const Sprite& poster) {
     Part<InputField>("NameInput").SetText(name);
     Part<InputField>("DescriptionInput").SetText(description);
     Part<Picture>("Poster").SetSprite(poster);
@@ -64,7 +66,8 @@ void StoryInfoEditing::SetLanguage(const QString& name) {
 void StoryInfoEditing::OpenLanguages() {
     std::vector<DownMenu::ButtonData> entries;
     for (const auto& language : module.Language.languagesList)
-        entries.push_back({"chat_language_" + language.name.toLower(), Bind(this, [this, name = language.name] { SetLanguage(name); })});
+        entries.push_back({"chat_language_" + language.name.toLower(),
+                           Bind(this, [this, name = language.name] { SetLanguage(name); })});
     module.Sheet.OpenMenu(entries);
 }
 
@@ -123,7 +126,8 @@ void StoryInfoEditing::OnCreate() {
         chat.OpenConstuctor(storyId, 1, [&chat] { chat.Loading.Hide(); });
     };
     module.Loading.Show();
-    module.Socket.CreateStory(genreId, Name(), Description(), language_, Poster(), {this, write, module.Failure()});
+    module.Socket.CreateStory(genreId, Name(), Description(), language_, Poster(),
+                              {this, write, module.Failure()});
 }
 
 void StoryInfoEditing::OnSave() {

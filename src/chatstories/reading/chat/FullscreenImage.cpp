@@ -18,7 +18,8 @@ void FullscreenImage::ToFullscreen(const Sprite& picture) {
 
 void FullscreenImage::FromFullscreen() {
     StopAllRoutines();
-    StartRoutine(AnimHelper::Animate(FadeSeconds, [this](float progress) { Host().setOpacity(1 - progress); }));
+    StartRoutine(
+        AnimHelper::Animate(FadeSeconds, [this](float progress) { Host().setOpacity(1 - progress); }));
     After(FadeSeconds, [this] { Close(); });
 }
 

@@ -35,7 +35,8 @@ public:
     using Message = StoryModel::ChapterData::Replica;
 
     /// With `select` the bubble is selectable; without it, the view fades in and its picture can be enlarged.
-    static ReplicaView& Create(ModuleC& module, Node& container, const Message& message, Callback<int> select);
+    static ReplicaView& Create(ModuleC& module, Node& container, const Message& message,
+                               Callback<int> select);
 
     explicit ReplicaView(ModuleC& chatModule) : module(chatModule) {}
 

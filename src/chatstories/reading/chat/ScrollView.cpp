@@ -17,7 +17,8 @@ constexpr double ScrollUnitsPerSecond = 500;
 ScrollView& ScrollView::CreateReader(ModuleC& module, Node& parent) {
     ScrollView& list = CreateCanvas(module, parent, {});
     list.endBlock = Stage::Current().Open<EndBlock>("ChatEndBlock", list.Host(), module, list);
-    connect(list.Area().AddComponent<OnClickNotDrug>(), &OnClickNotDrug::onClickEvent, &list, [&list] { list.NextReplica(); });
+    connect(list.Area().AddComponent<OnClickNotDrug>(), &OnClickNotDrug::onClickEvent, &list,
+            [&list] { list.NextReplica(); });
     return list;
 }
 
@@ -29,7 +30,8 @@ ScrollArea& ScrollView::Area() const {
     return *Host().Require<ScrollArea>("Messages");
 }
 
-void ScrollView::Init(int story, int chapterNumber, const StoryModel::ChapterData& chapter, const Action& callback, bool preview) {
+void ScrollView::Init(int story, int chapterNumber, const StoryModel::ChapterData& chapter,
+                      const Action& callback, bool preview) {
     storyId = story;
     ChapterNumber = chapterNumber;
     ChapterData = chapter;
@@ -101,8 +103,9 @@ Routine ScrollView::Scroll() {
     const double distance = std::min(area.Range().y() - area.Offset().y(), area.Height() / 2);
     scrolling = true;
     if (distance > 0)
-        co_await AnimHelper::Animate(float(distance / ScrollUnitsPerSecond),
-                                     [&area, start](float progress) { area.SetVerticalPosition(start * (1 - progress)); });
+        co_await AnimHelper::Animate(float(distance / ScrollUnitsPerSecond), [&area, start](float progress) {
+            area.SetVerticalPosition(start * (1 - progress));
+        });
     area.SetVerticalPosition(0);
     scrolling = false;
 }
@@ -135,7 +138,8 @@ void ScrollView::Edit(const Message& newReplica) {
 }
 
 void ScrollView::Delete(int replicaId) {
-    const auto view = std::ranges::find(replicasViewList, replicaId, [](ReplicaView* shown) { return shown->Replica().id; });
+    const auto view = std::ranges::find(replicasViewList, replicaId,
+                                        [](ReplicaView* shown) { return shown->Replica().id; });
     Remove(int(view - replicasViewList.begin()));
 }
 
@@ -147,7 +151,7 @@ void ScrollView::Remove(int index) {
 }
 
 void ScrollView::UpdateList() {
-    for (int index = 0; ReplicaView* view : replicasViewList) {
+    for (int index = 0; ReplicaView * view : replicasViewList) {
         const auto message = std::ranges::find(ChapterData.replicas, view->Replica().id, &Message::id);
         view->UpdateReplica(index++, message != ChapterData.replicas.end() ? *message : view->Replica());
     }

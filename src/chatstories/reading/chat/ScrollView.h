@@ -23,10 +23,12 @@ public:
     /// `onSelect` gets the place of the bubble that was tapped.
     static ScrollView& CreateCanvas(ModuleC& module, Node& parent, Callback<int> onSelect);
 
-    ScrollView(ModuleC& chatModule, Callback<int> onSelect) : module(chatModule), onSelect_(std::move(onSelect)) {}
+    ScrollView(ModuleC& chatModule, Callback<int> onSelect)
+        : module(chatModule), onSelect_(std::move(onSelect)) {}
 
     /// Starts a chapter at its bookmark. A preview starts empty and touches no reading record.
-    void Init(int story, int chapterNumber, const StoryModel::ChapterData& chapter, const Action& callback, bool preview);
+    void Init(int story, int chapterNumber, const StoryModel::ChapterData& chapter, const Action& callback,
+              bool preview);
     /// Shows the next message that has no view yet; in the reader, the chapter's end after the last.
     void NextReplica(bool instaScroll = false);
 

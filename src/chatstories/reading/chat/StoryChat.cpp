@@ -5,9 +5,11 @@
 
 namespace fablewick::chat {
 
-void StoryChat::Init(int storyId, int selectedChapter, const StoryModel::ChapterData& chapterData, const Action& callback, bool previewMode) {
+void StoryChat::Init(int storyId, int selectedChapter, const StoryModel::ChapterData& chapterData,
+                     const Action& callback, bool previewMode) {
     Part<Label>("StoryName").SetText(module.StoryContainer.Data().name);
-    ScrollView::CreateReader(module, Part("Body")).Init(storyId, selectedChapter, chapterData, callback, previewMode);
+    ScrollView::CreateReader(module, Part("Body"))
+        .Init(storyId, selectedChapter, chapterData, callback, previewMode);
 }
 
 } // namespace fablewick::chat

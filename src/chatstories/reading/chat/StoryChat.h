@@ -12,7 +12,8 @@ class StoryChat : public Screen {
 public:
     using Screen::Screen;
 
-    void Init(int storyId, int selectedChapter, const StoryModel::ChapterData& chapterData, const Action& callback, bool previewMode);
+    void Init(int storyId, int selectedChapter, const StoryModel::ChapterData& chapterData,
+              const Action& callback, bool previewMode);
 };
 
 } // namespace fablewick::chat

@@ -38,7 +38,8 @@ bool CommentThread::Append(const StoryModel::Comment& comment) {
     return shown;
 }
 
-void CommentThread::Send(const Callback<const QString&, Reply<StoryModel::Comment>>& request, Action onAdded) {
+void CommentThread::Send(const Callback<const QString&, Reply<StoryModel::Comment>>& request,
+                         Action onAdded) {
     if (!module.Sent(module.Socket.IsConnected()))
         return;
     auto* input = &Part<InputField>("Input");
@@ -85,7 +86,8 @@ void CommentPage::OpenInput(const QString& text) {
 }
 
 void CommentPage::AddSubComment() {
-    Send([this](const QString& text, const auto& reply) { module.Socket.AddSubComment(storyId, comment->id, text, reply); },
+    Send([this](const QString& text,
+                const auto& reply) { module.Socket.AddSubComment(storyId, comment->id, text, reply); },
          [row = parrentComment] {
              if (row)
                  row->UpdateSubcommentsCount();
@@ -110,7 +112,8 @@ Node* CommentController::CreateRow(const StoryModel::Comment& comment, Node& con
     if (comment.parent_id != NoParent)
         return nullptr;
     auto* row = Stage::Current().Open<CommentView>("ChatComment", container, module);
-    row->Init(std::make_shared<StoryModel::Comment>(comment), std::bind_front(&CommentController::OpenCommentPage, this));
+    row->Init(std::make_shared<StoryModel::Comment>(comment),
+              std::bind_front(&CommentController::OpenCommentPage, this));
     return &row->Host();
 }
 

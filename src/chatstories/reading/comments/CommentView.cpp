@@ -20,7 +20,8 @@ QString ShortCount(size_t count) {
 }
 
 /// Fills the picture, the name and the text. The owner of the requests must not outlive the view.
-void ShowMessage(ModuleC& module, const QObject* owner, const Node& view, const StoryModel::Comment& comment) {
+void ShowMessage(ModuleC& module, const QObject* owner, const Node& view,
+                 const StoryModel::Comment& comment) {
     const int user = comment.user_id;
     const bool deleted = user == DeletedUser;
     auto* image = view.Require<Picture>("Photo");

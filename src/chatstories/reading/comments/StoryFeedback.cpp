@@ -37,9 +37,11 @@ void StoryFeedback::LoadRemarks(int chapterNumber, const StoryModel::ChapterData
         if (!feedback.comments.empty())
             AddRow("ChatMainRemark", "Main info", feedback.comments.front().comment);
     };
-    const auto showRemarks = [this, replicas = chapter.replicas](const StoryModel::ModerationFeedback& feedback) {
+    const auto showRemarks = [this,
+                              replicas = chapter.replicas](const StoryModel::ModerationFeedback& feedback) {
         for (const auto& remark : feedback.comments) {
-            const auto replica = std::ranges::find(replicas, remark.id, &StoryModel::ChapterData::Replica::id);
+            const auto replica =
+                std::ranges::find(replicas, remark.id, &StoryModel::ChapterData::Replica::id);
             AddRow("ChatRemark", replica != replicas.end() ? replica->text : QString(), remark.comment);
         }
         EndWait();

@@ -51,7 +51,8 @@ void StoryPage::Init(const StoryModel::Data& storyData) {
         Part("ReadButton/Spinner").SetActive(false);
         module.ReportFailure();
     };
-    module.Socket.GetChaptersTableData(storyId, true, {this, [this](const auto& list) { ShowChapters(list); }, onFailure});
+    module.Socket.GetChaptersTableData(storyId, true,
+                                       {this, [this](const auto& list) { ShowChapters(list); }, onFailure});
     module.Socket.GetGenres({this, showGenre, {}});
     module.Socket.GetTableData(storyId, {this, [this](const auto& row) { ShowRow(row); }, onFailure});
     module.Socket.GetComments(storyId, {this, showComments, module.Failure()});
@@ -70,7 +71,9 @@ void StoryPage::LoadPictures() {
             posterImage->SetColor(QColor::fromRgbF(light, light, light));
         }));
     };
-    const auto showAuthor = [this](const Sprite& photo) { Part<Picture>("AuthorButton/Photo").SetSprite(photo); };
+    const auto showAuthor = [this](const Sprite& photo) {
+        Part<Picture>("AuthorButton/Photo").SetSprite(photo);
+    };
     module.StoryContainer.LoadPoster(storyId, {this, showPoster, {}});
     module.StoryContainer.LoadUserImage(authorId, {this, showAuthor, {}});
 }
@@ -114,7 +117,8 @@ void StoryPage::ShowReadButton() {
 void StoryPage::SetupChapterText() {
     const ReadingStories* record = module.Reading(storyId);
     selectedChapter = record ? record->currentChapter : 1;
-    Part<Label>("ChaptersButton/Text").SetText(Localiz::G("chat_story_chapters", {selectedChapter, int(chapters->size())}));
+    Part<Label>("ChaptersButton/Text")
+        .SetText(Localiz::G("chat_story_chapters", {selectedChapter, int(chapters->size())}));
 }
 
 void StoryPage::OpenChapterList() {
@@ -183,7 +187,8 @@ void StoryPage::OpenStoryChat() {
 
     module.Loading.Show();
     const auto loadChapter = [this](const StoryModel::Data&) {
-        module.StoryContainer.LoadChapter(selectedChapter, {this, [this](const auto& chapter) { StartReader(chapter); }, module.Failure()});
+        module.StoryContainer.LoadChapter(
+            selectedChapter, {this, [this](const auto& chapter) { StartReader(chapter); }, module.Failure()});
     };
     module.StoryContainer.LoadData(storyId, {this, loadChapter, module.Failure()});
 }
@@ -193,7 +198,8 @@ void StoryPage::StartReader(const StoryModel::ChapterData& chapter) {
         module.Loading.Hide();
         Close();
     };
-    module.Open<StoryChat>("ChatStoryChat")->Init(storyId, selectedChapter, chapter, Bind(this, onReady), false);
+    module.Open<StoryChat>("ChatStoryChat")
+        ->Init(storyId, selectedChapter, chapter, Bind(this, onReady), false);
 }
 
 void StoryPage::SetLike() {

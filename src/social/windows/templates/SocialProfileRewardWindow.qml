@@ -1,8 +1,17 @@
 import Fablewick
 
 Dialog {
-    Title { fitHeight: true; key: "social_group_ui_reward" }
-    SocialInviter {}
-    SocialReward {}
-    PrimaryButton { handler: "Close"; key: "social_continue"; name: "TakeButton" }
+    Title {
+        fitHeight: true
+        key: "social_group_ui_reward"
+    }
+    SocialInviter {
+    }
+    SocialReward {
+    }
+    PrimaryButton {
+        handler: "Close"
+        key: "social_continue"
+        name: "TakeButton"
+    }
 }

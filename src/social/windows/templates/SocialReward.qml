@@ -5,7 +5,16 @@ Node {
     name: "Reward"
     size: "0x44"
 
-    HorizontalLayout { align: Qt.AlignCenter; spacing: Theme.gapSmall }
-    SocialCounter { icon: "currency/diamond"; name: "Diamonds" }
-    SocialCounter { icon: "currency/key"; name: "Keys" }
+    HorizontalLayout {
+        align: Qt.AlignCenter
+        spacing: Theme.gapSmall
+    }
+    SocialCounter {
+        icon: "currency/diamond"
+        name: "Diamonds"
+    }
+    SocialCounter {
+        icon: "currency/key"
+        name: "Keys"
+    }
 }

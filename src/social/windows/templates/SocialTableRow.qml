@@ -3,8 +3,33 @@ import Fablewick
 Card {
     size: "0x68"
 
-    SocialPhoto { at: "10,0"; pin: Node.Left; size: "50x50" }
-    Caption { align: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.light; fontSize: Theme.controlSize; insets: [72, 0, 130, 0]; name: "Name"; overflow: Label.Elide; pin: Node.Stretch; wrap: false }
-    Icon { at: "-80,0"; color: Theme.gold; name: "StoryCheck"; pin: Node.Right; source: "icons/check" }
-    Icon { at: "-20,0"; color: Theme.gold; name: "PayCheck"; pin: Node.Right; source: "icons/check" }
+    SocialPhoto {
+        at: "10,0"
+        pin: Node.Left
+        size: "50x50"
+    }
+    Caption {
+        align: Qt.AlignLeft | Qt.AlignVCenter
+        color: Theme.light
+        fontSize: Theme.controlSize
+        insets: [72, 0, 130, 0]
+        name: "Name"
+        overflow: Label.Elide
+        pin: Node.Stretch
+        wrap: false
+    }
+    Icon {
+        at: "-80,0"
+        color: Theme.gold
+        name: "StoryCheck"
+        pin: Node.Right
+        source: "icons/check"
+    }
+    Icon {
+        at: "-20,0"
+        color: Theme.gold
+        name: "PayCheck"
+        pin: Node.Right
+        source: "icons/check"
+    }
 }

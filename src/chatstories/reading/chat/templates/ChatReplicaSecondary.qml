@@ -1,7 +1,14 @@
 import Fablewick
 
-Node { fitHeight: true
-    HorizontalLayout { spacing: 10 }
-    ChatPortrait {}
-    ChatBubble { color: Theme.parchment; colorEnd: Theme.parchmentDeep }
+Node {
+    fitHeight: true
+    HorizontalLayout {
+        spacing: 10
+    }
+    ChatPortrait {
+    }
+    ChatBubble {
+        color: Theme.parchment
+        colorEnd: Theme.parchmentDeep
+    }
 }

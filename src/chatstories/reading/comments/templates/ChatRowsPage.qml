@@ -8,14 +8,32 @@ Ground {
     property int footerHeight
     property alias key: header.key
 
-    ScrollList { name: "List"; insets: [0, Theme.topBarHeight, 0, page.footerHeight]; padding: [16, 16, 16, 16]; pin: Node.Stretch
-        Node { name: "Rows"; fitHeight: true
-            VerticalLayout { fill: true; spacing: 12 }
+    ScrollList {
+        name: "List"
+        insets: [0, Theme.topBarHeight, 0, page.footerHeight]
+        padding: [16, 16, 16, 16]
+        pin: Node.Stretch
+        Node {
+            name: "Rows"
+            fitHeight: true
+            VerticalLayout {
+                fill: true
+                spacing: 12
+            }
         }
-        EmptyState { id: empty; active: false }
-        Node { name: "Spinner"; size: "0x120"
-            Spinner { name: "Wheel" }
+        EmptyState {
+            id: empty
+            active: false
+        }
+        Node {
+            name: "Spinner"
+            size: "0x120"
+            Spinner {
+                name: "Wheel"
+            }
         }
     }
-    PageHeader { id: header }
+    PageHeader {
+        id: header
+    }
 }

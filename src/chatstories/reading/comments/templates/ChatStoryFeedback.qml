@@ -1,3 +1,6 @@
 import Fablewick
 
-ChatRowsPage { emptyKey: "chat_no_remarks"; key: "chat_show_remarks" }
+ChatRowsPage {
+    emptyKey: "chat_no_remarks"
+    key: "chat_show_remarks"
+}
