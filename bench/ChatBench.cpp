@@ -1,4 +1,5 @@
 #include "chatstories/reading/chat/ScrollView.h"
+#include "chatstories/reading/chat/StoryChat.h"
 #include "platform/base/Format.h"
 #include "tests/support/journey/ChatJourney.h"
 
@@ -15,7 +16,8 @@ struct ChatReader : ChatJourney {
             chapter.replicas.push_back(
                 {i, i % 3, "text", Format("Message {0}, which is long enough to wrap once.", i), ""});
         Chat().ReadingOf(Story).bookmark = read - 1;
-        list = &chat::ScrollView::CreateReader(Chat(), CanvasOf(Layer::ChatStories));
+        Node& screen = Chat().Open<chat::StoryChat>("ChatStoryChat")->Host();
+        list = &chat::ScrollView::CreateReader(Chat(), *screen.Require("Body"));
     }
     void TestBody() override {}
 

@@ -1,3 +1,4 @@
+#include "chatstories/reading/chat/StoryChat.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "localserver/chat/ChatServer.h"
@@ -115,6 +116,29 @@ TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaitin
     EXPECT_TRUE(Saved(Ferry()).ended);
     Tap("LeaveButton");
     WaitUntilGone("ChatStoryChat");
+}
+
+TEST_P(ChatStories, ALongChapterReopensAtItsBookmarkAndScrollsBackToItsBeginning) {
+    LaunchAsAuthor();
+    chat::StoryModel::ChapterData chapter;
+    for (int i = 0; i < 130; ++i)
+        chapter.replicas.push_back({i, 0, "text", QString::number(i), ""});
+    Chat().ReadingOf(Ferry()).bookmark = 119;
+    Chat().Open<chat::StoryChat>("ChatStoryChat")->Init(Ferry(), 1, chapter, {}, false);
+    NextMessage();
+    EXPECT_EQ(Saved(Ferry()).bookmark, 120);
+
+    auto& list = Get<ScrollArea>("Messages");
+    for (int pull = 0; pull < 3; ++pull) {
+        list.SetVerticalPosition(1);
+        Node& top = *list.Content().Children().front();
+        const double height = top.WorldPosition().y();
+        Wait(0.1);
+        EXPECT_NEAR(top.WorldPosition().y(), height, 1) << "the list jumped";
+    }
+    ASSERT_EQ(Rows(), 121);
+    for (int i = 0; Node * row : list.Content().Children())
+        EXPECT_EQ(row->Require<Label>("Text")->Text(), QString::number(i++));
 }
 
 TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {

@@ -11,8 +11,10 @@ namespace fablewick::chat {
 namespace {
 
 constexpr double ScrollUnitsPerSecond = 500;
+/// More than two of the tallest screens hold.
+constexpr int MessagesAtOnce = 50;
 
-}
+} // namespace
 
 ScrollView& ScrollView::CreateReader(ModuleC& module, Node& parent) {
     ScrollView& list = CreateCanvas(module, parent, {});
@@ -47,16 +49,34 @@ void ScrollView::CrearView() {
     StopAllRoutines();
     Area().Content().DestroyChildren();
     replicasViewList.clear();
+    firstShown_ = 0;
     endShown_ = scrolling = false;
 }
 
 void ScrollView::LoadReadable() {
     const int bookmark = module.ReadingOf(storyId).bookmark;
-    while (Shown() < Total() && Shown() <= std::max(bookmark, 0))
-        Add(ChapterData.replicas[Shown()], Shown());
+    firstShown_ = std::min(std::clamp(bookmark, 0, Total()) + 1, Total());
+    ShowEarlier();
     if (bookmark >= Total())
         ShowEnd();
     Area().SetVerticalPosition(0);
+}
+
+void ScrollView::ShowEarlier() {
+    for (int added = 0; added < MessagesAtOnce && firstShown_ > 0; ++added) {
+        --firstShown_;
+        Add(ChapterData.replicas[firstShown_], firstShown_);
+    }
+}
+
+void ScrollView::Update(float) {
+    if (firstShown_ == 0 || Area().Offset().y() > Area().Height())
+        return;
+    ScrollArea& area = Area();
+    const QPointF toTheEnd = area.Range() - area.Offset();
+    ShowEarlier();
+    Node::RebuildLayouts();
+    area.SetOffset(area.Range() - toTheEnd);
 }
 
 void ScrollView::NextReplica(bool instaScroll) {
@@ -125,11 +145,10 @@ Routine ScrollView::LoadViewCor(Action callback) {
 
 void ScrollView::Add(const Message& message, int siblingIndex) {
     ReplicaView& view = ReplicaView::Create(module, Area().Content(), message, onSelect_);
-    siblingIndex = std::clamp(siblingIndex, 0, Shown());
+    siblingIndex = std::clamp(siblingIndex, firstShown_, Shown());
     view.UpdateReplica(siblingIndex, message);
-    if (siblingIndex < Shown())
-        view.Host().SetSiblingIndex(siblingIndex);
-    replicasViewList.insert(replicasViewList.begin() + siblingIndex, &view);
+    view.Host().SetSiblingIndex(siblingIndex - firstShown_);
+    replicasViewList.insert(replicasViewList.begin() + siblingIndex - firstShown_, &view);
 }
 
 void ScrollView::Edit(const Message& newReplica) {

@@ -52,12 +52,16 @@ public:
     int ChapterNumber = 0;
     int SelectedReplicaIndex = 0;
 
+protected:
+    void Update(float deltaTime) override;
+
 private:
     bool LoadsAll() const { return bool(onSelect_); }
-    int Shown() const { return int(replicasViewList.size()); }
+    int Shown() const { return firstShown_ + int(replicasViewList.size()); }
     int Total() const { return int(ChapterData.replicas.size()); }
     void CrearView();
     void LoadReadable();
+    void ShowEarlier();
     void ShowEnd();
     void Remove(int index);
     Routine LoadViewCor(Action callback);
@@ -67,6 +71,8 @@ private:
     Callback<int> onSelect_;
     EndBlock* endBlock = nullptr;
     std::vector<ReplicaView*> replicasViewList;
+    /// A long chapter reopens with its latest messages. Those before get views as the reader scrolls up.
+    int firstShown_ = 0;
     int storyId = 0;
     bool previewMode = false;
     bool endShown_ = false;
