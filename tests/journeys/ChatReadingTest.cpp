@@ -118,6 +118,24 @@ TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaitin
     WaitUntilGone("ChatStoryChat");
 }
 
+TEST_P(ChatStories, AVideoOpensOneChapterAndTheCountdownNoSecond) {
+    LaunchAsAuthor();
+    Chat().ReadingOf(Ferry()).bookmark = 99;
+    const int keys = GC().DataC->Keys;
+    Tap("LibraryButton");
+    ReadFrom(Format("Poster{0}", Ferry()));
+    WaitFor("NextChapterBlock");
+    Wait(1);
+    Tap("AdButton");
+    WatchAdvert();
+    WaitFor("UnlockedBlock");
+    EXPECT_EQ(Saved(Ferry()).unlockedCount, 2);
+    clock.Advance(TimeSpan::FromMinutes(30));
+    Wait(2);
+    EXPECT_EQ(Chat().ReadingOf(Ferry()).unlockedCount, 2);
+    EXPECT_EQ(GC().DataC->Keys, keys);
+}
+
 TEST_P(ChatStories, ALongChapterReopensAtItsBookmarkAndScrollsBackToItsBeginning) {
     LaunchAsAuthor();
     chat::StoryModel::ChapterData chapter;

@@ -25,9 +25,9 @@ QUrl AddressOf(const Settings& settings, const QString& scheme, const char* port
     return address;
 }
 
-/// Only stories in these two are ever listed.
+/// Only stories in these two are ever listed. The first is offered to players of other languages.
 LanguageSO StoryLanguages() {
-    return {{{"RU", Sprite::Builtin("chat/languages/ru")}, {"EN", Sprite::Builtin("chat/languages/en")}}};
+    return {{{"EN", Sprite::Builtin("chat/languages/en")}, {"RU", Sprite::Builtin("chat/languages/ru")}}};
 }
 
 } // namespace
