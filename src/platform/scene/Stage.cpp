@@ -145,7 +145,7 @@ bool Stage::IsTyping() const {
 }
 
 bool Stage::event(QEvent* event) {
-    const auto* mouse = static_cast<const QMouseEvent*>(event->isSinglePointEvent() ? event : nullptr);
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton)
