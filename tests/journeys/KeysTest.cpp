@@ -94,7 +94,9 @@ TEST_F(Keys, AVideoThatOutlastsThePeriodChangesNothing) {
     LaunchWithKeys(1);
     Tap("KeysTimerBlock/ReduceButton");
     WaitFor("Advert");
-    clock.Advance(TimeSpan::FromHours(2));
+    // The clock must not jump under a request for the time.
+    WaitUntil("the time is known", [this] { return !platform().loop.IsAwaitingOutside(); });
+    clock.Advance(TimeSpan::FromHours(5));
     WatchAdvert();
     WaitUntilGone("LightLoadingScreen");
     EXPECT_FALSE(IsShown("InformationWindow"));
