@@ -32,6 +32,8 @@ class Listener : public testing::EmptyTestEventListener {
         LogCapture::Clear();
         // Some Qt modules ask for a login session's runtime folder, which a build machine lacks.
         allowedWarnings = {"XDG_RUNTIME_DIR"};
+        // Qt says this of its own buffered write when a test's server goes away just before it.
+        allowedWarnings += "QNativeSocketEngine::write() was not called in";
     }
 
     void OnTestEnd(const testing::TestInfo& test) override {
