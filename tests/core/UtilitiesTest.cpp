@@ -7,6 +7,7 @@
 #include "platform/media/Pictures.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Picture.h"
+#include "platform/services/PicturePicker.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ScriptedWeb.h"
@@ -83,6 +84,46 @@ TEST_F(Utilities, ADownloadChangesThePictureOnlyWhenItBringsOne) {
     EXPECT_FALSE(picture.GetSprite());
     downloader.Load(picture, web.Address("good"));
     WaitUntil("the picture", [&] { return bool(picture.GetSprite()); });
+}
+
+/// Hands back one file and answers the cropper with a quarter of the picture, or with nothing.
+struct CameraThatAnswers : PicturePicker {
+    QString path;
+    bool confirmCrop = true;
+    std::optional<CropOptions> asked;
+
+    void Pick(Source source, Callback<QString> onPicked) override {
+        EXPECT_EQ(source, Source::Camera);
+        onPicked(path);
+    }
+    void Crop(const QImage& picture, CropOptions options, Callback<QImage> onCropped) override {
+        asked = options;
+        onCropped(confirmCrop ? picture.copy(0, 0, picture.width() / 2, picture.height() / 2) : QImage());
+    }
+};
+
+TEST_F(Utilities, ACameraPictureReplacesTheImageOnlyWhenItsOvalCropIsConfirmed) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("photo.png"), EncodePng(Sprite::Builtin("currency/key").Image())));
+    ASSERT_TRUE(WriteFile(folder.filePath("note.png"), "not a picture"));
+    const struct {
+        QString file;
+        bool confirmCrop;
+        QSize shown;
+    } cases[] = {{"", true, {0, 0}},
+                 {"note.png", true, {0, 0}},
+                 {"photo.png", false, {0, 0}},
+                 {"photo.png", true, {32, 32}}};
+    for (const auto& c : cases) {
+        CameraThatAnswers camera;
+        camera.path = c.file.isEmpty() ? QString() : folder.filePath(c.file);
+        camera.confirmCrop = c.confirmCrop;
+        auto& image = Add<Picture>(canvas, "Photo", {50, 50});
+        IMG2Sprite(camera).CameraTakePicture(image);
+        EXPECT_EQ(image.GetSprite().Size(), c.shown) << c.file.toStdString();
+        EXPECT_TRUE(!camera.asked || camera.asked->oval);
+    }
+    EXPECT_TRUE(LogCapture::Contains("Couldn't load texture from " + folder.filePath("note.png")));
 }
 
 } // namespace

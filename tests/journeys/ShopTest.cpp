@@ -58,9 +58,11 @@ TEST_P(ShopScreens, TheSponsorCountsDownToAnAdvertAndTheTrailerToAButton) {
     EXPECT_FALSE(IsShown("Advert"));
     Tap("VIPWindow/CloseButton");
     WaitFor("Advert", 4);
+    EXPECT_FALSE(platform().audio.IsListening());
     Screenshot("advert");
     WatchAdvert();
     WaitUntilGone("SponsorScreen");
+    EXPECT_TRUE(platform().audio.IsListening());
     EXPECT_EQ(chapters, 1);
 
     dataFolder = "separate";
@@ -91,6 +93,7 @@ TEST_F(Sponsor, LetsTheChapterStartWhateverGoesWrong) {
     Tap("Advert/FailButton");
     DismissMessage(Localiz::G("VideoRewardError"));
     EXPECT_EQ(chapters, 2);
+    EXPECT_TRUE(platform().audio.IsListening());
 
     server.SetOnline(true);
     launch();

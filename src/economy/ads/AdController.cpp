@@ -33,6 +33,8 @@ void AdController::ShowRewardedVideo(Callback<bool> handler) {
     if (std::exchange(RewardedVideoIsShowing, true))
         return;
     RewardedVideoFinishHandler = std::move(handler);
+    // The advert's own sound is heard alone.
+    GC.SwitchAudioListener(false);
     if (network_.IsReady(AdUnit::RewardedVideo))
         network_.Show(AdUnit::RewardedVideo);
     else if (network_.IsReady(AdUnit::Interstitial))
@@ -44,14 +46,17 @@ void AdController::ShowRewardedVideo(Callback<bool> handler) {
 void AdController::AdClosedEvent() {
     if (!std::exchange(RewardedVideoIsShowing, false))
         return;
+    GC.SwitchAudioListener(true);
     ++GC.DataC->Data.Stats.TotalVideoAdCount;
     RunOnce(RewardedVideoFinishHandler, true);
 }
 
 void AdController::AdShowFailedEvent(const QString& error) {
     AdLoadFailedEvent(error);
-    if (std::exchange(RewardedVideoIsShowing, false))
-        RunOnce(RewardedVideoFinishHandler, false);
+    if (!std::exchange(RewardedVideoIsShowing, false))
+        return;
+    GC.SwitchAudioListener(true);
+    RunOnce(RewardedVideoFinishHandler, false);
 }
 
 void AdController::AdLoadFailedEvent(const QString& error) {
