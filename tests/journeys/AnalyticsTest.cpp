@@ -4,6 +4,7 @@
 #include "core/state/SaveLoadSystem.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Files.h"
+#include "story/BookController.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -54,6 +55,23 @@ TEST_F(Reporting, AFirstChapterFromADeepLinkIsReportedToItsEnd) {
     platform().loop.SetPaused(true);
     platform().loop.SetPaused(false);
     EXPECT_THAT(Told("facebook"), Contains("activate").Times(2));
+}
+
+TEST_F(Reporting, EveryPauseAndResumeAfterABookWasLeftMidChapterReportIt) {
+    LaunchAsReturningPlayer();
+    const auto pauseAndResume = [this] {
+        platform().loop.SetPaused(true);
+        platform().loop.SetPaused(false);
+    };
+    pauseAndResume();
+    EXPECT_THAT(Told("product"), Not(Contains("event PlayerLeftStoryInTheMOC")));
+
+    OpenBook("Morvaine_1");
+    NextLine();
+    TapAt(WaitFor("HomeButton").WorldPosition());
+    WaitUntil("the book is closed", [this] { return !GC().BookC->IsOpeningRightNow; });
+    pauseAndResume();
+    EXPECT_THAT(Told("product"), Contains("event PlayerLeftStoryInTheMOC").Times(2));
 }
 
 TEST_F(Reporting, APurchaseReachesAllFiveServices) {
