@@ -227,6 +227,27 @@ TEST_F(StartingUp, GroupsAreDrawnOnceAndForThePlatform) {
     EXPECT_EQ(binVersion(), "1i1p8");
 }
 
+TEST_F(StartingUp, AsksForThePolicyThenWithoutTheSocialModuleForConsentOnceAndNeverInPro) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) { catalogue.socialData = {}; });
+    Launch();
+    Tap("SocialPolicyWindow/ContinueButton");
+    WaitFor("GDPRWindow/AcceptButton");
+    EXPECT_FALSE(IsShown("ChooseFirstStoryWindow"));
+    EXPECT_EQ(GC().DataC->Data.Currencies.Diamonds, 30) << "the state is made before the module starts";
+    Tap("GDPRWindow/AcceptButton");
+    WaitFor("ChooseFirstStoryWindow");
+
+    Restart();
+    WaitFor("ChooseFirstStoryWindow");
+    EXPECT_FALSE(IsShown("SocialPolicyWindow") || IsShown("GDPRWindow"));
+
+    dataFolder = "pro";
+    Launch({"--app-id=com.quorvane.fablewickpro"});
+    Tap("SocialPolicyWindow/ContinueButton");
+    WaitFor("ChooseFirstStoryWindow");
+    EXPECT_FALSE(IsShown("GDPRWindow"));
+}
+
 TEST_F(StartingUp, TheFirstStoryDependsOnAnswerLinkLanguageAndCatalogue) {
     const struct {
         const char* language;
