@@ -305,6 +305,25 @@ TEST_F(StartingUp, TheLastBookResumesOnlyWhenItsChapterIsPaidAndOut) {
     }
 }
 
+TEST_F(StartingUp, InTheCalendarsGroupTheLastBookResumesOnlyWhenTheCatalogueHasACalendar) {
+    bool calendarOn = false;
+    EditCatalogue([&](ServerStoriesJSONData& catalogue) { catalogue.CalendarData.Enabled = calendarOn; });
+    for (const bool on : {false, true}) {
+        calendarOn = on;
+        LaunchAsReturningPlayer([this](SaveLoadData& state) {
+            state.ABTestsData = {
+                {.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
+            // Today's gift has been taken.
+            state.CalendarData = {true, true, 3, 0, (clock.now + TimeSpan::FromHours(5)).Ticks};
+            state.Stats.LastOpenedStoryID = "Morvaine_1";
+            state.Books.emplace_back(std::make_shared<BookLoadData>("Morvaine_1"))->WasCurrentChapterPaid =
+                true;
+        });
+        Wait(1);
+        EXPECT_EQ(GC().MenuUI->PreBookUI->CurrentBook == "Morvaine_1", on) << on;
+    }
+}
+
 TEST_F(StartingUp, OnlyATesterHasTheTestersKeysAndCatalogue) {
     LaunchAsReturningPlayer();
     PressKey(Qt::Key_H);
