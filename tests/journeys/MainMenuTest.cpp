@@ -116,6 +116,19 @@ TEST_F(MainMenu, TheBackKeyClosesOneThingAtATimeAndThenAsks) {
     EXPECT_TRUE(quitRequested);
 }
 
+TEST_F(MainMenu, ABookThatLeavesTheCatalogueTakesItsWindowAlong) {
+    LaunchAsReturningPlayer();
+    TapBook("Harrowin_1");
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        std::erase_if(catalogue.Books,
+                      [](const ServerBookData& book) { return book.UniqueID == "Harrowin_1"; });
+    });
+    GC().UpdateJSONInfo();
+    WaitUntilGone("PreBookWindow");
+    PressBack();
+    EXPECT_TRUE(IsShown("AskWindow"));
+}
+
 TEST_F(MainMenu, TheSliderAdvancesFollowsTheFingerAndOpensWhatItShows) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerHasHadVIPEver = true; });
     const auto shows = [this](const QString& plate) {
