@@ -94,6 +94,16 @@ TEST_F(MainMenu, AnOverdueChapterReloadsTheCatalogueUntilItIsOut) {
     WaitUntilGone("Morvaine_1/LockVIPBlock", 40);
 }
 
+TEST_F(MainMenu, AChapterYearsAwayReloadsNothing) {
+    EditCatalogue([due = clock.now + TimeSpan::FromDays(1200)](ServerStoriesJSONData& catalogue) {
+        BookOf(catalogue, "Morvaine_1").UpdateDate_UTC = due.ToString("yyyy-MM-ddTHH:mm:ss");
+    });
+    LaunchAsReturningPlayer([](SaveLoadData& state) { ReadUpTo(state, "Morvaine_1", 1); });
+    EXPECT_TRUE(IsShown("Morvaine_1/LockRegularBlock"));
+    Wait(610);
+    EXPECT_EQ(server.web.requests.filter("stories.json").size(), 1);
+}
+
 TEST_F(MainMenu, TheBackKeyClosesOneThingAtATimeAndThenAsks) {
     LaunchAsReturningPlayer();
     TapBook("Verdane_1");
@@ -104,6 +114,19 @@ TEST_F(MainMenu, TheBackKeyClosesOneThingAtATimeAndThenAsks) {
     EXPECT_FALSE(quitRequested);
     Tap("AskWindow/ConfirmButton");
     EXPECT_TRUE(quitRequested);
+}
+
+TEST_F(MainMenu, ABookThatLeavesTheCatalogueTakesItsWindowAlong) {
+    LaunchAsReturningPlayer();
+    TapBook("Harrowin_1");
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        std::erase_if(catalogue.Books,
+                      [](const ServerBookData& book) { return book.UniqueID == "Harrowin_1"; });
+    });
+    GC().UpdateJSONInfo();
+    WaitUntilGone("PreBookWindow");
+    PressBack();
+    EXPECT_TRUE(IsShown("AskWindow"));
 }
 
 TEST_F(MainMenu, TheSliderAdvancesFollowsTheFingerAndOpensWhatItShows) {

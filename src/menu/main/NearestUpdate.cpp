@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/net/TimersController.h"
 #include "menu/main/BookFacts.h"
+#include "platform/Platform.h"
 #include "story/BookController.h"
 
 namespace fablewick {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float CheckSeconds = 300;
 constexpr float OverdueCheckSeconds = 120;
+const TimeSpan FarAhead = TimeSpan::FromDays(1);
 
 } // namespace
 
@@ -36,7 +38,10 @@ void NearestUpdate::Update(float deltaTime) {
 void NearestUpdate::Check(UINearestBookTimer& timer) {
     if (timer.TxtComp)
         timer.TxtComp->SetText(UpdateCountdown(timer.UpdateTime, false, GC));
-    if (GC.TimersC->GetLocalDiffInSeconds(timer.UpdateTime.Ticks, false, true) > 0) {
+    const int secondsLeft = GC.TimersC->GetLocalDiffInSeconds(timer.UpdateTime.Ticks, false, true);
+    // Beyond a thousand days the difference reads 0 as well, and that update is anything but due.
+    const bool farAhead = secondsLeft == 0 && timer.UpdateTime - GC.platform.clock.UtcNow() > FarAhead;
+    if (secondsLeft > 0 || farAhead) {
         timer.CheckTimer = CheckSeconds;
     } else if (GC.BookC->IsOpeningRightNow) {
         timer.WaitingUserExitBook = true;

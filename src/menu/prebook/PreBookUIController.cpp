@@ -27,10 +27,11 @@ void PreBookUIController::Adapt(float ratio) {
 }
 
 void PreBookUIController::Open(const QString& bookId, bool hideMode) {
-    OpenedState = true;
     WaitingState = false;
     CurrentBook = LastOpenedBook = bookId;
+    // A book that a reload of the catalogue took away leaves no window behind for the back key.
     const auto book = GC.ServerM->getBookInfoByID(bookId);
+    OpenedState = book != nullptr;
     if (!book)
         return;
     const PreBookButton button = FillPreBookWindow(RootGO, *book, GC);
