@@ -1,7 +1,9 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "platform/scene/Label.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
+#include "social/windows/SocialWindow.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -39,6 +41,11 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Tap("ShareSheet/SendButton");
     EXPECT_THAT(platform().device.Clipboard(), HasText(code));
     Tap("SocialInviteInfoWindow/ContinueButton");
+    Tap("AccountTypeButton");
+    Tap("GroupOffer/Button");
+    Tap("FirstProfile");
+    WaitUntil("the host is signed in", [this] { return User().authorized; });
+    PressBack();
 
     dataFolder = "guest";
     Launch();
@@ -56,6 +63,8 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Tap("SocialCodeWindow/ContinueButton");
     WaitFor("SocialCodeWindow/Success");
     Screenshot("social-code-accepted");
+    EXPECT_EQ(Text("SocialCodeWindow/Inviter/Name"), "Ada Testwood");
+    EXPECT_EQ(Text("SocialCodeWindow/Inviter/Title"), Localiz::G("social_weclome_ui_invite_w"));
     EXPECT_EQ(Gained(before), Balances(10, 2));
     EXPECT_TRUE(SavedState().Social_Data.userData.referralRegistered);
     Tap("SocialCodeWindow/ContinueButton");
@@ -89,6 +98,10 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     WaitFor("JoinButton");
     EXPECT_EQ(Text("MainText"), Localiz::G("social_group_ui_error"));
     EXPECT_EQ(SavedState().Social_Data.userData.socialId, 10'000'000'000'000'001);
+    const auto* email = Stage::Current().Open<GetEmailIfAvailable>("SocialLoginEmail", CanvasOf(Layer::Phone),
+                                                                   *GC().Social_ModuleC);
+    EXPECT_EQ(email->Host().Require<Label>("Text")->Text(), "ada@fablewick.example");
+    email->Host().Destroy();
     Tap("SocialGroupWindow/LaterButton");
 
     // Facebook asks at each sign-in, and VK only the first time.

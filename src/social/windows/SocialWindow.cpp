@@ -7,6 +7,7 @@
 #include "platform/scene/InputField.h"
 #include "platform/scene/Label.h"
 #include "social/Social_Module.h"
+#include "social/signin/Social_API.h"
 
 namespace fablewick {
 
@@ -50,6 +51,11 @@ void SocialWindow::UpperCaseCode() const {
 
 Social_Data& SocialWindow::Data() const {
     return *module_.Data();
+}
+
+void GetEmailIfAvailable::Awake() {
+    const auto login = module_.API().VkLogin();
+    Host().Require<Label>("Text")->SetText(login ? login->email : QString());
 }
 
 void Social_UIElement_LoadingImage::Update(float deltaTime) {

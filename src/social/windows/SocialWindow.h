@@ -44,6 +44,19 @@ Window* CreateUI(const QString& templateName, Social_Module& module, Layer layer
     return Stage::Current().Open<Window>(templateName, CanvasOf(layer), module);
 }
 
+/// Shows the e-mail address of the VK login, when it has one.
+class GetEmailIfAvailable : public NodeComponent {
+    Q_OBJECT
+
+public:
+    explicit GetEmailIfAvailable(Social_Module& module) : module_(module) {}
+
+private:
+    void Awake() override;
+
+    Social_Module& module_;
+};
+
 /// Turns its node an eighth at a time.
 class Social_UIElement_LoadingImage : public NodeComponent {
     Q_OBJECT
