@@ -57,6 +57,15 @@ private:
     Social_Module& module_;
 };
 
+/// Keeps the child "Body" just below the child "Header", however tall the header is. The body shows once
+/// it has its place.
+class Social_UIElement_ProfileScaler : public NodeComponent {
+    Q_OBJECT
+
+    void Awake() override;
+    void Place() const;
+};
+
 /// Turns its node an eighth at a time.
 class Social_UIElement_LoadingImage : public NodeComponent {
     Q_OBJECT
