@@ -4,6 +4,8 @@
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
 #include "social/windows/SocialWindow.h"
+#include "social/windows/Social_ProfileUI.h"
+#include "social/windows/Social_UIController.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -80,6 +82,20 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Tap("AccountTypeButton");
     WaitFor("SocialTableRow");
     Screenshot("social-profile");
+    PressBack();
+
+    // No flow opens these two yet; they must still stand on their own.
+    GC().Social_ModuleC->UIController().ShowWelcomUI([] {});
+    WaitFor("SocialCodeWindow/PolicyButton");
+    Screenshot("social-welcome");
+    Tap("SocialCodeWindow/PolicyButton");
+    EXPECT_EQ(openedAddresses.size(), 1);
+    Tap("SocialCodeWindow/ContinueButton");
+    Social_ProfileReward::Open(*GC().Social_ModuleC, {"Ben Sampleton", "", 2});
+    EXPECT_EQ(Text("SocialProfileRewardWindow/Inviter/Title"), Localiz::G("social_weclome_ui_invite_m"));
+    Screenshot("social-profile-reward");
+    Tap("SocialProfileRewardWindow/TakeButton");
+    EXPECT_FALSE(IsShown("SocialProfileRewardWindow"));
 }
 
 TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
