@@ -3,6 +3,7 @@
 #include "platform/scene/Label.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
+#include "social/signin/Social_API.h"
 #include "social/windows/SocialWindow.h"
 #include "social/windows/Social_ProfileUI.h"
 #include "social/windows/Social_UIController.h"
@@ -72,11 +73,16 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Tap("SocialCodeWindow/ContinueButton");
     WaitFor("ChooseFirstStoryWindow");
     EXPECT_FALSE(LogCapture::Contains(User().token));
+    GC().Social_ModuleC->API().Auth([](const auto&) {});
+    Tap("SecondProfile");
+    WaitUntil("the guest is signed in", [this] { return User().authorized; });
 
     dataFolder = "host";
     Launch();
     WaitForStartUp();
     WaitFor("SocialRewardWindow");
+    EXPECT_EQ(Text("SocialRewardWindow/MainTextPart1"),
+              Localiz::G("social_reward_ui_reg1_m", {"Ben Sampleton"}));
     Screenshot("social-reward");
     Tap("TakeButton");
     Tap("AccountTypeButton");
