@@ -1,5 +1,6 @@
 #include "localserver/social/SocialServer.h"
 
+#include "app/standins/TestProfiles.h"
 #include "social/model/ReciveRewardData.h"
 
 #include <QRandomGenerator>
@@ -21,6 +22,9 @@ constexpr const char* Schema[] = {
     " guest INTEGER UNIQUE, host INTEGER)",
     "CREATE TABLE IF NOT EXISTS rewards(id INTEGER PRIMARY KEY,"
     " host INTEGER, guest INTEGER, type TEXT, taken INTEGER DEFAULT 0, UNIQUE(guest, type))",
+    // Who a signed-in player is, as the network told us.
+    "CREATE TABLE IF NOT EXISTS profiles(id INTEGER PRIMARY KEY REFERENCES players,"
+    " first_name TEXT NOT NULL, last_name TEXT NOT NULL, gender TEXT NOT NULL)",
 };
 
 /// Without the letters and digits that are easily taken for each other.
@@ -50,10 +54,11 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
        [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendFinishedStory); });
     On("send_first_buy",
        [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendBought); });
-    for (const char* event : {"add_vk", "add_fb"}) {
-        On(event, [this](Peer&, Message data, int player) {
+    for (const auto& [event, idKey] : {std::pair("add_vk", "vk_id"), std::pair("add_fb", "fb_id")}) {
+        On(event, [this, idKey](Peer&, Message data, int player) {
             records_.Run("UPDATE players SET photo = ? WHERE id = ?",
                          {TextOf(Member(data, "photo_url")), player});
+            LinkProfile(player, TextOf(Member(data, idKey)));
         });
     }
     On("send_reward_receive", [this](Peer&, Message data, int player) {
@@ -109,13 +114,26 @@ bool SocialServer::RewardHostOf(int guest, const char* type) {
                         {guest, type});
 }
 
-// The application never sends a name or a gender.
+// The application sends only the network's id; the name and gender are the network's to tell. Here the
+// network is the desktop's stand-in, whose people are known.
+void SocialServer::LinkProfile(int player, const QString& networkId) {
+    bool isNumber = false;
+    const TestProfile* profile = FindTestProfile(networkId.toLongLong(&isNumber));
+    if (!isNumber || !profile) {
+        records_.Run("DELETE FROM profiles WHERE id = ?", {player});
+        return;
+    }
+    records_.Run("INSERT OR REPLACE INTO profiles(id, first_name, last_name, gender) VALUES (?, ?, ?, ?)",
+                 {player, profile->firstName, profile->lastName, profile->gender});
+}
+
 Json::Object SocialServer::Person(int player) {
-    const auto row = records_.Row("SELECT photo FROM players WHERE id = ?", {player});
-    return {{"first_name", ""},
-            {"last_name", ""},
-            {"photo", FromText(row ? row->front().Text() : "")},
-            {"gender", ""}};
+    const auto row = records_.Row("SELECT photo, coalesce(first_name, ''), coalesce(last_name, ''),"
+                                  " coalesce(gender, '') FROM players LEFT JOIN profiles USING (id)"
+                                  " WHERE id = ?",
+                                  {player});
+    const auto text = [&](std::size_t column) { return FromText(row ? (*row)[column].Text() : ""); };
+    return {{"first_name", text(1)}, {"last_name", text(2)}, {"photo", text(0)}, {"gender", text(3)}};
 }
 
 void SocialServer::ListReferrals(Peer& peer, int player) {

@@ -78,6 +78,8 @@ TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaitin
     Screenshot("chat-reader");
     Tap("Message4/Image");
     WaitFor("ChatFullscreenImage");
+    Wait(0.3);
+    Screenshot("chat-fullscreen");
     PressBack();
     WaitUntilGone("ChatFullscreenImage");
 
@@ -97,6 +99,9 @@ TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaitin
 
     server.SetOnline(false);
     Tap("UnlockedBlock/NextButton");
+    WaitUntil("the toast is up", [this] { return IsShown("ChatToast"); });
+    Wait(0.3);
+    Screenshot("chat-toast");
     ExpectToast("chat_no_connection");
     EXPECT_EQ(Saved(Ferry()).currentChapter, 1);
     server.SetOnline(true);

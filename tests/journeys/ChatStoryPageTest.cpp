@@ -63,6 +63,7 @@ TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
     Tap("RepliesButton");
     Tap("ChatCommentPage/LikeButton");
     Tap("ReplyButton");
+    EXPECT_EQ(Text("ChatCommentPage/Input"), '@' + Text("ChatSubComment/Name") + ' ');
     Type("ChatCommentPage/Input", "Twice");
     Tap("ChatCommentPage/SendButton");
     EXPECT_EQ(Text("ChatSubComment[1]/Message"), "Twice");

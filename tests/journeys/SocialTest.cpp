@@ -1,7 +1,12 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "platform/scene/Label.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
+#include "social/signin/Social_API.h"
+#include "social/windows/SocialWindow.h"
+#include "social/windows/Social_ProfileUI.h"
+#include "social/windows/Social_UIController.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -39,6 +44,11 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Tap("ShareSheet/SendButton");
     EXPECT_THAT(platform().device.Clipboard(), HasText(code));
     Tap("SocialInviteInfoWindow/ContinueButton");
+    Tap("AccountTypeButton");
+    Tap("GroupOffer/Button");
+    Tap("FirstProfile");
+    WaitUntil("the host is signed in", [this] { return User().authorized; });
+    PressBack();
 
     dataFolder = "guest";
     Launch();
@@ -56,21 +66,42 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Tap("SocialCodeWindow/ContinueButton");
     WaitFor("SocialCodeWindow/Success");
     Screenshot("social-code-accepted");
+    EXPECT_EQ(Text("SocialCodeWindow/Inviter/Name"), "Ada Testwood");
+    EXPECT_EQ(Text("SocialCodeWindow/Inviter/Title"), Localiz::G("social_weclome_ui_invite_w"));
     EXPECT_EQ(Gained(before), Balances(10, 2));
     EXPECT_TRUE(SavedState().Social_Data.userData.referralRegistered);
     Tap("SocialCodeWindow/ContinueButton");
     WaitFor("ChooseFirstStoryWindow");
     EXPECT_FALSE(LogCapture::Contains(User().token));
+    GC().Social_ModuleC->API().Auth([](const auto&) {});
+    Tap("SecondProfile");
+    WaitUntil("the guest is signed in", [this] { return User().authorized; });
 
     dataFolder = "host";
     Launch();
     WaitForStartUp();
     WaitFor("SocialRewardWindow");
+    EXPECT_EQ(Text("SocialRewardWindow/MainTextPart1"),
+              Localiz::G("social_reward_ui_reg1_m", {"Ben Sampleton"}));
     Screenshot("social-reward");
     Tap("TakeButton");
     Tap("AccountTypeButton");
     WaitFor("SocialTableRow");
     Screenshot("social-profile");
+    PressBack();
+
+    // No flow opens these two yet; they must still stand on their own.
+    GC().Social_ModuleC->UIController().ShowWelcomUI([] {});
+    WaitFor("SocialCodeWindow/PolicyButton");
+    Screenshot("social-welcome");
+    Tap("SocialCodeWindow/PolicyButton");
+    EXPECT_EQ(openedAddresses.size(), 1);
+    Tap("SocialCodeWindow/ContinueButton");
+    Social_ProfileReward::Open(*GC().Social_ModuleC, {"Ben Sampleton", "", 2});
+    EXPECT_EQ(Text("SocialProfileRewardWindow/Inviter/Title"), Localiz::G("social_weclome_ui_invite_m"));
+    Screenshot("social-profile-reward");
+    Tap("SocialProfileRewardWindow/TakeButton");
+    EXPECT_FALSE(IsShown("SocialProfileRewardWindow"));
 }
 
 TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
@@ -89,6 +120,10 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     WaitFor("JoinButton");
     EXPECT_EQ(Text("MainText"), Localiz::G("social_group_ui_error"));
     EXPECT_EQ(SavedState().Social_Data.userData.socialId, 10'000'000'000'000'001);
+    const auto* email = Stage::Current().Open<GetEmailIfAvailable>("SocialLoginEmail", CanvasOf(Layer::Phone),
+                                                                   *GC().Social_ModuleC);
+    EXPECT_EQ(email->Host().Require<Label>("Text")->Text(), "ada@fablewick.example");
+    email->Host().Destroy();
     Tap("SocialGroupWindow/LaterButton");
 
     // Facebook asks at each sign-in, and VK only the first time.

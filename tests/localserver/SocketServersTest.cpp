@@ -59,7 +59,13 @@ TEST_F(SocketServers, ReferralsAreProvedPaidOnceAndSettledOnlyByTheirOwner) {
                 HasText("unknown_code"));
     EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code(guest.code)),
                 HasText("own_code"));
-    Ask(social, guest, "send_referral_data", "referral_regester_success", code(host.code));
+    // Names come from the network's directory, by the id that a sign-in sends; other ids stay nameless.
+    Send(social, host, "add_vk", R"("vk_id":"10000000000000001","photo_url":"http://127.0.0.1/ada.png")");
+    Send(social, guest, "add_fb", R"("fb_id":"77","photo_url":"http://127.0.0.1/x.png")");
+    Send(social, guest, "add_fb", R"("fb_id":"10000000000000003","photo_url":"http://127.0.0.1/ben.png")");
+    EXPECT_EQ(Ask(social, guest, "send_referral_data", "referral_regester_success", code(host.code)),
+              R"({"first_name":"Ada","last_name":"Testwood","photo":"http://127.0.0.1/ada.png",)"
+              R"("gender":"female"})");
     EXPECT_THAT(Ask(social, guest, "send_referral_data", "referral_regester_err", code(host.code)),
                 HasText("second_code"));
 
@@ -69,6 +75,8 @@ TEST_F(SocketServers, ReferralsAreProvedPaidOnceAndSettledOnlyByTheirOwner) {
     EXPECT_EQ(Ask(social, host, "send_check_reward", "delayed_rewards").count("reward_type"), 2);
     EXPECT_THAT(Ask(social, host, "send_check_referrals", "referrals"),
                 HasText(R"("story_passed":false,"first_purchase_made":true)"));
+    EXPECT_THAT(Ask(social, host, "send_check_referrals", "referrals"),
+                HasText(R"("first_name":"Ben","last_name":"Sampleton","photo":"http://127.0.0.1/ben.png")"));
     Send(social, host, "send_reward_receive", R"("reward_ids":[1,2])");
     EXPECT_EQ(Ask(social, host, "send_check_reward", "delayed_rewards"), R"({"res":[]})");
 

@@ -65,6 +65,7 @@ FABLEWICK_QML_TYPE(SafeRect)
 FABLEWICK_QML_TYPE(SizeBy)
 FABLEWICK_QML_TYPE(EnableMenu)
 FABLEWICK_QML_TYPE(Social_UIElement_LoadingImage)
+FABLEWICK_QML_TYPE(Social_UIElement_ProfileScaler)
 FABLEWICK_QML_TYPE(RadialFill)
 
 struct ThemeRegistration {

@@ -1,5 +1,7 @@
 #include "app/standins/SocialStandIn.h"
 
+#include "app/standins/TestProfiles.h"
+
 #include "platform/Platform.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -12,18 +14,7 @@ namespace {
 
 constexpr auto StateFile = "social-network.json";
 
-struct TestProfile {
-    std::int64_t id;
-    const char* firstName;
-    const char* lastName;
-    /// One of the local server's avatars.
-    const char* picture;
-};
-
-constexpr TestProfile Profiles[] = {
-    {10'000'000'000'000'001, "Ada", "Testwood", "cass"},
-    {10'000'000'000'000'003, "Ben", "Sampleton", "bram"},
-};
+constexpr std::span Profiles = TestProfiles;
 
 } // namespace
 
@@ -31,7 +22,7 @@ SocialStandIn::SocialStandIn(Platform& platform) : platform_(platform) {
     const Json::Value state =
         Json::Parse(ReadFile(platform.dataFolder->PathOf(StateFile)).ValueOr({})).ValueOr({});
     profile_ = std::clamp(Json::FromValue<int>(Json::Member(state, "profile")).ValueOr(-1), -1,
-                          int(std::size(Profiles)) - 1);
+                          int(Profiles.size()) - 1);
     member_ = Json::Member(state, "member") == true;
 
     connect(&platform.device, &Device::openRequested, this, [this](const QUrl& url) {

@@ -46,7 +46,8 @@ void LoadingView::Update(float deltaTime) {
         return;
     turned_ = std::fmod(turned_ + rotationSpeed * deltaTime, 360.0f);
     container.Part("Spinner").SetLocalRotation(-turned_);
-    container.SetText("Text", Localiz::G("chat_loading") + QString(int(turned_ / 90), u'.'));
+    container.SetText("Text", Localiz::G("chat_loading"));
+    container.SetText("Dots", QString(int(turned_ / 90), u'.'));
 }
 
 } // namespace fablewick::chat

@@ -19,6 +19,10 @@ void Note(const QString& line) {
 
 } // namespace
 
+void Social_SharePlugin::Share(const QString& text, const QString& link) {
+    sheet_.Share("", link.isEmpty() ? text : text + u'\n' + link);
+}
+
 void ISocialAPI::BeginAuth(AuthCallback callback) {
     Run(std::exchange(onAuth, std::move(callback)), std::nullopt);
 }

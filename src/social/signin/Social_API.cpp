@@ -14,9 +14,9 @@ void Social_API::Init() {
     OwnDebug::Log("Init Social_API", OwnDebug::SignIn);
     const bool vk = LocalizController::ShowVk();
     if (vk)
-        socialApi = std::make_unique<VKApi>(module_, services_.vk);
+        socialApi = std::make_unique<VKApi>(module_, services_.vk, services_.shareSheet);
     else
-        socialApi = std::make_unique<FBApi>(module_, services_.facebook);
+        socialApi = std::make_unique<FBApi>(module_, services_.facebook, services_.shareSheet);
     groupId =
         module_.GC.platform.settings.Text(vk ? "social.vkGroupId" : "social.facebookGroupId").toLongLong();
     socialApi->Init();

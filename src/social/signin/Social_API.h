@@ -18,6 +18,8 @@ public:
     /// Asks nothing once the community's reward has been given.
     void CheckGroup(Callback<bool> callback);
     void SendReferralCode(const QString& referralCode);
+    /// The VK library's login, whatever the interface's language.
+    std::optional<SocialNetwork::Login> VkLogin() const { return services_.vk.CurrentLogin(); }
 
 private:
     Social_Module& module_;

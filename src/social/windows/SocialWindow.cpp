@@ -2,11 +2,13 @@
 
 #include "core/GameController.h"
 #include "core/texts/Localiz.h"
+#include "core/util/Extensions.h"
 #include "core/util/ImageDownloader.h"
 #include "platform/Platform.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Label.h"
 #include "social/Social_Module.h"
+#include "social/signin/Social_API.h"
 
 namespace fablewick {
 
@@ -50,6 +52,24 @@ void SocialWindow::UpperCaseCode() const {
 
 Social_Data& SocialWindow::Data() const {
     return *module_.Data();
+}
+
+void GetEmailIfAvailable::Awake() {
+    const auto login = module_.API().VkLogin();
+    Host().Require<Label>("Text")->SetText(login ? login->email : QString());
+}
+
+void Social_UIElement_ProfileScaler::Awake() {
+    Host().Require("Body")->SetActive(false);
+    connect(Host().Require("Header"), &QQuickItem::heightChanged, this,
+            &Social_UIElement_ProfileScaler::Place);
+    After(0, [this] { Place(); });
+}
+
+void Social_UIElement_ProfileScaler::Place() const {
+    Node& body = *Host().Require("Body");
+    Extensions::SetTop(body, Host().Require("Header")->Height());
+    body.SetActive(true);
 }
 
 void Social_UIElement_LoadingImage::Update(float deltaTime) {

@@ -44,6 +44,28 @@ Window* CreateUI(const QString& templateName, Social_Module& module, Layer layer
     return Stage::Current().Open<Window>(templateName, CanvasOf(layer), module);
 }
 
+/// Shows the e-mail address of the VK login, when it has one.
+class GetEmailIfAvailable : public NodeComponent {
+    Q_OBJECT
+
+public:
+    explicit GetEmailIfAvailable(Social_Module& module) : module_(module) {}
+
+private:
+    void Awake() override;
+
+    Social_Module& module_;
+};
+
+/// Keeps the child "Body" just below the child "Header", however tall the header is. The body shows once
+/// it has its place.
+class Social_UIElement_ProfileScaler : public NodeComponent {
+    Q_OBJECT
+
+    void Awake() override;
+    void Place() const;
+};
+
 /// Turns its node an eighth at a time.
 class Social_UIElement_LoadingImage : public NodeComponent {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "chatstories/authoring/ModuleC.h"
 #include "core/texts/Localiz.h"
 #include "core/theme/Theme.h"
+#include "platform/base/Format.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"
 #include "social/model/Social_Data.h"
@@ -91,7 +92,14 @@ void CommentView::OpenComment() {
 
 void SubCommentView::Init(const StoryModel::Comment& subComment, Callback<QString> replay) {
     onReplay = std::move(replay);
+    writer = subComment.user_id;
     ShowMessage(module, this, Host(), subComment);
+}
+
+void SubCommentView::Replay() {
+    constexpr auto replayFormat = "@{0} ";
+    const QString name = Host().Require<Label>("Name")->Text();
+    Run(onReplay, writer == DeletedUser || name.isEmpty() ? QString() : Format(replayFormat, name));
 }
 
 } // namespace fablewick::chat

@@ -42,11 +42,13 @@ public:
     explicit SubCommentView(ModuleC& chatModule) : module(chatModule) {}
 
     void Init(const StoryModel::Comment& subComment, Callback<QString> replay);
-    Q_INVOKABLE void Replay() { Run(onReplay, QString()); }
+    /// Opens the input with a mention of the reply's writer, once the writer's name is known.
+    Q_INVOKABLE void Replay();
 
 private:
     ModuleC& module;
     Callback<QString> onReplay;
+    int writer = 0;
 };
 
 } // namespace fablewick::chat

@@ -7,11 +7,29 @@ Dimmer {
         size: "64x64"
         source: "decor/spinner"
     }
-    Caption {
+    // The dots have a place of their own, so that the word stands still while they grow.
+    Node {
         at: "0,-40"
-        fontSize: Theme.controlSize
-        name: "Text"
-        onGround: true
         size: "300x32"
+
+        HorizontalLayout {
+            align: Qt.AlignCenter
+        }
+        Caption {
+            fitWidth: true
+            fontSize: Theme.controlSize
+            name: "Text"
+            onGround: true
+            size: "0x32"
+            wrap: false
+        }
+        Caption {
+            align: Qt.AlignLeft | Qt.AlignVCenter
+            fontSize: Theme.controlSize
+            name: "Dots"
+            onGround: true
+            size: "28x32"
+            wrap: false
+        }
     }
 }

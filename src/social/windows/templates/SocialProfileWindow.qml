@@ -5,7 +5,7 @@ Ground {
         name: "Page"
         pin: Node.Stretch
         ScrollList {
-            insets: [0, Theme.topBarHeight, 0, 0]
+            name: "Body"
             pin: Node.Stretch
             Node {
                 name: "Portrait"
@@ -170,6 +170,8 @@ Ground {
                 name: "UpdateButton"
                 pin: Node.Right
             }
+        }
+        Social_UIElement_ProfileScaler {
         }
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace fablewick {
+
+/// The people a person can sign in as on the desktop. The local server looks them up by their id, as a
+/// social server asks the network who an id belongs to.
+struct TestProfile {
+    std::int64_t id;
+    const char* firstName;
+    const char* lastName;
+    /// As the networks give it: "female" or "male".
+    const char* gender;
+    /// One of the local server's avatars.
+    const char* picture;
+};
+
+inline constexpr TestProfile TestProfiles[] = {
+    {10'000'000'000'000'001, "Ada", "Testwood", "female", "cass"},
+    {10'000'000'000'000'003, "Ben", "Sampleton", "male", "bram"},
+};
+
+inline const TestProfile* FindTestProfile(std::int64_t id) {
+    for (const TestProfile& profile : TestProfiles) {
+        if (profile.id == id)
+            return &profile;
+    }
+    return nullptr;
+}
+
+} // namespace fablewick
