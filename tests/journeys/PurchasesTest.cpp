@@ -84,6 +84,26 @@ TEST_F(Purchases, TheStoreHearsOfAGrantOnlyOnceTheDiskHasRoomForIt) {
     EXPECT_EQ(SavedState().Currencies.Diamonds, 60);
 }
 
+TEST_F(Purchases, ThatArriveAfterARestartAreGrantedByWhatWasBought) {
+    LaunchAsReturningPlayer();
+    OpenShop(false);
+    Tap("Keys0");
+    Pay("LateButton");
+    DismissMessage(Localiz::G("PuchaseFailText"));
+    Tap("SecondPremiumBlock/PremiumIcon");
+    Tap("SubscribeButton");
+    Pay("LateButton");
+    DismissMessage(Localiz::G("PuchaseFailText"));
+    EXPECT_EQ(Unfinished(), 2u);
+
+    Restart();
+    WaitForStartUp();
+    DismissMessage(Localiz::G("PurchaseWasReceoveredSuccessfully"));
+    EXPECT_EQ(SavedState().Currencies.Keys, 5 + 5);
+    EXPECT_TRUE(SavedState().VIPSubscriptionState);
+    EXPECT_EQ(Unfinished(), 0u);
+}
+
 TEST_F(Purchases, DiamondsBoughtForAChoiceTakeIt) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Diamonds = 0; });
     OpenBook("Verdane_1");

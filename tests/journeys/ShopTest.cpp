@@ -135,6 +135,10 @@ TEST_F(VIPWindow, ItsCarouselSlidesWrapsAndFollowsAFinger) {
     dragBy(200);
     expectPlate(4);
     EXPECT_TRUE(GC().Shop->UserBehaviourInVIP->PlayerScrolled);
+    Tap("VIPWindow/PrivacyButton");
+    Tap("VIPWindow/TermsButton");
+    EXPECT_EQ(openedAddresses,
+              QStringList({"https://fablewick.example/privacy", "https://fablewick.example/terms"}));
 
     // Closed in the middle of a slide, it opens on the first plate.
     Drag("VIPWindow/Carousel", {200, 0});

@@ -104,7 +104,7 @@ void HardOffers_Module::FirstSpending_IncreasePhrasesCount() {
     if (!FirstSpending_IsRegisteringActive())
         return;
     OwnDebug::Log("FirstSpending_IncreasePhrasesCount");
-    if (GC.BookC->IsOpeningRightNow && GC.BookC->AutoReader().isActive())
+    if (GC.BookC->AutoReader().isActive())
         return;
     if (int& count = data->StartOfferData.PhrasesCount; ++count >= GetABConfig().StartOffersPhrasesCount) {
         count = -1;

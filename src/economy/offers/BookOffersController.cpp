@@ -152,6 +152,7 @@ void BookOffersController::ActivateOffer(const QString& bookId, const QString& s
 }
 
 void BookOffersController::DeactivateOffer(QString bookId, QString offerId, bool afterPurchase) {
+    OwnDebug::LogFormat("BOC: Deactivate offer {0} in {1}, ap state = {2}", offerId, bookId, afterPurchase);
     GC.BookC->DeactivateActiveOffer(bookId);
     if (const BOfferGameData* active = FindOffer(SLData().ActiveOffers, bookId, offerId)) {
         auto& ended = afterPurchase ? SLData().BoughtOffers : SLData().ExpiredOffers;

@@ -133,7 +133,7 @@ Dimmer {
             TextButton {
                 name: "PrivacyButton"
                 at: "-108,-399"
-                size: "200x30"
+                size: "200x40"
                 onGround: true
                 key: "VipSubscriptionPrivacyLink"
                 handler: "OpenPricacyPolicy"
@@ -141,7 +141,7 @@ Dimmer {
             TextButton {
                 name: "TermsButton"
                 at: "108,-399"
-                size: "200x30"
+                size: "200x40"
                 onGround: true
                 key: "VipSubscriptionTermsLink"
                 handler: "OpenTermsOfUse"
