@@ -9,12 +9,58 @@
 #include "reader/UIController.h"
 #include "story/BookController.h"
 #include "story/graph/AJFlowPlayer.h"
+#include "story/model/BookLoadData.h"
 #include "story/model/DialogChoice.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/Archive.h"
 
+#include <QAccelerometer>
+#include <QSensorBackend>
+#include <QSensorManager>
+
 namespace fablewick {
 namespace {
+
+/// The phone's slant, for a desktop that has no sensor: a pull of gravity along the screen's x and y, in g.
+class Slant : public QSensorBackendFactory {
+    class Sensor : public QSensorBackend {
+    public:
+        Sensor(QSensor* sensor, const Slant& slant) : QSensorBackend(sensor), slant_(slant) {
+            setReading<QAccelerometerReading>(&reading_);
+        }
+        void start() override { Deliver(); }
+        void stop() override {}
+        void Deliver() {
+            constexpr double standardGravity = 9.81;
+            // The sensor reports the force that holds the phone up.
+            reading_.setX(-slant_.pull.x() * standardGravity);
+            reading_.setY(-slant_.pull.y() * standardGravity);
+            reading_.setZ(-standardGravity);
+            newReadingAvailable();
+        }
+
+    private:
+        const Slant& slant_;
+        QAccelerometerReading reading_;
+    };
+
+public:
+    Slant() { QSensorManager::registerBackend(QAccelerometer::sensorType, Id, this); }
+    ~Slant() override { QSensorManager::unregisterBackend(QAccelerometer::sensorType, Id); }
+
+    QSensorBackend* createBackend(QSensor* sensor) override { return sensor_ = new Sensor(sensor, *this); }
+    void Tilt(QPointF to) {
+        pull = to;
+        if (sensor_)
+            sensor_->Deliver();
+    }
+
+    QPointF pull;
+
+private:
+    static constexpr const char* Id = "journey.slant";
+    Sensor* sensor_ = nullptr;
+};
 
 class ReaderScreen : public Journey {
 protected:
@@ -58,15 +104,23 @@ protected:
 
     void LookThrough(const QString& book) {
         LaunchAsReturningPlayer();
+        bool marqueeSeen = false;
         int step = 0;
         Open(book, [&] { Screenshot(Format("reader-{0}-intro{1}", book, step++)); });
-        QStringList unseen = {"TellerBlock",      "TextBlock",  "SecondRoleBlock", "ChoiceBlock",
-                              "ChoiceWith3Lines", "TimerBlock", "Wardrobe",        "EndChapterWindow"};
+        QStringList unseen = {"TellerBlock", "TextBlock",        "SecondRoleBlock",
+                              "ChoiceBlock", "ChoiceWith3Lines", "ChoiceWith4Lines",
+                              "TimerBlock",  "Wardrobe",         "EndChapterWindow"};
         ReadUntil("the chapter's end", [&] {
             Screen().CheckFinalizationBuildingDialogFrag();
             for (const QString& part : QStringList(unseen)) {
                 if (IsShown(part) && unseen.removeOne(part))
                     Screenshot("reader-" + book + u'-' + part);
+            }
+            if (IsShown("ChoiceWith4Lines") && !marqueeSeen) {
+                // An answer too long for its button runs through it after two seconds.
+                marqueeSeen = true;
+                Wait(3);
+                Screenshot("reader-" + book + "-marquee");
             }
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
@@ -333,6 +387,63 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
         EXPECT_FALSE(GC().BookC->GetBookUIC()) << damage.second.data();
         EXPECT_FALSE(GC().BookC->IsOpeningRightNow);
     }
+}
+
+TEST_F(ReaderScreen, AnAnswerTooLongForItsButtonRunsThroughIt) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    ReadTo("ChoiceWith4Lines");
+    const auto& label = Get<Label>("ChoiceBlock/3/Background/PhraseText");
+    const QString start = label.Text();
+    EXPECT_TRUE(QString("Pick the lock with Grandmother's hairpin").startsWith(start.left(20)));
+    Wait(3);
+    EXPECT_NE(label.Text(), start);
+    EXPECT_FALSE(label.IsCutOff());
+}
+
+TEST_F(ReaderScreen, TheBackgroundLeansWithThePhone) {
+    Slant slant;
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    const auto& place = Get<Picture>("TopAndCharacter/Root/LocationBackground");
+    Wait(1);
+    const QPointF level = place.AnchoredPosition();
+    slant.Tilt({0.5, 0});
+    Wait(1);
+    Screenshot("reader-tilted");
+    EXPECT_LT(place.AnchoredPosition().x(), level.x() - 4);
+    EXPECT_DOUBLE_EQ(place.AnchoredPosition().y(), level.y());
+    slant.Tilt({});
+    Wait(1);
+    EXPECT_NEAR(place.AnchoredPosition().x(), level.x(), 1);
+}
+
+TEST_F(ReaderScreen, TheFinishedBookCanBeReadAgainWithWhatWasBought) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    GC().BookC->GetBookLoadData()->DiamondsWerePaid = true;
+    const int diamonds = SavedState().Currencies.Diamonds;
+    Screen().ShowEndChapterWindow(true, false);
+    Tap("EndChapterWindow/ReadAgainButtonRight/Button");
+    WaitFor("PreBookWindow");
+    EXPECT_FALSE(GC().BookC->IsOpeningRightNow);
+    const auto saved = GC().DataC->GetBookData("Verdane_1");
+    EXPECT_FALSE(saved->GetSnapshot(ESnapshotType::LastDialogPhrase));
+    EXPECT_TRUE(saved->DiamondsWerePaid);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, diamonds + 1);
+}
+
+TEST_F(ReaderScreen, TheTrialTopBarShowsItsOwnCurrenciesEachTwice) {
+    LaunchAsReturningPlayer({}, {"--set=reader.testingNewUI=true"});
+    Open("Verdane_1");
+    EXPECT_EQ(FindAll("ResourcesPlateType1/res_template").size(), 2u);
+    // The book's two currencies both go to the first plate's label, and none is left for the second.
+    GC().BookC->UIC->SetCurrenciesValue({5, 30, 7, 9});
+    QStringList shown;
+    for (Node* value : FindAll("res_template/value"))
+        shown << qobject_cast<Label*>(value)->Text();
+    EXPECT_TRUE(shown.contains("9")) << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("7")) << shown.join(", ").toStdString();
 }
 
 } // namespace

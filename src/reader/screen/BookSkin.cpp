@@ -1,5 +1,7 @@
 #include "reader/screen/BookSkin.h"
 
+#include "core/GameController.h"
+#include "platform/Platform.h"
 #include "platform/storage/Package.h"
 #include "reader/model/LineText.h"
 #include "story/packages/BundlesController.h"
@@ -69,6 +71,9 @@ QColor ColorOf(const std::vector<int>& channels) {
 
 } // namespace
 
+BookSkin::BookSkin(ReaderContext& context)
+    : TestingNewUI(context.GC.platform.settings.Flag("reader.testingNewUI")), context_(context) {}
+
 void BookSkin::InitUISprites() {
     const QString buttons = "Choice/ChoiceButtons/%1/btn_";
     RegularChoice = LoadStates(buttons.arg("default"));
@@ -119,6 +124,8 @@ Sprite BookSkin::GetChoiceSpriteState(int look, ESpriteState state) const {
 }
 
 QStringList BookSkin::OwnCurrencies() const {
+    if (TestingNewUI)
+        return {"good", "rebel"};
     const std::vector<QString>& all = context_.Meta.CurrenciesInOrderOfUI;
     return QStringList(all.begin(), all.end()).mid(2);
 }
