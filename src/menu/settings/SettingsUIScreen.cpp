@@ -91,7 +91,7 @@ void SettingsUIScreen::ClearProgress() {
 }
 
 void SettingsUIScreen::TesterCleanCacheHandler() {
-    GC.BundlesC->UnloadAllPackages();
+    GC.BundlesC->UnloadAllAssetBundles();
     ReportAndQuit(PackageSources::ClearCache(*GC.platform.dataFolder) ? "SettingsClearCacheSuccess"
                                                                       : "SettingsClearCacheError");
 }
