@@ -306,6 +306,21 @@ TEST_F(SettingsWindow, ATesterMovesOnlyToAChapterThatWasRead) {
     EXPECT_EQ(Text("ProgressValue"), "0 / 3");
 }
 
+TEST_F(SettingsWindow, ATesterStartsANewGameWithNothingKept) {
+    LaunchAsReturningPlayer({}, {"--tester"});
+    Tap("SettingsIcon");
+    Screenshot("settings-tester");
+    Tap("StartNewGame");
+    Tap("AskWindow/CancelButton");
+    EXPECT_FALSE(quitRequested);
+    Tap("StartNewGame");
+    Tap("AskWindow/ConfirmButton");
+    EXPECT_TRUE(quitRequested);
+    // Nothing that is still running may write the old state back.
+    GC().DataC->Save();
+    EXPECT_TRUE(OpenPreferences()->Keys().isEmpty());
+}
+
 } // namespace
 
 } // namespace fablewick
