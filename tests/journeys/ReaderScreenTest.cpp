@@ -86,6 +86,23 @@ protected:
         WaitUntilGone("SubchapterDivider");
     }
 
+    /// Serves the package with each text of the first of a pair replaced by the second.
+    void ChangePackage(const QString& package, std::vector<std::pair<QByteArray, QByteArray>> changes) {
+        server.web.Rewrite(package, [this, changes](const QByteArray& zip) {
+            const QString path = TemporaryPath("changed.zip");
+            EXPECT_TRUE(WriteFile(path, zip));
+            const auto original = (*Package::Open(path));
+            pack::Assets assets;
+            for (const QString& asset : original->AssetPaths()) {
+                assets[asset] = *original->Read(asset);
+                for (const auto& [from, to] : changes)
+                    assets[asset].replace(from, to);
+            }
+            EXPECT_TRUE(pack::WriteArchive(path, assets));
+            return *ReadFile(path);
+        });
+    }
+
     void TapPage() { TapAt({0, 20}); }
     void ReadTo(const QString& path) {
         ReadUntil(path, [&] { return IsShown(path); });
@@ -104,7 +121,6 @@ protected:
 
     void LookThrough(const QString& book) {
         LaunchAsReturningPlayer();
-        bool marqueeSeen = false;
         int step = 0;
         Open(book, [&] { Screenshot(Format("reader-{0}-intro{1}", book, step++)); });
         QStringList unseen = {"TellerBlock", "TextBlock",        "SecondRoleBlock",
@@ -116,12 +132,7 @@ protected:
                 if (IsShown(part) && unseen.removeOne(part))
                     Screenshot("reader-" + book + u'-' + part);
             }
-            if (IsShown("ChoiceWith4Lines") && !marqueeSeen) {
-                // An answer too long for its button runs through it after two seconds.
-                marqueeSeen = true;
-                Wait(3);
-                Screenshot("reader-" + book + "-marquee");
-            }
+
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
                 EXPECT_FALSE(label->IsCutOff()) << label->PlainText();
@@ -370,16 +381,7 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
         {"\"Label\", \"name\": \"Seconds\"", "\"Label\", \"handler\": \"Quit\""},
     };
     for (const auto& damage : damages) {
-        server.web.Rewrite("harrowin_1_baseresources", [&](const QByteArray& zip) {
-            const QString path = TemporaryPath("damaged.zip");
-            EXPECT_TRUE(WriteFile(path, zip));
-            const auto package = (*Package::Open(path));
-            pack::Assets assets;
-            for (const QString& asset : package->AssetPaths())
-                assets[asset] = (*package->Read(asset)).replace(damage.first, damage.second);
-            EXPECT_TRUE(pack::WriteArchive(path, assets));
-            return (*ReadFile(path));
-        });
+        ChangePackage("harrowin_1_baseresources", {damage});
         dataFolder += "+";
         LaunchAsReturningPlayer();
         Start("Harrowin_1");
@@ -389,14 +391,21 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
     }
 }
 
-TEST_F(ReaderScreen, AnAnswerTooLongForItsButtonRunsThroughIt) {
+TEST_P(ReaderLooks, AnAnswerTooLongForItsButtonRunsThroughIt) {
+    const QByteArray english =
+        "Pick the lock with Grandmother's hairpin, the way she showed you when you were six.";
+    ChangePackage("verdane_1_chapter1",
+                  {{"Grandmother's hairpin.", english},
+                   {"Бабушкиной шпилькой.",
+                    "Вскрыть замок бабушкиной шпилькой, как она показывала тебе в шесть лет."}});
     LaunchAsReturningPlayer();
     Open("Verdane_1");
     ReadTo("ChoiceWith4Lines");
     const auto& label = Get<Label>("ChoiceBlock/3/Background/PhraseText");
     const QString start = label.Text();
-    EXPECT_TRUE(QString("Pick the lock with Grandmother's hairpin").startsWith(start.left(20)));
+    EXPECT_TRUE(QString::fromUtf8(english).startsWith(start) || start.startsWith(u"Вскрыть")) << start;
     Wait(3);
+    Screenshot("reader-marquee");
     EXPECT_NE(label.Text(), start);
     EXPECT_FALSE(label.IsCutOff());
 }

@@ -101,8 +101,8 @@ ask Main: What was she hiding?
     do Story.ReadLedger = true
     Tamsin (sad): I rowed you away that night. You cried all the way up the hill, and came down dry-eyed. I think one of those apples is yours.
       ru: В ту ночь тебя увозила я. На холм ты шла в слезах, а спустилась с сухими глазами. Думаю, одно из этих яблок твоё.
-  * [premium -= 2] Pick the lock with Grandmother's hairpin, the way she showed you when you were six.
-    ru: Вскрыть замок бабушкиной шпилькой, как она показывала тебе, когда тебе было шесть.
+  * [premium -= 2] Grandmother's hairpin.
+    ru: Бабушкиной шпилькой.
     do Story.ReadLedger = true
     Teller: The lock gives with a click you remember in your fingers. One entry, in a hand that shook. "pname. The First Tree. Not ripe yet."
       ru: Замок поддаётся с щелчком, который помнят твои пальцы. Одна запись, сделанная дрожащей рукой: «pname. Первое дерево. Ещё не созрело».
