@@ -453,6 +453,10 @@ TEST_F(ReaderScreen, TheTrialTopBarShowsItsOwnCurrenciesEachTwice) {
         shown << qobject_cast<Label*>(value)->Text();
     EXPECT_TRUE(shown.contains("9")) << shown.join(", ").toStdString();
     EXPECT_FALSE(shown.contains("7")) << shown.join(", ").toStdString();
+
+    GC().BookC->CloseBook(true);
+    Open("Harrowin_1"); // Its own template has no plates for them.
+    EXPECT_TRUE(GC().BookC->IsOpeningRightNow);
 }
 
 } // namespace

@@ -19,8 +19,14 @@ ReaderTopBar::ReaderTopBar(ReaderContext& context, const BookSkin& skin) : conte
     if (context.StandartizedUI) {
         BuildStandardPlates(plate);
     } else {
-        for (const QString& currency : skin.OwnCurrencies())
-            AddBalanceLabel(parts.Text(plate, "res_" + currency));
+        for (const QString& currency : skin.OwnCurrencies()) {
+            // A book's own template knows nothing of the trial's currencies.
+            auto* trial = skin.TestingNewUI
+                              ? dynamic_cast<Label*>(PartFinder::Follow(plate, "res_" + currency))
+                              : nullptr;
+            if (!skin.TestingNewUI || trial)
+                AddBalanceLabel(trial ? *trial : parts.Text(plate, "res_" + currency));
+        }
     }
     WireHomeButton();
     WireShopButtons(wallet);
