@@ -344,6 +344,8 @@ TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
     Open("Verdane_1");
     Screenshot("reader-hard-offer-button");
     ReadTo("ChoiceBlock/LockIcon");
+    WaitFor("StandartOfferWindow");
+    Screenshot("reader-offer-window");
     Tap("CloseButtonWrapper");
     EXPECT_EQ(FindAll("OpenOfferButton").size(), 1u);
 
