@@ -312,13 +312,17 @@ TEST_F(SettingsWindow, ATesterStartsANewGameWithNothingKept) {
     Screenshot("settings-tester");
     Tap("StartNewGame");
     Tap("AskWindow/CancelButton");
-    EXPECT_FALSE(quitRequested);
+    EXPECT_FALSE(reloadRequested);
     Tap("StartNewGame");
     Tap("AskWindow/ConfirmButton");
-    EXPECT_TRUE(quitRequested);
+    EXPECT_TRUE(reloadRequested);
     // Nothing that is still running may write the old state back.
     GC().DataC->Save();
     EXPECT_TRUE(OpenPreferences()->Keys().isEmpty());
+
+    // Started again, it meets a new player.
+    Restart();
+    WaitFor("SocialPolicyWindow");
 }
 
 } // namespace

@@ -83,7 +83,7 @@ Dialog {
                 size: "0x48"
             }
         }
-        // Forgets every preference at once, without the cloud; the application then quits.
+        // Forgets every preference at once, without the cloud, and starts the application again.
         SecondaryButton {
             fontSize: Theme.smallSize
             handler: "TesterStartNewGame"
