@@ -248,7 +248,7 @@ void PreBookUIController::ShowProgress(float percent) {
 void PreBookUIController::DownloadErrorHandler(const QString& error) {
     GC.MenuUI->VisibleLightLoading(false);
     GC.MenuUI->OpenDowloadBundleError(error, [this] {
-        GC.BundlesC->UnloadAllAssetBundles();
+        GC.BundlesC->UnloadAllPackages();
         GC.BookC->ClearLastBook();
         GC.MenuUI->HideLoadingScreen();
         GC.MenuUI->OpenMainScreen(false);

@@ -91,7 +91,7 @@ void SettingsUIScreen::ClearProgress() {
 }
 
 void SettingsUIScreen::TesterCleanCacheHandler() {
-    GC.BundlesC->UnloadAllAssetBundles();
+    GC.BundlesC->UnloadAllPackages();
     ReportAndQuit(PackageSources::ClearCache(*GC.platform.dataFolder) ? "SettingsClearCacheSuccess"
                                                                       : "SettingsClearCacheError");
 }

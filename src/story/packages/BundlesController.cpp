@@ -51,7 +51,7 @@ void BundlesController::LoadBook(const QString& id, bool continueChapter, Callba
                                  Callback<float> progress, Callback<QString> error) {
     OwnDebug::Log(Format("LoadBook {0} {1}", id, continueChapter));
     if (!CurrentBookUID.isEmpty() && CurrentBookUID != id)
-        UnloadAllAssetBundles();
+        UnloadAllPackages();
     CurrentBookUID = id;
     InitLoadWasContinuingChapter = continueChapter;
     const auto arrived = [this, done, error](const Packages& packages) {
@@ -85,7 +85,7 @@ void BundlesController::LoadChapter(int n, bool continueChapter, Callback<bool> 
                                     Bind(this, arrived), std::move(progress), error);
 }
 
-void BundlesController::UnloadAllAssetBundles() {
+void BundlesController::UnloadAllPackages() {
     GC.BundlesM->ReleasePackage(CurrentBinBundle);
     GC.BundlesM->ReleasePackage(CurrentBRBundle);
     for (const auto& package : AllChaptersBundles)

@@ -28,7 +28,7 @@ public:
     void LoadChapter(int n, bool continueChapter, Callback<bool> done, Callback<float> progress,
                      Callback<QString> error);
     /// The offers package stays loaded.
-    void UnloadAllAssetBundles();
+    void UnloadAllPackages();
     bool IsBookLoaded() const;
 
     // The story. A walk keeps these files alive while the next ones load.
