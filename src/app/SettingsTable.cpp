@@ -29,6 +29,7 @@ Settings DefaultSettings() {
         // Reading.
         {"reader.automatic", Flag, "false", "an opened chapter reads itself through every branch, to test the content"},
         {"reader.viewerMode", Flag, "false", "the automatic reader goes slowly enough to be watched"},
+        {"reader.testingNewUI", Flag, "false", "the reader's top bar shows the trial currencies good and rebel, each counted twice"},
 
         // The economy.
         {"store.available", Flag, "true", "the stand-in store can be set up"},

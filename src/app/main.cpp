@@ -25,18 +25,34 @@ int RunApplication(const PlatformOptions& options, char* programName) {
     QGuiApplication application(argc, &programName);
 
     const SystemClock clock;
-    const auto created = Platform::Create(options, clock, QRandomGenerator::system()->generate());
-    if (!created)
-        return Refuse(created.Failure(), EXIT_FAILURE);
-    Platform& platform = **created;
-    QObject::connect(&platform.device, &Device::openRequested, &QDesktopServices::openUrl);
-    QObject::connect(&platform.device, &Device::quitRequested, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    for (;;) {
+        const auto created = Platform::Create(options, clock, QRandomGenerator::system()->generate());
+        if (!created)
+            return Refuse(created.Failure(), EXIT_FAILURE);
+        Platform& platform = **created;
+        bool reload = false;
+        QObject::connect(&platform.device, &Device::openRequested, &QDesktopServices::openUrl);
+        QObject::connect(&platform.device, &Device::quitRequested, &application, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        QObject::connect(
+            &platform.device, &Device::reloadRequested, &application,
+            [&] {
+                reload = true;
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
 
-    FirstScene scene(platform);
-    scene.Start();
-    platform.loop.RunInRealTime();
-    return QGuiApplication::exec();
+        int status = 0;
+        {
+            FirstScene scene(platform);
+            scene.Start();
+            platform.loop.RunInRealTime();
+            status = QGuiApplication::exec();
+        }
+        // The scene and the platform are gone, and with them the hold on the data folder.
+        if (!reload)
+            return status;
+    }
 }
 
 } // namespace

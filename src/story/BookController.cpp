@@ -254,7 +254,7 @@ void BookController::StartNewGameHandler() {
     GC.platform.preferences->DeleteAll();
     if (const Status wiped = GC.platform.preferences->Save(); !wiped)
         OwnDebug::LogError(wiped.Message());
-    GC.platform.device.Quit();
+    GC.platform.device.Reload();
 }
 
 void BookController::OpenShop(bool diamonds) {

@@ -329,6 +329,25 @@ TEST_F(SettingsWindow, ATesterMovesOnlyToAChapterThatWasRead) {
     EXPECT_EQ(Text("ProgressValue"), "0 / 3");
 }
 
+TEST_F(SettingsWindow, ATesterStartsANewGameWithNothingKept) {
+    LaunchAsReturningPlayer({}, {"--tester"});
+    Tap("SettingsIcon");
+    Screenshot("settings-tester");
+    Tap("StartNewGame");
+    Tap("AskWindow/CancelButton");
+    EXPECT_FALSE(reloadRequested);
+    Tap("StartNewGame");
+    Tap("AskWindow/ConfirmButton");
+    EXPECT_TRUE(reloadRequested);
+    // Nothing that is still running may write the old state back.
+    GC().DataC->Save();
+    EXPECT_TRUE(OpenPreferences()->Keys().isEmpty());
+
+    // Started again, it meets a new player.
+    Restart();
+    WaitFor("SocialPolicyWindow");
+}
+
 } // namespace
 
 } // namespace fablewick

@@ -9,12 +9,58 @@
 #include "reader/UIController.h"
 #include "story/BookController.h"
 #include "story/graph/AJFlowPlayer.h"
+#include "story/model/BookLoadData.h"
 #include "story/model/DialogChoice.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/Archive.h"
 
+#include <QAccelerometer>
+#include <QSensorBackend>
+#include <QSensorManager>
+
 namespace fablewick {
 namespace {
+
+/// The phone's slant, for a desktop that has no sensor: a pull of gravity along the screen's x and y, in g.
+class Slant : public QSensorBackendFactory {
+    class Sensor : public QSensorBackend {
+    public:
+        Sensor(QSensor* sensor, const Slant& slant) : QSensorBackend(sensor), slant_(slant) {
+            setReading<QAccelerometerReading>(&reading_);
+        }
+        void start() override { Deliver(); }
+        void stop() override {}
+        void Deliver() {
+            constexpr double standardGravity = 9.81;
+            // The sensor reports the force that holds the phone up.
+            reading_.setX(-slant_.pull.x() * standardGravity);
+            reading_.setY(-slant_.pull.y() * standardGravity);
+            reading_.setZ(-standardGravity);
+            newReadingAvailable();
+        }
+
+    private:
+        const Slant& slant_;
+        QAccelerometerReading reading_;
+    };
+
+public:
+    Slant() { QSensorManager::registerBackend(QAccelerometer::sensorType, Id, this); }
+    ~Slant() override { QSensorManager::unregisterBackend(QAccelerometer::sensorType, Id); }
+
+    QSensorBackend* createBackend(QSensor* sensor) override { return sensor_ = new Sensor(sensor, *this); }
+    void Tilt(QPointF to) {
+        pull = to;
+        if (sensor_)
+            sensor_->Deliver();
+    }
+
+    QPointF pull;
+
+private:
+    static constexpr const char* Id = "journey.slant";
+    Sensor* sensor_ = nullptr;
+};
 
 class ReaderScreen : public Journey {
 protected:
@@ -40,6 +86,23 @@ protected:
         WaitUntilGone("SubchapterDivider");
     }
 
+    /// Serves the package with each text of the first of a pair replaced by the second.
+    void ChangePackage(const QString& package, std::vector<std::pair<QByteArray, QByteArray>> changes) {
+        server.web.Rewrite(package, [this, changes](const QByteArray& zip) {
+            const QString path = TemporaryPath("changed.zip");
+            EXPECT_TRUE(WriteFile(path, zip));
+            const auto original = (*Package::Open(path));
+            pack::Assets assets;
+            for (const QString& asset : original->AssetPaths()) {
+                assets[asset] = *original->Read(asset);
+                for (const auto& [from, to] : changes)
+                    assets[asset].replace(from, to);
+            }
+            EXPECT_TRUE(pack::WriteArchive(path, assets));
+            return *ReadFile(path);
+        });
+    }
+
     void TapPage() { TapAt({0, 20}); }
     void ReadTo(const QString& path) {
         ReadUntil(path, [&] { return IsShown(path); });
@@ -60,14 +123,16 @@ protected:
         LaunchAsReturningPlayer();
         int step = 0;
         Open(book, [&] { Screenshot(Format("reader-{0}-intro{1}", book, step++)); });
-        QStringList unseen = {"TellerBlock",      "TextBlock",  "SecondRoleBlock", "ChoiceBlock",
-                              "ChoiceWith3Lines", "TimerBlock", "Wardrobe",        "EndChapterWindow"};
+        QStringList unseen = {"TellerBlock", "TextBlock",        "SecondRoleBlock",
+                              "ChoiceBlock", "ChoiceWith3Lines", "ChoiceWith4Lines",
+                              "TimerBlock",  "Wardrobe",         "EndChapterWindow"};
         ReadUntil("the chapter's end", [&] {
             Screen().CheckFinalizationBuildingDialogFrag();
             for (const QString& part : QStringList(unseen)) {
                 if (IsShown(part) && unseen.removeOne(part))
                     Screenshot("reader-" + book + u'-' + part);
             }
+
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
                 EXPECT_FALSE(label->IsCutOff()) << label->PlainText();
@@ -279,6 +344,8 @@ TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
     Open("Verdane_1");
     Screenshot("reader-hard-offer-button");
     ReadTo("ChoiceBlock/LockIcon");
+    WaitFor("StandartOfferWindow");
+    Screenshot("reader-offer-window");
     Tap("CloseButtonWrapper");
     EXPECT_EQ(FindAll("OpenOfferButton").size(), 1u);
 
@@ -316,16 +383,7 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
         {"\"Label\", \"name\": \"Seconds\"", "\"Label\", \"handler\": \"Quit\""},
     };
     for (const auto& damage : damages) {
-        server.web.Rewrite("harrowin_1_baseresources", [&](const QByteArray& zip) {
-            const QString path = TemporaryPath("damaged.zip");
-            EXPECT_TRUE(WriteFile(path, zip));
-            const auto package = (*Package::Open(path));
-            pack::Assets assets;
-            for (const QString& asset : package->AssetPaths())
-                assets[asset] = (*package->Read(asset)).replace(damage.first, damage.second);
-            EXPECT_TRUE(pack::WriteArchive(path, assets));
-            return (*ReadFile(path));
-        });
+        ChangePackage("harrowin_1_baseresources", {damage});
         dataFolder += "+";
         LaunchAsReturningPlayer();
         Start("Harrowin_1");
@@ -333,6 +391,74 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
         EXPECT_FALSE(GC().BookC->GetBookUIC()) << damage.second.data();
         EXPECT_FALSE(GC().BookC->IsOpeningRightNow);
     }
+}
+
+TEST_P(ReaderLooks, AnAnswerTooLongForItsButtonRunsThroughIt) {
+    const QByteArray english =
+        "Pick the lock with Grandmother's hairpin, the way she showed you when you were six.";
+    ChangePackage("verdane_1_chapter1",
+                  {{"Grandmother's hairpin.", english},
+                   {"Бабушкиной шпилькой.",
+                    "Вскрыть замок бабушкиной шпилькой, как она показывала тебе в шесть лет."}});
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    ReadTo("ChoiceWith4Lines");
+    const auto& label = Get<Label>("ChoiceBlock/3/Background/PhraseText");
+    const QString start = label.Text();
+    EXPECT_TRUE(QString::fromUtf8(english).startsWith(start) || start.startsWith(u"Вскрыть")) << start;
+    Wait(3);
+    Screenshot("reader-marquee");
+    EXPECT_NE(label.Text(), start);
+    EXPECT_FALSE(label.IsCutOff());
+}
+
+TEST_F(ReaderScreen, TheBackgroundLeansWithThePhone) {
+    Slant slant;
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    const auto& place = Get<Picture>("TopAndCharacter/Root/LocationBackground");
+    Wait(1);
+    const QPointF level = place.AnchoredPosition();
+    slant.Tilt({0.5, 0});
+    Wait(1);
+    Screenshot("reader-tilted");
+    EXPECT_LT(place.AnchoredPosition().x(), level.x() - 4);
+    EXPECT_DOUBLE_EQ(place.AnchoredPosition().y(), level.y());
+    slant.Tilt({});
+    Wait(1);
+    EXPECT_NEAR(place.AnchoredPosition().x(), level.x(), 1);
+}
+
+TEST_F(ReaderScreen, TheFinishedBookCanBeReadAgainWithWhatWasBought) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    GC().BookC->GetBookLoadData()->DiamondsWerePaid = true;
+    const int diamonds = SavedState().Currencies.Diamonds;
+    Screen().ShowEndChapterWindow(true, false);
+    Tap("EndChapterWindow/ReadAgainButtonRight/Button");
+    WaitFor("PreBookWindow");
+    EXPECT_FALSE(GC().BookC->IsOpeningRightNow);
+    const auto saved = GC().DataC->GetBookData("Verdane_1");
+    EXPECT_FALSE(saved->GetSnapshot(ESnapshotType::LastDialogPhrase));
+    EXPECT_TRUE(saved->DiamondsWerePaid);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, diamonds + 1);
+}
+
+TEST_F(ReaderScreen, TheTrialTopBarShowsItsOwnCurrenciesEachTwice) {
+    LaunchAsReturningPlayer({}, {"--set=reader.testingNewUI=true"});
+    Open("Verdane_1");
+    EXPECT_EQ(FindAll("ResourcesPlateType1/res_template").size(), 2u);
+    // The book's two currencies both go to the first plate's label, and none is left for the second.
+    GC().BookC->UIC->SetCurrenciesValue({5, 30, 7, 9});
+    QStringList shown;
+    for (Node* value : FindAll("res_template/value"))
+        shown << qobject_cast<Label*>(value)->Text();
+    EXPECT_TRUE(shown.contains("9")) << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("7")) << shown.join(", ").toStdString();
+
+    GC().BookC->CloseBook(true);
+    Open("Harrowin_1"); // Its own template has no plates for them.
+    EXPECT_TRUE(GC().BookC->IsOpeningRightNow);
 }
 
 } // namespace

@@ -101,6 +101,11 @@ ask Main: What was she hiding?
     do Story.ReadLedger = true
     Tamsin (sad): I rowed you away that night. You cried all the way up the hill, and came down dry-eyed. I think one of those apples is yours.
       ru: В ту ночь тебя увозила я. На холм ты шла в слезах, а спустилась с сухими глазами. Думаю, одно из этих яблок твоё.
+  * [premium -= 2] Grandmother's hairpin.
+    ru: Бабушкиной шпилькой.
+    do Story.ReadLedger = true
+    Teller: The lock gives with a click you remember in your fingers. One entry, in a hand that shook. "pname. The First Tree. Not ripe yet."
+      ru: Замок поддаётся с щелчком, который помнят твои пальцы. Одна запись, сделанная дрожащей рукой: «pname. Первое дерево. Ещё не созрело».
 label alarm
 music Fear
 Teller: Outside the window, a whole tree goes dark at once.

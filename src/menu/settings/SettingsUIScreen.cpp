@@ -131,6 +131,13 @@ void SettingsUIScreen::TesterCleanLastBook() {
     ReopenBook(bookId);
 }
 
+void SettingsUIScreen::TesterStartNewGame() {
+    GC.MenuUI->OpenAskWindow(Localiz::G("SettingsTesterNewGameQuestion"), [this](bool yes) {
+        if (yes)
+            GC.BookC->StartNewGameHandler();
+    });
+}
+
 void SettingsUIScreen::ReopenBook(const QString& bookId) {
     GC.DataC->Data.IsActiveChapter = false;
     GC.DataC->Data.ChapterAnalytics.reset();

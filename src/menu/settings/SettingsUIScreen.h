@@ -32,6 +32,7 @@ public:
     Q_INVOKABLE void TesterSwitchDBGMode();
     Q_INVOKABLE void TesterMoveChapter();
     Q_INVOKABLE void TesterCleanLastBook();
+    Q_INVOKABLE void TesterStartNewGame();
     void TesterSetResultLabel(const QString& text);
 
 private:

@@ -35,6 +35,8 @@ public:
     /// Opens a web or store page outside the application. Any other kind of address is refused.
     void OpenUrl(const QString& address);
     void Quit() { emit quitRequested(); }
+    /// Starts the application again from its first scene, on what the data folder holds by then.
+    void Reload() { emit reloadRequested(); }
 
     QString Clipboard() const;
     void SetClipboard(const QString& text);
@@ -45,6 +47,7 @@ public:
 signals:
     void openRequested(const QUrl& url);
     void quitRequested();
+    void reloadRequested();
 
 private:
     DeviceProfile profile_;

@@ -1,5 +1,7 @@
 #include "reader/screen/BookSkin.h"
 
+#include "core/GameController.h"
+#include "platform/Platform.h"
 #include "platform/storage/Package.h"
 #include "reader/model/LineText.h"
 #include "story/packages/BundlesController.h"
@@ -48,7 +50,8 @@ const std::pair<const char*, QStringList> StandardPictures[] = {
      {End + "SmallButtonLeft/Button", Buy + "SmallButtonLeft/Button", Buy + "SmallButtonRight/Button",
       Windows + "SmallWindow/SmallButtonLeft/Button"}},
     {"Windows/WideButton/wide_wnd_btn_idle",
-     {End + "ContinueButtonRight/Button", End + "BecomeVIPButtonRight/Button"}},
+     {End + "ContinueButtonRight/Button", End + "BecomeVIPButtonRight/Button",
+      End + "ReadAgainButtonRight/Button"}},
     {"Choice/ChoiceButtons/default/btn_idle",
      {Windows + "TypeYourName/AcceptButton", LookWindow + "AcceptButton", Windows + "Wardrobe/AcceptButton"}},
     {"CharacterPlates/blue_character_plate",
@@ -68,6 +71,9 @@ QColor ColorOf(const std::vector<int>& channels) {
 }
 
 } // namespace
+
+BookSkin::BookSkin(ReaderContext& context)
+    : TestingNewUI(context.GC.platform.settings.Flag("reader.testingNewUI")), context_(context) {}
 
 void BookSkin::InitUISprites() {
     const QString buttons = "Choice/ChoiceButtons/%1/btn_";
@@ -119,6 +125,8 @@ Sprite BookSkin::GetChoiceSpriteState(int look, ESpriteState state) const {
 }
 
 QStringList BookSkin::OwnCurrencies() const {
+    if (TestingNewUI)
+        return {"good", "rebel"};
     const std::vector<QString>& all = context_.Meta.CurrenciesInOrderOfUI;
     return QStringList(all.begin(), all.end()).mid(2);
 }

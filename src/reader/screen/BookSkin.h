@@ -16,7 +16,7 @@ public:
     /// The looks of choice buttons. From 1 on they are those of the book's own currencies.
     enum Look { KeysLook = -2, DiamondsLook = -1, PlainLook = 0 };
 
-    explicit BookSkin(ReaderContext& context) : context_(context) {}
+    explicit BookSkin(ReaderContext& context);
 
     void InitUISprites();
 
@@ -31,6 +31,10 @@ public:
     static QColor GivenColor(const std::vector<int>& channels);
     /// Invalid when a blocked entry keeps its colour.
     QColor BlockedChoiceTextColor() const;
+
+    /// A trial of the top bar: the book's currencies give way to two fixed ones, and each of their
+    /// labels takes two places among the balances. Off in use.
+    const bool TestingNewUI;
 
     UIBookButtonSpritesData BlockedChoiceFrame;
     UIBookButtonSpritesData PremiumChoiceFrame;

@@ -19,8 +19,14 @@ ReaderTopBar::ReaderTopBar(ReaderContext& context, const BookSkin& skin) : conte
     if (context.StandartizedUI) {
         BuildStandardPlates(plate);
     } else {
-        for (const QString& currency : skin.OwnCurrencies())
-            CurrenciesValues.push_back(&parts.Text(plate, "res_" + currency));
+        for (const QString& currency : skin.OwnCurrencies()) {
+            // A book's own template knows nothing of the trial's currencies.
+            auto* trial = skin.TestingNewUI
+                              ? dynamic_cast<Label*>(PartFinder::Follow(plate, "res_" + currency))
+                              : nullptr;
+            if (!skin.TestingNewUI || trial)
+                AddBalanceLabel(trial ? *trial : parts.Text(plate, "res_" + currency));
+        }
     }
     WireHomeButton();
     WireShopButtons(wallet);
@@ -29,6 +35,12 @@ ReaderTopBar::ReaderTopBar(ReaderContext& context, const BookSkin& skin) : conte
 Node& ReaderTopBar::BalancePlate(ReaderContext& context, const BookSkin& skin) {
     const char* standard = skin.HasKarma() ? "ResourcesPlateType2" : "ResourcesPlateType1";
     return context.parts.Need(context.topBlock, context.StandartizedUI ? standard : "ResourcesPlate");
+}
+
+void ReaderTopBar::AddBalanceLabel(Label& label) {
+    CurrenciesValues.push_back(&label);
+    if (skin_.TestingNewUI)
+        CurrenciesValues.push_back(&label);
 }
 
 void ReaderTopBar::SetCurrenciesValue(const std::vector<int>& values) {
@@ -59,7 +71,7 @@ void ReaderTopBar::BuildStandardPlates(Node& plate) {
         Picture* copy = HelpUI::DuplicateTF(pattern);
         HelpUI::SetX(*copy, pattern.LocalPosition().x() - i * pattern.Width());
         copy->SetSprite(skin_.Load("Others/RecourcesPlates/resources_" + currencies[i] + "_plate"));
-        CurrenciesValues.push_back(&parts.Text(*copy, "value"));
+        AddBalanceLabel(parts.Text(*copy, "value"));
     }
     pattern.Destroy();
     if (skin_.HasKarma())

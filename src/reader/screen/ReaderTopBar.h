@@ -26,6 +26,7 @@ public:
     void UpdateKarmaState();
 
 private:
+    void AddBalanceLabel(Label& label);
     void BuildStandardPlates(Node& plate);
     void BuildKarmaMeter(Node& plate);
     void WireHomeButton();

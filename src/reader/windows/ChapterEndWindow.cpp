@@ -51,6 +51,9 @@ ChapterEndWindow::ChapterEndWindow(ReaderContext& context, UIBookInfo& screen)
     context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(timerPlate_, "Button"),
                           [this] { BecomeVIPButtonHandler(); });
     continueBlock_.EnsureComponent<BounceButtonAnim>();
+    parts_.Text(readAgainBlock_, "Button/Text").SetText(Localiz::G("InBookReadAgainButton"));
+    context.AssignHandler(Feel::ScalesAndClicks, parts_.Need(readAgainBlock_, "Button"),
+                          [this] { ReadAgain(); });
 }
 
 /// Adds what templates do not bring, and gives the timer plate under the name that skins know it by.
@@ -151,7 +154,8 @@ void ChapterEndWindow::ArrangeButtons(bool endOfBook, int chapterN) {
                          keys > 0 && context_.BookID == GC.DataC->Data.Stats.PlayerFirstStory;
     // Without a way on, the way out has to stay.
     closeBlock_.SetActive(!(urgedOn && continueBlock_.IsActive()));
-    HelpUI::SetX(closeBlock_, endOfBook ? 0 : closePosition_.x());
+    // The separate edition has a window of its own for a finished book.
+    readAgainBlock_.SetActive(endOfBook && !GameController::IsItSeparateVersion());
 
     const bool free = NeedsNoKey();
     keyAmount_.SetText(free ? "" : "1");
@@ -229,6 +233,12 @@ void ChapterEndWindow::LoadNextChapter() {
     PreBookUIController& road = *GC.MenuUI->PreBookUI;
     road.Open(context_.BookID, true);
     road.LoadNextChapter(false);
+}
+
+void ChapterEndWindow::ReadAgain() {
+    context_.LockEscapeHandlerState = false;
+    EndChapterWindowTF.SetActive(false);
+    DC.RestartAStory();
 }
 
 void ChapterEndWindow::BecomeVIPButtonHandler() {

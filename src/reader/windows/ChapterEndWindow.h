@@ -29,6 +29,8 @@ private:
     void Continue();
     void LoadNextChapter();
     void BecomeVIPButtonHandler();
+    /// From the start, with what was bought kept.
+    void ReadAgain();
 
     void CreateDiamondForAdPanel();
     void DestroyFDPEndChapterWindow();
@@ -54,8 +56,9 @@ private:
     Label& keyAmount_ = parts_.Text(continueBlock_, "Button/Amount");
     Node& keyIcon_ = parts_.Need(continueBlock_, "Button/KeyIcon");
     Node& timerPlate_ = ImproveEndChapterWindow();
+    /// A book's own template may leave it out.
+    Node& readAgainBlock_ = parts_.Optional(EndChapterWindowTF, "ReadAgainButtonRight");
     Label& timerText_ = parts_.Text(timerPlate_, "Button/Text");
-    const QPointF closePosition_ = closeBlock_.LocalPosition();
 
     QPointer<Node> DiamondForAdPanelGO;
     /// What a tap on the timer plate does: 0 nothing, 1 open the VIP window.

@@ -31,10 +31,11 @@ void Journey::Launch(const QStringList& moreArguments) {
     platform_ = std::move(*created);
 
     openedAddresses.clear();
-    quitRequested = false;
+    quitRequested = reloadRequested = false;
     QObject::connect(&platform_->device, &Device::openRequested,
                      [this](const QUrl& url) { openedAddresses += url.toString(QUrl::FullyEncoded); });
     QObject::connect(&platform_->device, &Device::quitRequested, [this] { quitRequested = true; });
+    QObject::connect(&platform_->device, &Device::reloadRequested, [this] { reloadRequested = true; });
 
     scene_ = std::make_unique<FirstScene>(*platform_);
     scene_->Start();

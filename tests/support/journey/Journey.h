@@ -137,6 +137,7 @@ public:
     /// What left the application in this run.
     QStringList openedAddresses;
     bool quitRequested = false;
+    bool reloadRequested = false;
 
 protected:
     QString ScreenshotSuffix() const override { return u'-' + phone.Name(); }

@@ -83,6 +83,14 @@ Dialog {
                 size: "0x48"
             }
         }
+        // Forgets every preference at once, without the cloud, and starts the application again.
+        SecondaryButton {
+            fontSize: Theme.smallSize
+            handler: "TesterStartNewGame"
+            key: "SettingsTesterNewGame"
+            name: "StartNewGame"
+            size: "0x48"
+        }
         Caption {
             fontSize: Theme.smallSize
             name: "TesterResultLabel"

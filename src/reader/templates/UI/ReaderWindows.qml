@@ -210,6 +210,14 @@ Node {
                 size: "260x60"
             }
         }
+        // Offered once the book is over.
+        Node {
+            name: "ReadAgainButtonRight"
+            at: "102,-264"
+            SkinButton {
+                size: "240x60"
+            }
+        }
     }
     Node {
         name: "BuyResWindow"
