@@ -32,7 +32,7 @@ LanguageSO StoryLanguages() {
 
 } // namespace
 
-ModuleC::ModuleC(GameController& gc, PicturePicker& picker)
+ModuleC::ModuleC(GameController& gc, PicturePicker& picker, ShareSheet& shareSheet)
     : GC(gc),
       Socket({AddressOf(gc.platform.settings, "ws", "chat.port"), gc.platform.settings.Number("net.timeout"),
               [this] {
@@ -40,7 +40,7 @@ ModuleC::ModuleC(GameController& gc, PicturePicker& picker)
                       .AuthData(User());
               }}),
       ContentLoader(gc.platform.http, AddressOf(gc.platform.settings, "http", "chat.contentPort").toString()),
-      Language(StoryLanguages()), Gallery(picker, Loading, Toast) {}
+      Language(StoryLanguages()), Gallery(picker, Loading, Toast), Sharing(shareSheet) {}
 
 ModuleC::~ModuleC() = default;
 

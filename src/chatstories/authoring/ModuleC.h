@@ -11,6 +11,7 @@
 
 namespace fablewick {
 class GameController;
+class ShareSheet;
 struct Social_UserData;
 } // namespace fablewick
 
@@ -25,7 +26,7 @@ class ModuleC : public Component {
     Q_OBJECT
 
 public:
-    ModuleC(GameController& gc, PicturePicker& picker);
+    ModuleC(GameController& gc, PicturePicker& picker, ShareSheet& shareSheet);
     ~ModuleC() override;
 
     /// The record is the saved state's own, and is changed in place.
@@ -73,8 +74,10 @@ public:
     Tost Toast;
     LoadingView Loading;
     DownMenu Sheet;
+    MenuController Menus{Sheet};
     DialogMenu Dialog;
     ImageFromGalery Gallery;
+    ShareSheet& Sharing;
 
     /// The top screens, while they are open.
     QPointer<MyLibrary> Library;
