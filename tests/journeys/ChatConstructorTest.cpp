@@ -82,10 +82,10 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
     Choose(0, "AboveButton");
     SaveText("First");
     Choose(1, "EditButton");
+    Screenshot("chat-constructor-text-editor");
     SaveText("One idiot o'clock.");
     ExpectToast("chat_bad_words");
     EXPECT_EQ(Text("ReplicaEditor/Input"), "One idiot o'clock.");
-    Screenshot("chat-constructor-text-editor");
     SaveText("One o'clock.");
     Choose(2, "BelowButton");
     Type("ReplicaEditor/Input", "The end");
