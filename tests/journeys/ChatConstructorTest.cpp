@@ -153,6 +153,9 @@ TEST_F(ChatConstructor, APublishedChapterIsSavedAsChangesAndOneInModerationNotAt
     WaitForStored("0:a|0:b");
 
     Store().SetStatus(story, 1, StoryModel::Status::Released);
+    auto published = Store().files.Read<StoryModel::Data>(Paths::FullData(story));
+    published->status = StoryModel::Status::Released;
+    ASSERT_TRUE(Store().SaveStory(*published));
     Open();
     Choose(0, "RemoveButton");
     AddPicture(Qt::blue);
