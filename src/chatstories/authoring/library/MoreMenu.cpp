@@ -13,9 +13,10 @@ void MoreMenu::SetShared(const QString& text) {
 }
 
 void MoreMenu::Share() {
+    if (shared_.isEmpty())
+        return OwnDebug::Log("Share (not emplemented)");
     OwnDebug::Log("Share");
-    if (!shared_.isEmpty())
-        shareSheet_.Share({}, shared_);
+    shareSheet_.Share({}, shared_);
 }
 
 void ScreenWithMore::Awake() {
