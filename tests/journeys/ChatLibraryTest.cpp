@@ -125,6 +125,7 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     EXPECT_EQ(Text("Followers/Count"), "0");
     Tap("MoreButton");
     TapInSheet("Share");
+    Screenshot("chat-author-share");
     Tap("ShareSheet/SendButton");
     EXPECT_THAT(platform().device.Clipboard(), HasText(Text("ChatAuthorPage/Name")));
     PressBack();
