@@ -108,11 +108,21 @@ void ModuleC::OpenMyStoriesPage(Action callback) {
     });
 }
 
-void ModuleC::OpenConstuctor(int storyId, int chapterNumber, Action callback) {
+void ModuleC::OpenConstuctor(int storyId, int chapterNumber, Action callback, Action onFailure) {
     if (!Constuctor)
         Constuctor = Open<ConstuctorController>("ChatConstructor");
     Constuctor->Host().BringToFront();
-    Constuctor->Init(storyId, chapterNumber, std::move(callback));
+    Constuctor->Init(storyId, chapterNumber, std::move(callback), std::move(onFailure));
+}
+
+void ModuleC::OpenNewChapter(int storyId, int chapterNumber) {
+    const auto backToStories = [this] {
+        if (Constuctor)
+            Constuctor->Close();
+        OpenMyStoriesPage();
+    };
+    OpenConstuctor(
+        storyId, chapterNumber, [this] { Loading.Hide(); }, backToStories);
 }
 
 bool ModuleC::HandleBackKey() {

@@ -44,7 +44,10 @@ public:
     /// A player who is no author yet becomes one first; only then does the callback run.
     void OpenLibrary(Action callback = {});
     void OpenMyStoriesPage(Action callback = {});
-    void OpenConstuctor(int storyId, int chapterNumber, Action callback = {});
+    /// Without `onFailure` a constructor that cannot load its chapter closes.
+    void OpenConstuctor(int storyId, int chapterNumber, Action callback = {}, Action onFailure = {});
+    /// A chapter that has just been made. When it cannot be opened, the author is back among their stories.
+    void OpenNewChapter(int storyId, int chapterNumber);
 
     /// Builds a screen in front of the mode's others. Its constructor takes this module first.
     template <class Screen, class... Args>
