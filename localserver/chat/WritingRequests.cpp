@@ -36,13 +36,15 @@ std::optional<int> NumberIn(const QString& name, const QString& prefix) {
     return number >= 0 && name == prefix + QString::number(number) ? std::optional(number) : std::nullopt;
 }
 
-/// The list says nothing of where a new message stands, so it goes to the end.
+/// The list says nothing of where a new message stands, so it goes to the end. Whoever speaks is listed.
 void Apply(const Changes& change, ChapterData& chapter) {
     const auto stored = std::ranges::find(chapter.replicas, change.replica.id, &Replica::id);
     const bool known = stored != chapter.replicas.end();
     if (change.action == "delete" && known) {
         chapter.replicas.erase(stored);
-    } else if (change.action == "changes" && known) {
+        return;
+    }
+    if (change.action == "changes" && known) {
         *stored = change.replica;
     } else if (change.action == "new" && !known) {
         chapter.replicas.push_back(change.replica);
@@ -50,7 +52,11 @@ void Apply(const Changes& change, ChapterData& chapter) {
         chapter.nextReplicaId = std::max(chapter.nextReplicaId, after(change.replica.id));
         if (const auto picture = NumberIn(change.replica.imageName, "image_"))
             chapter.nextImagesNumber = std::max(chapter.nextImagesNumber, after(*picture));
+    } else {
+        return;
     }
+    if (std::ranges::count(chapter.heroesIds, change.replica.author) == 0)
+        chapter.heroesIds.push_back(change.replica.author);
 }
 
 } // namespace
@@ -120,16 +126,20 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
         request.Reply("create_story_soccess", "storyId", story.id);
 }
 
+// A published story keeps its card, but its characters may change: the change list of a chapter has none.
 void WritingRequests::SendStory(const ChatRequest& request) {
     auto story = OwnStory(request);
     const auto sent = request.Field<StoryModel::Data>("mainData");
-    if (!story || !sent || !State::IsDraft(story->status))
+    if (!story || !sent)
         return;
-    story->name = sent->name.left(LongestName);
-    story->description = sent->description.left(LongestText);
-    story->language = sent->language.left(LongestName);
-    story->genreId = sent->genreId;
-    store_.files.WritePosters(story->id, request.Text("poster"));
+    story->heroes = sent->heroes;
+    if (State::IsDraft(story->status)) {
+        story->name = sent->name.left(LongestName);
+        story->description = sent->description.left(LongestText);
+        story->language = sent->language.left(LongestName);
+        story->genreId = sent->genreId;
+        store_.files.WritePosters(story->id, request.Text("poster"));
+    }
     store_.SaveStory(*story);
 }
 

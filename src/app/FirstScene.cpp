@@ -96,10 +96,11 @@ FirstScene::FirstScene(Platform& platform) : GC(platform) {
     GC.NotificationC = Add<NotificationsController>(GC, *Add<NotificationsStandIn>(platform));
 
     // Social features and chat stories.
-    GC.Social_ModuleC = Add<Social_Module>(GC, Add<SocialStandIn>(platform)->Services());
+    const SocialServices social = Add<SocialStandIn>(platform)->Services();
+    GC.Social_ModuleC = Add<Social_Module>(GC, social);
     auto* picker = Add<PickerStandIn>(platform.settings.Text("gallery.folder"));
     Add<IMG2Sprite>(*picker);
-    GC.ChatStories_ModuleC = Add<chat::ModuleC>(GC, *picker);
+    GC.ChatStories_ModuleC = Add<chat::ModuleC>(GC, *picker, social.shareSheet);
 }
 
 FirstScene::~FirstScene() {

@@ -79,7 +79,7 @@ TEST_F(ChapterEditing, NoIdOrPictureNameIsGivenTwiceAndOnlySavingCountsPictures)
     EXPECT_EQ(Refusal(editor.CheckSize()), ChapterEditor::TooManyMessages);
 }
 
-TEST_F(ChapterEditing, TheChangeListGoesByIdAndCannotCarryAnInsertionsPlace) {
+TEST_F(ChapterEditing, TheChangeListGoesById) {
     Write({"a", "b", "c"});
     const StoryModel::ChapterData stored = chapter;
     editor.Remove(1);
@@ -90,9 +90,70 @@ TEST_F(ChapterEditing, TheChangeListGoesByIdAndCannotCarryAnInsertionsPlace) {
     for (const auto& change : ChapterEditor::ChangeList(stored, chapter))
         entries.push_back(change.action + u' ' + change.replica.text);
     EXPECT_THAT(entries, ElementsAre("changes A", "delete b", "changes c", "new new"));
-    EXPECT_TRUE(ChapterEditor::ChangeListKeepsOrder(stored, chapter));
-    ASSERT_TRUE(editor.InsertText(2, 0, "early"));
-    EXPECT_FALSE(ChapterEditor::ChangeListKeepsOrder(stored, chapter));
+}
+
+// A change list names no places: its receiver changes and deletes messages where they stand and puts new
+// ones after them, in the list's order. Whatever was written must come out in the order written.
+TEST_F(ChapterEditing, APublishedChapterComesBackFromItsChangeListInTheOrderWritten) {
+    const auto receive = [](StoryModel::ChapterData chapter,
+                            const std::vector<StoryModel::Changes>& changes) {
+        for (const auto& [action, replica] : changes) {
+            const auto stored = std::ranges::find(chapter.replicas, replica.id, &ChapterEditor::Replica::id);
+            if (action == "delete")
+                chapter.replicas.erase(stored);
+            else if (action == "changes")
+                *stored = replica;
+            else
+                chapter.replicas.push_back(replica);
+        }
+        return chapter;
+    };
+    const struct {
+        const char* edit;
+        std::function<void(ChapterEditor&)> apply;
+        const char* written;
+    } cases[] = {
+        {"nothing", [](ChapterEditor&) {}, "a b c"},
+        {"added at the end", [](ChapterEditor& e) { ASSERT_TRUE(e.AddText(0, "d")); }, "a b c d"},
+        {"inserted first", [](ChapterEditor& e) { ASSERT_TRUE(e.InsertText(0, 0, "d")); }, "d a b c"},
+        {"one removed and two inserted in the middle",
+         [](ChapterEditor& e) {
+             e.Remove(2);
+             ASSERT_TRUE(e.InsertText(1, 0, "d"));
+             ASSERT_TRUE(e.InsertText(1, 0, "e"));
+         },
+         "a e d b"},
+        {"picture between",
+         [](ChapterEditor& e) {
+             e.Remove(0);
+             e.InsertImage(1, 0);
+         },
+         "b image_0 c"},
+        {"changed and inserted",
+         [](ChapterEditor& e) {
+             ASSERT_TRUE(e.ChangeText(2, 0, "C"));
+             ASSERT_TRUE(e.InsertText(2, 0, "d"));
+         },
+         "a b d C"},
+    };
+    for (const auto& [edit, apply, written] : cases) {
+        SCOPED_TRACE(edit);
+        chapter = {};
+        Write({"a", "b", "c"});
+        const StoryModel::ChapterData stored = chapter;
+        apply(editor);
+        ChapterEditor::KeepPlacesInChangeList(stored, chapter);
+        const auto received = receive(stored, ChapterEditor::ChangeList(stored, chapter));
+        QStringList texts;
+        for (const auto& replica : received.replicas)
+            texts << replica.text + replica.imageName;
+        EXPECT_EQ(texts.join(u' '), written);
+        EXPECT_EQ(received.replicas, chapter.replicas);
+        // Saved again, it stays as it is.
+        const StoryModel::ChapterData again = chapter;
+        ChapterEditor::KeepPlacesInChangeList(received, chapter);
+        EXPECT_EQ(chapter.replicas, again.replicas);
+    }
 }
 
 TEST_F(ChapterEditing, ACharacterNeedsACleanNameAndThenAPicture) {

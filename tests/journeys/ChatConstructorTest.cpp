@@ -83,6 +83,9 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
     SaveText("First");
     Choose(1, "EditButton");
     Screenshot("chat-constructor-text-editor");
+    SaveText("One idiot o'clock.");
+    ExpectToast("chat_bad_words");
+    EXPECT_EQ(Text("ReplicaEditor/Input"), "One idiot o'clock.");
     SaveText("One o'clock.");
     Choose(2, "BelowButton");
     Type("ReplicaEditor/Input", "The end");
@@ -150,21 +153,34 @@ TEST_F(ChatConstructor, APublishedChapterIsSavedAsChangesAndOneInModerationNotAt
     WaitForStored("0:a|0:b");
 
     Store().SetStatus(story, 1, StoryModel::Status::Released);
+    auto published = Store().files.Read<StoryModel::Data>(Paths::FullData(story));
+    published->status = StoryModel::Status::Released;
+    ASSERT_TRUE(Store().SaveStory(*published));
     Open();
     Choose(0, "RemoveButton");
     AddPicture(Qt::blue);
     Choose(0, "AboveButton");
     SaveText("c");
+    AddCharacter("Ada");
+    Choose(1, "AboveButton");
+    SaveText("d");
+
+    // Without the stored copy no change list can be made: the author stays with the work.
+    server.chatWeb.Answer(Paths::ChapterData(story, 1), "", 404);
+    Tap("Constructor/Header/SaveButton");
+    ExpectToast("chat_no_connection");
+    EXPECT_EQ(Messages().size(), 4u);
+    server.chatWeb.ClearRules();
     SaveChapter();
-    ExpectToast("chat_saved_in_part");
-    WaitForStored("0:b|0:image_0|0:c");
+    WaitForStored("0:c|2:d|0:b|0:image_0");
+    Open();
+    EXPECT_EQ(Text("Constructor/Hero2/Name"), "Ada");
 
     Store().SetStatus(story, 1, StoryModel::Status::InModeration);
-    Open();
-    WriteLine("d");
+    WriteLine("e");
     SaveChapter();
     ExpectToast("chat_not_saved_in_moderation");
-    WaitForStored("0:b|0:image_0|0:c");
+    WaitForStored("0:c|2:d|0:b|0:image_0");
 }
 
 TEST_F(ChatConstructor, ReplayingTheTutorialKeepsTheChapterEvenWithoutItsTemplate) {

@@ -1,6 +1,7 @@
 #include "chatstories/authoring/author/AuthorPage.h"
 #include "chatstories/authoring/author/AuthorWrokshop.h"
 #include "chatstories/authoring/library/ChapterList.h"
+#include "chatstories/authoring/library/MoreMenu.h"
 #include "chatstories/authoring/library/StoryRow.h"
 #include "core/texts/Localiz.h"
 #include "tests/support/journey/ChatJourney.h"
@@ -122,6 +123,11 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     Wait(PosterFade);
     Screenshot("chat-author-page");
     EXPECT_EQ(Text("Followers/Count"), "0");
+    Tap("MoreButton");
+    TapInSheet("Share");
+    Screenshot("chat-author-share");
+    Tap("ShareSheet/SendButton");
+    EXPECT_THAT(platform().device.Clipboard(), HasText(Text("ChatAuthorPage/Name")));
     PressBack();
     chat::AuthorPage::Open(Chat(), author);
     WaitFor("UnsubButton");
@@ -164,7 +170,7 @@ TEST_P(ChatLibrary, WithoutTheServerNothingIsShownAsDone) {
 
 TEST_P(ChatLibrary, PostersAndRowsShowAStorysFigures) {
     LaunchAsAuthor();
-    Node& list = *Chat().Open<chat::Screen>("ChatAuthorScreen")->Host().Require("Content");
+    Node& list = *Chat().Open<chat::ScreenWithMore>("ChatAuthorScreen")->Host().Require("Content");
     chat::StoryModel::TableData row;
     row.id = Ferry();
     row.likes.resize(2500);

@@ -1,4 +1,5 @@
 #include "chatstories/reading/chat/StoryChat.h"
+#include "chatstories/reading/protocol/ContentPaths.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "localserver/chat/ChatServer.h"
@@ -207,7 +208,13 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     AddPicture(Qt::darkCyan);
     SaveChapter();
     Tap("Poster" + story);
+    // A new chapter that cannot be opened leaves the author among their stories, where it stands.
+    server.chatWeb.Answer(chat::ContentPaths::ChapterData(story.toInt(), 2), "", 404);
     Tap("AddChapterButton");
+    ExpectToast("chat_no_connection");
+    server.chatWeb.ClearRules();
+    Tap("Poster" + story);
+    ChapterAction(2, "EditButton");
     WaitForConstructor();
     SaveChapter();
 

@@ -32,7 +32,7 @@ LanguageSO StoryLanguages() {
 
 } // namespace
 
-ModuleC::ModuleC(GameController& gc, PicturePicker& picker)
+ModuleC::ModuleC(GameController& gc, PicturePicker& picker, ShareSheet& shareSheet)
     : GC(gc),
       Socket({AddressOf(gc.platform.settings, "ws", "chat.port"), gc.platform.settings.Number("net.timeout"),
               [this] {
@@ -40,7 +40,7 @@ ModuleC::ModuleC(GameController& gc, PicturePicker& picker)
                       .AuthData(User());
               }}),
       ContentLoader(gc.platform.http, AddressOf(gc.platform.settings, "http", "chat.contentPort").toString()),
-      Language(StoryLanguages()), Gallery(picker, Loading, Toast) {}
+      Language(StoryLanguages()), Gallery(picker, Loading, Toast), Sharing(shareSheet) {}
 
 ModuleC::~ModuleC() = default;
 
@@ -108,11 +108,21 @@ void ModuleC::OpenMyStoriesPage(Action callback) {
     });
 }
 
-void ModuleC::OpenConstuctor(int storyId, int chapterNumber, Action callback) {
+void ModuleC::OpenConstuctor(int storyId, int chapterNumber, Action callback, Action onFailure) {
     if (!Constuctor)
         Constuctor = Open<ConstuctorController>("ChatConstructor");
     Constuctor->Host().BringToFront();
-    Constuctor->Init(storyId, chapterNumber, std::move(callback));
+    Constuctor->Init(storyId, chapterNumber, std::move(callback), std::move(onFailure));
+}
+
+void ModuleC::OpenNewChapter(int storyId, int chapterNumber) {
+    const auto backToStories = [this] {
+        if (Constuctor)
+            Constuctor->Close();
+        OpenMyStoriesPage();
+    };
+    OpenConstuctor(
+        storyId, chapterNumber, [this] { Loading.Hide(); }, backToStories);
 }
 
 bool ModuleC::HandleBackKey() {

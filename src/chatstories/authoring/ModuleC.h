@@ -11,6 +11,7 @@
 
 namespace fablewick {
 class GameController;
+class ShareSheet;
 struct Social_UserData;
 } // namespace fablewick
 
@@ -25,7 +26,7 @@ class ModuleC : public Component {
     Q_OBJECT
 
 public:
-    ModuleC(GameController& gc, PicturePicker& picker);
+    ModuleC(GameController& gc, PicturePicker& picker, ShareSheet& shareSheet);
     ~ModuleC() override;
 
     /// The record is the saved state's own, and is changed in place.
@@ -43,7 +44,10 @@ public:
     /// A player who is no author yet becomes one first; only then does the callback run.
     void OpenLibrary(Action callback = {});
     void OpenMyStoriesPage(Action callback = {});
-    void OpenConstuctor(int storyId, int chapterNumber, Action callback = {});
+    /// Without `onFailure` a constructor that cannot load its chapter closes.
+    void OpenConstuctor(int storyId, int chapterNumber, Action callback = {}, Action onFailure = {});
+    /// A chapter that has just been made. When it cannot be opened, the author is back among their stories.
+    void OpenNewChapter(int storyId, int chapterNumber);
 
     /// Builds a screen in front of the mode's others. Its constructor takes this module first.
     template <class Screen, class... Args>
@@ -73,8 +77,10 @@ public:
     Tost Toast;
     LoadingView Loading;
     DownMenu Sheet;
+    MenuController Menus{Sheet};
     DialogMenu Dialog;
     ImageFromGalery Gallery;
+    ShareSheet& Sharing;
 
     /// The top screens, while they are open.
     QPointer<MyLibrary> Library;

@@ -31,6 +31,19 @@ private:
     bool open_ = false;
 };
 
+/// Opens the sheet for a control that knows nothing else of it.
+class MenuController {
+public:
+    explicit MenuController(DownMenu& sheet) : menu(sheet) {}
+
+    DownMenu& Menu() const { return menu; }
+    void OpenMenu(const std::vector<DownMenu::ButtonData>& entries) { menu.OpenMenu(entries); }
+    void CloseMenu() { menu.Close(); }
+
+private:
+    DownMenu& menu;
+};
+
 /// One row of the sheet.
 class MenuButton : public NodeComponent {
     Q_OBJECT

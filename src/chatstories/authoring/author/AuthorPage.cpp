@@ -3,6 +3,7 @@
 #include "chatstories/authoring/ModuleC.h"
 #include "chatstories/authoring/author/AuthorInfoEditing.h"
 #include "chatstories/authoring/library/LibraryHelpers.h"
+#include "chatstories/authoring/library/MoreMenu.h"
 #include "chatstories/authoring/library/StoryPoster.h"
 #include "core/GameController.h"
 #include "core/texts/Localiz.h"
@@ -15,8 +16,9 @@
 namespace fablewick::chat {
 
 AuthorPage& AuthorPage::Open(ModuleC& module, int authorId) {
-    const Screen* screen = module.Open<Screen>("ChatAuthorScreen");
+    const ScreenWithMore* screen = module.Open<ScreenWithMore>("ChatAuthorScreen");
     AuthorPage& page = Create(module, *screen->Host().Require("Content"));
+    page.moreMenu = &screen->More();
     page.Init(authorId);
     return page;
 }
@@ -59,6 +61,8 @@ void AuthorPage::Load(Callback<const StoryModel::Author&> onAuthor) {
             return;
         author_ = author;
         SetText("Name", author->name);
+        if (moreMenu)
+            moreMenu->SetShared(Localiz::G("chat_share_author", {author->name}));
         ShowAbout(author->description, author->socialRef);
         onAuthor(*author);
     };

@@ -6,6 +6,7 @@
 namespace fablewick::chat {
 
 class ModuleC;
+class MoreMenu;
 
 /// An author's picture, name, description, link and counters, with the buttons that suit the viewer.
 class AuthorPage : public NodeComponent {
@@ -41,6 +42,8 @@ private:
     void SetText(const char* part, const QString& text);
 
     ModuleC& module;
+    /// On a screen of its own, the page can be shared.
+    QPointer<MoreMenu> moreMenu;
     int authorId = 0;
     /// Nothing until the server has answered.
     std::optional<StoryModel::Author> author_;

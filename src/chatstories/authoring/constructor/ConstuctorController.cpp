@@ -189,8 +189,10 @@ void ConstuctorController::OpenReplicaEditor() {
 
 void ConstuctorController::UpdateSelectedReplica() {
     OwnDebug::Log("UpdateSelectedReplica");
-    if (Accept(Editor().ChangeText(scrollView->SelectedReplicaIndex, Author(), replicaEditor->text())))
-        ShowChanged();
+    if (!Accept(Editor().ChangeText(scrollView->SelectedReplicaIndex, Author(), replicaEditor->text())))
+        return;
+    ShowChanged();
+    replicaEditor->Close();
 }
 
 void ConstuctorController::AddAbove() {
@@ -209,8 +211,10 @@ void ConstuctorController::OpenInsertion(int index) {
 }
 
 void ConstuctorController::InsertTextReplica(int index) {
-    if (Accept(Editor().InsertText(index, Author(), replicaEditor->text())))
-        ShowNew(index);
+    if (!Accept(Editor().InsertText(index, Author(), replicaEditor->text())))
+        return;
+    ShowNew(index);
+    replicaEditor->Close();
 }
 
 void ConstuctorController::AddReplica() {

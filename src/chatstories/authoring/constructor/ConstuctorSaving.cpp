@@ -31,11 +31,12 @@ void ConstuctorController::Upload(const QString& status, const Action& callback)
                                               story.HeroesImages(), story.ChapterImages()),
                     callback);
     } else if (status == StoryModel::Status::Released) {
-        // Not through the container, where the stored version would take the edited one's place.
+        // Not through the container, where the stored version would take the edited one's place. Without
+        // it no change list can be made, so the author stays with the work.
         module.ContentLoader.LoadChapterData(
             story.Data().id, story.ChapterNumber(),
             {this, [this, callback](const auto& stored) { UploadChanges(stored, callback); },
-             [this, callback] { GoOnUnsaved("chat_nothing_saved", callback); }});
+             module.Failure()});
     } else if (status == StoryModel::Status::InModeration) {
         OwnDebug::LogError("Открыта история у которой статус \"на модерации\"!");
         GoOnUnsaved("chat_not_saved_in_moderation", callback);
@@ -45,19 +46,27 @@ void ConstuctorController::Upload(const QString& status, const Action& callback)
 }
 
 void ConstuctorController::UploadChanges(const StoryModel::ChapterData& stored, const Action& callback) {
-    StoryContainer& story = module.StoryContainer;
-    const bool sent = module.Socket.SaveChanges(story.Data().id, story.ChapterNumber(),
-                                                ChapterEditor::ChangeList(stored, story.ChapterData()),
-                                                story.HeroesImages(), story.ChapterImages());
-    if (heroesChanged_ || !ChapterEditor::ChangeListKeepsOrder(stored, story.ChapterData()))
-        module.Toast.Show(Localiz::G("chat_saved_in_part"));
-    AfterUpload(sent, callback);
+    ChapterEditor::KeepPlacesInChangeList(stored, module.StoryContainer.ChapterData());
+    Rebind();
+    const auto send = [this, stored, callback](const Sprite& poster) {
+        StoryContainer& story = module.StoryContainer;
+        // A change list carries messages only; the characters go with the story's record.
+        const bool sent = (!heroesChanged_ || module.Socket.SendStory(story.Data(), poster)) &&
+                          module.Socket.SaveChanges(story.Data().id, story.ChapterNumber(),
+                                                    ChapterEditor::ChangeList(stored, story.ChapterData()),
+                                                    story.HeroesImages(), story.ChapterImages());
+        AfterUpload(sent, callback);
+    };
+    if (!heroesChanged_)
+        return send({});
+    // The record goes with its poster, which must not be lost on the way.
+    module.StoryContainer.LoadPoster(module.StoryContainer.Data().id, {this, send, module.Failure()});
 }
 
 void ConstuctorController::AfterUpload(bool sent, const Action& callback) {
     if (!module.Sent(sent))
         return;
-    unsaved_ = false;
+    unsaved_ = heroesChanged_ = false;
     module.Loading.Hide();
     Run(callback);
 }

@@ -62,9 +62,12 @@ QString ReplicaEditor::text() const {
     return Part<InputField>("Input").Text();
 }
 
+// The constructor closes the editor once it has taken the text; a refused text stays to be mended.
 void ReplicaEditor::Save() {
-    Run(onSave, index);
-    Close();
+    if (onSave)
+        onSave(index);
+    else
+        Close();
 }
 
 void ReplicaEditor::OnChange() {

@@ -1,23 +1,46 @@
 #pragma once
 
 #include "chatstories/widgets/Menus.h"
-#include "core/log/OwnDebug.h"
+#include "chatstories/widgets/Screen.h"
+
+namespace fablewick {
+class ShareSheet;
+}
 
 namespace fablewick::chat {
 
-/// The sheet for a screen's "more" button. Its one entry shares nothing yet, so no screen offers it.
+/// The sheet behind a screen's "more" button. Its one entry hands the screen's text to the phone's share
+/// sheet.
 class MoreMenu : public NodeComponent {
     Q_OBJECT
 
 public:
-    explicit MoreMenu(DownMenu& sheet) : sheet_(sheet) {}
+    MoreMenu(MenuController& menus, ShareSheet& shareSheet) : menus_(menus), shareSheet_(shareSheet) {}
 
-    Q_INVOKABLE void OpenMenu() { sheet_.OpenMenu(menuData); }
-    static void Share() { OwnDebug::Log("Share (not emplemented)"); }
+    /// Until there is something to share, the screen's "MoreButton" stays hidden.
+    void SetShared(const QString& text);
+    Q_INVOKABLE void OpenMenu() { menus_.OpenMenu(menuData); }
+    void Share();
 
 private:
-    DownMenu& sheet_;
-    const std::vector<DownMenu::ButtonData> menuData{{"Share", &MoreMenu::Share}};
+    MenuController& menus_;
+    ShareSheet& shareSheet_;
+    QString shared_;
+    const std::vector<DownMenu::ButtonData> menuData{{"Share", [this] { Share(); }}};
+};
+
+/// A screen whose "MoreButton" opens the sheet of its MoreMenu.
+class ScreenWithMore : public Screen {
+public:
+    using Screen::Screen;
+
+    MoreMenu& More() const { return *more_; }
+
+protected:
+    void Awake() override;
+
+private:
+    MoreMenu* more_ = nullptr;
 };
 
 } // namespace fablewick::chat

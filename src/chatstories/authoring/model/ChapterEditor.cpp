@@ -136,12 +136,23 @@ std::vector<StoryModel::Changes> ChapterEditor::ChangeList(const ChapterData& st
     return changes;
 }
 
-bool ChapterEditor::ChangeListKeepsOrder(const ChapterData& stored, const ChapterData& edited) {
-    const auto rank = [&](const Replica& replica) {
-        const auto place = std::ranges::find(stored.replicas, replica.id, &Replica::id);
-        return std::pair(place - stored.replicas.begin(), replica.id);
-    };
-    return std::ranges::is_sorted(edited.replicas, {}, rank);
+void ChapterEditor::KeepPlacesInChangeList(const ChapterData& stored, ChapterData& edited) {
+    std::ptrdiff_t lastKept = -1;
+    int lastNew = -1;
+    auto replica = edited.replicas.begin();
+    for (; replica != edited.replicas.end(); ++replica) {
+        const std::ptrdiff_t place =
+            std::ranges::find(stored.replicas, replica->id, &Replica::id) - stored.replicas.begin();
+        const bool isNew = place == std::ptrdiff_t(stored.replicas.size());
+        if (isNew ? replica->id <= lastNew : lastNew >= 0 || place < lastKept)
+            break;
+        if (isNew)
+            lastNew = replica->id;
+        else
+            lastKept = place;
+    }
+    for (; replica != edited.replicas.end(); ++replica)
+        replica->id = edited.nextReplicaId++;
 }
 
 } // namespace fablewick::chat

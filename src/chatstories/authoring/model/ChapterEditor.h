@@ -43,9 +43,10 @@ public:
     /// What turns a published chapter into the edited one, in the order of the messages' ids.
     static std::vector<StoryModel::Changes> ChangeList(const StoryModel::ChapterData& stored,
                                                        const StoryModel::ChapterData& edited);
-    /// A change list names no places, so new messages keep theirs only at the end and in the order written.
-    static bool ChangeListKeepsOrder(const StoryModel::ChapterData& stored,
-                                     const StoryModel::ChapterData& edited);
+    /// A change list names no places: a new message goes after the kept ones, in the order of the ids. So
+    /// from the first message that would land elsewhere on, each takes a new id and goes out as new.
+    static void KeepPlacesInChangeList(const StoryModel::ChapterData& stored,
+                                       StoryModel::ChapterData& edited);
 
 private:
     int Count() const { return int(chapter_.replicas.size()); }

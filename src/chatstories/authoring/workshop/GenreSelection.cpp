@@ -36,6 +36,10 @@ void GenreSelection::OnSelect(int genreId) {
     selectedGenreId = genreId;
     for (GenreView* tile : genreViews)
         tile->Unselect();
+    ActivateButton();
+}
+
+void GenreSelection::ActivateButton() {
     Part<Button>("NextButton").SetInteractable(true);
     Part<Button>("SaveButton").SetInteractable(true);
 }

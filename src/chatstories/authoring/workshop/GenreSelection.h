@@ -20,6 +20,8 @@ public:
     void Init();
     void Init(int genreId, StoryInfoEditing& form);
 
+    /// Makes the next or save button usable: a genre is chosen.
+    void ActivateButton();
     Q_INVOKABLE void Next();
     Q_INVOKABLE void OnSave();
     void Close() override;

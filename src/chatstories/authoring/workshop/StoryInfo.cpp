@@ -90,7 +90,7 @@ void StoryInfo::Back() {
 
 void StoryInfo::AddChapter() {
     const auto write = [this](int number) {
-        module.OpenConstuctor(storyId, number, [&loading = module.Loading] { loading.Hide(); });
+        module.OpenNewChapter(storyId, number);
         Close();
     };
     module.Loading.Show();

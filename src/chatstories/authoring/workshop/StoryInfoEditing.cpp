@@ -123,7 +123,7 @@ void StoryInfoEditing::OnCreate() {
     const auto write = [&chat = module](int storyId) {
         if (chat.MyStoriesPage)
             chat.MyStoriesPage->Close();
-        chat.OpenConstuctor(storyId, 1, [&chat] { chat.Loading.Hide(); });
+        chat.OpenNewChapter(storyId, 1);
     };
     module.Loading.Show();
     module.Socket.CreateStory(genreId, Name(), Description(), language_, Poster(),

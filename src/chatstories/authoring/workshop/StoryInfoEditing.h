@@ -23,6 +23,7 @@ public:
     /// For the container's current story.
     void Init(StoryInfo& page);
     void UpdateGenre(int genre);
+    void OnNewGenre(int genre) { UpdateGenre(genre); }
 
     Q_INVOKABLE void OpenExplorer();
     Q_INVOKABLE void OpenGenreSelection();

@@ -8,5 +8,14 @@ Ground {
     }
     PageHeader {
         key: "chat_author_page_title"
+        IconButton {
+            active: false
+            at: "-14,0"
+            handler: "OpenMenu"
+            icon: "icons/more"
+            key: "chat_page_more"
+            name: "MoreButton"
+            pin: Node.Right
+        }
     }
 }
