@@ -297,7 +297,10 @@ TEST_F(FullDisk, PackagesThatCannotBeKeptAreReadAllTheSame) {
 
 TEST_F(FullDisk, DuringADownloadCostsOneKeyForOneChapter) {
     Start();
-    SetDiskFull(true);
+    server.web.Rewrite("_chapter1_", [this](const QByteArray& bytes) {
+        SetDiskFull(true);
+        return bytes;
+    });
     TapBook(Book);
     TapReadButton();
     WaitUntil("the book or a message", [this] {
@@ -305,6 +308,7 @@ TEST_F(FullDisk, DuringADownloadCostsOneKeyForOneChapter) {
                (GC().BookC->IsOpeningRightNow && !GC().MenuUI->isLoadingScreenOpened());
     });
     Quit();
+    Mend();
     SetDiskFull(false);
     Start();
     ExpectTheSecondChapterForOneKey();
