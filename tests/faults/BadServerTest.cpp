@@ -1,10 +1,18 @@
 // Servers and disks that fail while the application starts or loads a chapter.
 
+#include "core/net/TimersController.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "core/widgets/Layers.h"
+#include "menu/MenuUIController.h"
+#include "platform/base/Format.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/Label.h"
 #include "platform/storage/Files.h"
 #include "story/BookController.h"
-#include "tests/support/journey/Journey.h"
+#include "tests/faults/BadPeers.h"
+#include "tests/faults/Seeds.h"
+#include "tests/support/journey/ChatJourney.h"
 
 namespace fablewick {
 namespace {
@@ -118,6 +126,166 @@ TEST_F(BadServer, ThatStallsIsGivenUpOn) {
     ExpectTheSecondChapterForOneKey();
 }
 
+/// What a player would miss if it were lost.
+QString Holdings(const SaveLoadData& state) {
+    QString books;
+    for (const auto& book : state.Books) {
+        const auto at = book->GetSnapshot(ESnapshotType::LastDialogPhrase);
+        books += Format("{0} chapter {1}, ", book->ID, at ? at->CurrentChapterIndex : 0);
+    }
+    return Format("{0} diamonds, {1} keys, {2}{3} paid answers, {4} chat stories", state.Currencies.Diamonds,
+                  state.Currencies.Keys, books, state.PremiumChoicesData.size(),
+                  state.CM_Data.readingStories.size());
+}
+
+TEST_F(BadServer, OfTimeLeavesTheDevicesClockAndTheKeys) {
+    const BadTimeServer silent(false);
+    const BadTimeServer talking(true);
+    const std::pair<QString, const char*> servers[] = {
+        {"127.0.0.1:1", "stopped"}, {silent.Address(), "stalled"}, {talking.Address(), "garbage"}};
+    const QStringList timeService[] = {{}, Impatient};
+    server.clockOffset = TimeSpan::FromHours(5);
+    const QString holdings = Holdings(SavedState());
+    int turn = 0;
+    for (const auto& [address, name] : servers) {
+        for (const Fault& fault : InTurn(std::span(Faults), turn, 3)) {
+            SCOPED_TRACE(testing::Message()
+                         << "the time server " << name << ", time.php gives " << fault.name);
+            fault.apply(server.web, "time.php");
+            Start(QStringList{"--set=time.servers=" + address, "--set=time.timeout=1"} +
+                  timeService[turn++ % 2]);
+            EXPECT_EQ(GC().TimersC->GetLocalDiffInSeconds(clock.UtcNow().Ticks, false, true), 0)
+                << "the device's clock stands";
+            Quit();
+            EXPECT_EQ(Holdings(SavedState()), holdings);
+        }
+    }
+    server.web.Stall("time.php");
+    Start({"--set=time.servers=" + silent.Address(), "--set=time.timeout=1", "--set=net.timeout=2"});
+    ExpectTheSecondChapterForOneKey();
+}
+
+using Failure = BadSocket::Failure;
+const std::pair<Failure, const char*> SocketFailures[] = {
+    {Failure::Hangs, "hangs up"}, {Failure::Stalls, "stalls"}, {Failure::Garbles, "garbles"}};
+
+TEST_F(BadServer, OfSocialFeaturesHoldsNothingUp) {
+    BadSocket social(server.Options().ports.social);
+    const QStringList toTheProxy = {"--set=social.url=" + social.Address(), "--set=net.timeout=2"};
+    const auto registered = [this] { return GC().DataC->Data.Social_Data.userData.id != -1; };
+    const auto unregister = [this] {
+        EditSavedState([](SaveLoadData& state) {
+            state.Social_Data.userData = {};
+            state.Social_Data.userData.playerHasSeenInviteWindow = true;
+        });
+    };
+    unregister();
+    const QString holdings = Holdings(SavedState());
+    Start(toTheProxy);
+    WaitUntil("the player is registered", registered);
+    const int steps = social.Passed();
+    ASSERT_GT(steps, 2);
+    unregister();
+    for (int step = 0; step < steps; ++step) {
+        for (const auto& [failure, name] : InTurn(std::span(SocketFailures), step, 3)) {
+            SCOPED_TRACE(testing::Message() << "the social server " << name << " at its message " << step);
+            social.FailFrom(step, failure);
+            Start(toTheProxy);
+            Wait(3);
+            EXPECT_FALSE(registered());
+            Quit();
+            EXPECT_EQ(Holdings(SavedState()), holdings);
+        }
+    }
+    social.FailFrom(0, Failure::None);
+    Start(toTheProxy);
+    WaitUntil("the player is registered at last", registered);
+    ExpectTheSecondChapterForOneKey();
+}
+
+class BadChatServer : public ChatJourney {
+public:
+    BadChatServer() { arguments += WithoutAds; }
+
+    /// Into the library, a story and its first chapter, as far as a message that says it went wrong.
+    void OpenAStory(bool mayFail) {
+        const auto failed = [this, mayFail] {
+            const auto labels = CanvasOf(Layer::ChatStories).findChildren<Label*>();
+            return mayFail && (IsShown("ChatToast") || std::ranges::any_of(labels, [](const Label* label) {
+                                   return label->IsShown() &&
+                                          (label->Text() == Localiz::G("chat_no_connection") ||
+                                           label->Text() == Localiz::G("chat_library_empty"));
+                               }));
+        };
+        Tap("LibraryButton");
+        WaitUntil("the library or a message", [&] { return failed() || IsShown("Poster2"); });
+        if (failed())
+            return;
+        Tap("Poster2");
+        WaitUntil("the story or a message", [&] {
+            return failed() || (IsShown("ReadButton") && Get<Button>("ReadButton").IsInteractable());
+        });
+        if (failed())
+            return;
+        Tap("ReadButton");
+        WaitUntil("its first message or a message", [&] { return failed() || IsShown("Message0"); });
+    }
+
+    void GoBackToTheMenu() {
+        for (int back = 0; back < 6 && !IsShown("StartScreen"); ++back) {
+            PressBack();
+            Wait(1);
+        }
+        WaitFor("StartScreen");
+    }
+};
+
+TEST_F(BadChatServer, SaysSoAndLetsThePlayerBack) {
+    BadSocket chat(server.Options().ports.chat);
+    const QStringList toTheProxy = {Format("--set=chat.port={0}", chat.Port()), "--set=net.timeout=2"};
+    LaunchAsAuthor({}, toTheProxy);
+    Quit();
+    const QString holdings = Holdings(SavedState());
+    chat.FailFrom(0, Failure::None);
+    Launch(toTheProxy);
+    WaitForStartUp();
+    OpenAStory(false);
+    const int steps = chat.Passed();
+    Quit();
+    const QString reading = Holdings(SavedState());
+    EditSavedState([](SaveLoadData& state) { state.CM_Data.readingStories.clear(); });
+
+    for (int step = 0; step < steps; ++step) {
+        for (const auto& [failure, name] : InTurn(std::span(SocketFailures), step, 3)) {
+            SCOPED_TRACE(testing::Message() << "the chat server " << name << " at its message " << step);
+            chat.FailFrom(step, failure);
+            Launch(toTheProxy);
+            WaitForStartUp();
+            OpenAStory(true);
+            GoBackToTheMenu();
+            Quit();
+            EXPECT_THAT(QStringList({holdings, reading}), testing::Contains(Holdings(SavedState())));
+            EditSavedState([](SaveLoadData& state) { state.CM_Data.readingStories.clear(); });
+        }
+    }
+    chat.FailFrom(0, Failure::None);
+    for (const Fault& fault : InTurn(std::span(Faults), steps, 2)) {
+        SCOPED_TRACE(testing::Message() << "the chat content gives " << fault.name);
+        fault.apply(server.chatWeb, "/");
+        Launch(toTheProxy);
+        WaitForStartUp();
+        OpenAStory(true);
+        GoBackToTheMenu();
+        Quit();
+        server.chatWeb.ClearRules();
+        EXPECT_THAT(QStringList({holdings, reading}), testing::Contains(Holdings(SavedState())));
+    }
+    Launch(toTheProxy);
+    WaitForStartUp();
+    OpenAStory(false);
+    EXPECT_TRUE(IsShown("Message0"));
+}
+
 using FullDisk = BadServer;
 
 TEST_F(FullDisk, PackagesThatCannotBeKeptAreReadAllTheSame) {
@@ -125,6 +293,25 @@ TEST_F(FullDisk, PackagesThatCannotBeKeptAreReadAllTheSame) {
     Start();
     ExpectTheSecondChapterForOneKey();
     EXPECT_TRUE(LogCapture::Contains("The package was not cached"));
+}
+
+TEST_F(FullDisk, DuringADownloadCostsOneKeyForOneChapter) {
+    Start();
+    server.web.Rewrite("_chapter1_", [this](const QByteArray& bytes) {
+        SetDiskFull(true);
+        return bytes;
+    });
+    TapBook(Book);
+    TapReadButton();
+    WaitUntil("the book or a message", [this] {
+        return IsShown("InformationWindow") ||
+               (GC().BookC->IsOpeningRightNow && !GC().MenuUI->isLoadingScreenOpened());
+    });
+    Quit();
+    Mend();
+    SetDiskFull(false);
+    Start();
+    ExpectTheSecondChapterForOneKey();
 }
 
 TEST_F(FullDisk, WhileReadingIsReportedAndTheLastSavedLineComesBack) {

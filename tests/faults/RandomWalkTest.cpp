@@ -6,15 +6,20 @@
 #include "tests/faults/Mutator.h"
 #include "tests/faults/Seeds.h"
 #include "tests/faults/Wanderer.h"
+#include "tests/support/journey/ChatJourney.h"
 #include "tools/Archive.h"
 
 namespace fablewick {
 namespace {
 
-class RandomWalk : public Journey, public testing::WithParamInterface<int> {
+class RandomWalk : public ChatJourney, public testing::WithParamInterface<int> {
 public:
+    /// The chat stories are out of the way unless a walk is meant to go there.
     RandomWalk() {
-        EditCatalogue([](ServerStoriesJSONData& catalogue) { catalogue.ChatStoriesBlockIndex = -1; });
+        EditCatalogue([this](ServerStoriesJSONData& catalogue) {
+            if (!withChatStories)
+                catalogue.ChatStoriesBlockIndex = -1;
+        });
     }
 
     void Walk(int steps) {
@@ -30,6 +35,7 @@ public:
     }
 
     Mutator mutator{GetParam()};
+    bool withChatStories = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(, RandomWalk, testing::ValuesIn(Seeds(1)),
@@ -45,6 +51,13 @@ TEST_P(RandomWalk, ThroughTheProEdition) {
 
 TEST_P(RandomWalk, ThroughASeparateEdition) {
     WalkThroughEdition({"--app-id=com.quorvane.fablewicksep.Verdane_1"});
+}
+
+TEST_P(RandomWalk, ThroughTheChatStories) {
+    withChatStories = true;
+    LaunchAsAuthor();
+    Tap("LibraryButton");
+    Walk(300);
 }
 
 TEST_P(RandomWalk, FromTheMenuOfAPoorPlayer) {

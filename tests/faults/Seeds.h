@@ -17,4 +17,20 @@ inline std::vector<int> Seeds(int usualRounds) {
     return seeds;
 }
 
+/// Whether a test that tries things in turn should try all of them, as when FABLEWICK_FAULTS is over 1.
+inline bool TriesEverything() {
+    return qEnvironmentVariableIntValue("FABLEWICK_FAULTS") > 1;
+}
+
+/// Every n-th of them, starting at the turn'th, unless it should try all.
+template <class List>
+auto InTurn(const List& list, int turn, int every) {
+    std::vector<typename List::value_type> chosen;
+    for (int i = 0; i < int(std::size(list)); ++i) {
+        if (TriesEverything() || (i + turn) % every == 0)
+            chosen.push_back(list[i]);
+    }
+    return chosen;
+}
+
 } // namespace fablewick

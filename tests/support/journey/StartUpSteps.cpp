@@ -6,6 +6,7 @@
 #include "tests/support/journey/Journey.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace fablewick {
 namespace {
@@ -105,6 +106,18 @@ SaveLoadData Journey::SavedState() const {
 }
 
 void Journey::SetDiskFull(bool full) {
+    // With FABLEWICK_FULL_DISK set and TMPDIR on a small filesystem of its own, the filesystem is filled.
+    if (qEnvironmentVariableIsSet("FABLEWICK_FULL_DISK")) {
+        QFile ballast(TemporaryPath("ballast"));
+        if (!full)
+            return void(ballast.remove());
+        ASSERT_TRUE(ballast.open(QIODevice::Append | QIODevice::Unbuffered));
+        for (qint64 chunk = 1 << 20; chunk > 0; chunk /= 2) {
+            while (ballast.write(QByteArray(chunk, 'x')) == chunk) {
+            }
+        }
+        return;
+    }
     const char* change = full ? "CREATE TRIGGER no_room BEFORE INSERT ON preferences BEGIN SELECT "
                                 "RAISE(ABORT, 'disk is full'); END"
                               : "DROP TRIGGER no_room";
