@@ -1,3 +1,4 @@
+#include "core/GameController.h"
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
 #include "tests/support/journey/Journey.h"
@@ -48,6 +49,22 @@ TEST_P(SharedScreens, EveryWindowFitsAndAnswersToTouch) {
     Screenshot("first-story");
     Tap("FantasyButton");
     WaitUntilGone("LaunchScreen");
+
+    // A refused connection fails within a frame, and a retry still shows that it checks.
+    server.SetOnline(false);
+    int runs = 0;
+    GC().ActionThroughCheckingInternet([&] { ++runs; }, false);
+    Tap("NetworkErrorWindow/Button");
+    Wait(0.5);
+    Screenshot("no-internet-checking");
+    EXPECT_EQ(Text("NetworkErrorWindow/Text"), Localiz::G("NoConnectionLoadingText"));
+    EXPECT_TRUE(IsShown("LightLoadingScreen"));
+    WaitUntilGone("LightLoadingScreen");
+    EXPECT_EQ(Text("NetworkErrorWindow/Text"), Localiz::G("NoConnectionText"));
+    server.SetOnline(true);
+    Tap("NetworkErrorWindow/Button");
+    WaitUntilGone("NetworkErrorWindow");
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

@@ -36,22 +36,33 @@ TEST_F(MessageWindows, ARequiredActionRunsHoweverTheWindowGoes) {
 
 TEST_F(MessageWindows, TheRetryChecksOnceAtATimeUntilTheInternetIsThere) {
     std::vector<std::pair<Action, Action>> checks;
-    NoInternetWindow window(locked,
-                            [&](Action success, Action failure) { checks.emplace_back(success, failure); });
+    bool loading = false;
+    NoInternetWindow window(
+        locked, [&](Action success, Action failure) { checks.emplace_back(success, failure); },
+        [&](bool visible) { loading = visible; });
     int connected = 0;
     window.Open([&](bool) { ++connected; });
 
     Tap("Button");
     Tap("Button");
     ASSERT_EQ(checks.size(), 1u);
-    EXPECT_EQ(Text("Window/Text"), Localiz::G("NoConnectionLoadingText"));
     checks[0].second();
+    // A refused connection answers at once, and the tap still shows that it was checked.
+    Wait(0.9);
+    EXPECT_EQ(Text("Window/Text"), Localiz::G("NoConnectionLoadingText"));
+    EXPECT_TRUE(loading);
+    Tap("Button");
+    EXPECT_EQ(checks.size(), 1u);
+    Wait(0.2);
     EXPECT_EQ(Text("Window/Text"), Localiz::G("NoConnectionText"));
+    EXPECT_FALSE(loading);
 
     Tap("Button");
+    Wait(2);
     checks.at(1).first();
-    EXPECT_EQ(connected, 1);
+    EXPECT_EQ(connected, 1) << "a slow check answers as soon as it ends";
     EXPECT_FALSE(IsShown("NetworkErrorWindow"));
+    EXPECT_FALSE(loading);
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 
 #include "core/sound/SoundC.h"
 #include "core/texts/Localiz.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace fablewick {
 namespace {
+
+// A refused connection fails within a frame; a retry that answered at once would look like a dead button.
+constexpr double ShortestVisibleCheck = 1.0;
 
 QString TextOr(const QString& text, const QString& key) {
     return text.isEmpty() ? Localiz::G(key) : text;
@@ -84,11 +88,21 @@ void NoInternetWindow::TryInternetAgainHandler() {
     if (std::exchange(DuringCheckingInternetConnection, true))
         return;
     NetworkErrorWindow.SetText("Text", Localiz::G("NoConnectionLoadingText"));
-    check_(Bind(this, [this] { OnConnected(); }), Bind(this, [this] { OnStillOffline(); }));
+    Run(showLoading_, true);
+    checkStarted_ = FrameLoop::Current().Time();
+    check_(Bind(this, [this] { Answer(true); }), Bind(this, [this] { Answer(false); }));
+}
+
+void NoInternetWindow::Answer(bool connected) {
+    const double left = ShortestVisibleCheck - (FrameLoop::Current().Time() - checkStarted_);
+    if (left > 0)
+        return void(After(left, [this, connected] { Answer(connected); }));
+    DuringCheckingInternetConnection = false;
+    Run(showLoading_, false);
+    connected ? OnConnected() : OnStillOffline();
 }
 
 void NoInternetWindow::OnConnected() {
-    DuringCheckingInternetConnection = false;
     // Closed first, so that a window which the handler opens keeps its lock and its callback.
     const Callback<bool> handler = TryConnectionAgainHandler;
     Close();
@@ -96,7 +110,6 @@ void NoInternetWindow::OnConnected() {
 }
 
 void NoInternetWindow::OnStillOffline() {
-    DuringCheckingInternetConnection = false;
     NetworkErrorWindow.SetText("Text", Localiz::G("NoConnectionText"));
 }
 

@@ -64,11 +64,12 @@ class NoInternetWindow : public Component {
     Q_OBJECT
 
 public:
-    /// Checks the internet behind the light loading indicator, and calls one of the two actions.
+    /// Checks the internet, and calls one of the two actions.
     using InternetCheck = Callback<Action, Action>;
 
-    NoInternetWindow(bool& backKeyLock, InternetCheck check)
-        : backKeyLock_(backKeyLock), check_(std::move(check)) {}
+    /// The window shows and hides the light loading indicator around its own checks.
+    NoInternetWindow(bool& backKeyLock, InternetCheck check, Callback<bool> showLoading)
+        : backKeyLock_(backKeyLock), check_(std::move(check)), showLoading_(std::move(showLoading)) {}
 
     /// With a callback the button tries again until the internet is there; without one it only closes.
     void Open(Callback<bool> onConnected);
@@ -77,14 +78,17 @@ public:
 
 private:
     bool NoInternetWindowRepeatMode() const { return TryConnectionAgainHandler != nullptr; }
+    void Answer(bool connected);
     void OnConnected();
     void OnStillOffline();
 
     bool& backKeyLock_;
     InternetCheck check_;
+    Callback<bool> showLoading_;
     View NetworkErrorWindow{"NetworkErrorWindow", Layer::Windows, this};
     Callback<bool> TryConnectionAgainHandler;
     bool DuringCheckingInternetConnection = false;
+    double checkStarted_ = 0;
 };
 
 } // namespace fablewick
