@@ -7,7 +7,7 @@
 #include "app/standins/PickerStandIn.h"
 #include "app/standins/SocialStandIn.h"
 #include "app/standins/StoreStandIn.h"
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/analytics/AB_Controller.h"
 #include "core/analytics/AnalyticsC.h"
 #include "core/analytics/EngagementController.h"

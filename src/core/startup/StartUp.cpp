@@ -1,6 +1,6 @@
 #include "core/startup/StartUp.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/GameController.h"
 #include "core/analytics/AB_Controller.h"
 #include "core/analytics/AnalyticsC.h"

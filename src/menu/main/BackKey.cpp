@@ -1,6 +1,6 @@
 #include "menu/main/BackKey.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/GameController.h"
 #include "core/texts/Localiz.h"
 #include "economy/ads/SponsorScreenUIC.h"

@@ -1,6 +1,6 @@
 #include "menu/main/GenreLines.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/GameController.h"
 #include "core/net/ServerManager.h"
 #include "core/state/SaveLoadSystem.h"

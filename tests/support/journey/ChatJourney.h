@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {

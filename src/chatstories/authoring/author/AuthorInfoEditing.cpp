@@ -1,6 +1,6 @@
 #include "chatstories/authoring/author/AuthorInfoEditing.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Label.h"
 

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/author/AuthorPage.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/author/AuthorInfoEditing.h"
 #include "chatstories/authoring/library/LibraryHelpers.h"
 #include "chatstories/authoring/library/MoreMenu.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/author/BecomeAuthor.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/library/LibraryHelpers.h"
 #include "chatstories/authoring/model/Censor.h"
 #include "core/GameController.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/characters/AvatarGallery.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/theme/ThembleItem.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"

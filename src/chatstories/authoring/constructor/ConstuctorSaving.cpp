@@ -1,6 +1,6 @@
 // The constructor's saving and leaving. Whatever cannot be kept, the author is told.
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/authoring/constructor/Editors.h"
 #include "chatstories/authoring/model/ChapterEditor.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/constructor/Editors.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/widgets/LetterCounter.h"
 #include "platform/base/Format.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/constructor/Tutorial.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/characters/AddWindow.h"
 #include "chatstories/authoring/characters/CharacterList.h"
 #include "chatstories/authoring/constructor/ConstuctorController.h"

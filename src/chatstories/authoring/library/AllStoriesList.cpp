@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/AllStoriesList.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/library/LibraryHelpers.h"
 #include "chatstories/authoring/library/StoryPoster.h"
 #include "core/texts/Localiz.h"

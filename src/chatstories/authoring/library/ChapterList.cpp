@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/ChapterList.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/texts/Localiz.h"
 #include "core/theme/Theme.h"
 #include "economy/ModuleHelper.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/GenreView.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/texts/Localiz.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/LibraryHelpers.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/reading/page/StoryPage.h"
 #include "core/widgets/AnimHelper.h"
 #include "platform/scene/Picture.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/MoreMenu.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/log/OwnDebug.h"
 #include "platform/services/SocialNetworks.h"
 

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/MyLibrary.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/library/AllStoriesList.h"
 #include "chatstories/authoring/library/CategoryView.h"
 #include "chatstories/authoring/library/LibraryHelpers.h"

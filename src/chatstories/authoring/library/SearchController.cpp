@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/SearchController.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/library/GenreView.h"
 #include "chatstories/authoring/library/MyLibrary.h"
 #include "chatstories/authoring/library/StoryPoster.h"

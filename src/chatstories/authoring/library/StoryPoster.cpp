@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/StoryPoster.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/library/LibraryHelpers.h"
 #include "core/theme/Theme.h"
 #include "core/widgets/OnClickNotDrug.h"

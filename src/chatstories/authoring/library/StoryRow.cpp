@@ -1,6 +1,6 @@
 #include "chatstories/authoring/library/StoryRow.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/library/MyLibrary.h"
 #include "core/texts/Localiz.h"
 #include "platform/scene/Label.h"

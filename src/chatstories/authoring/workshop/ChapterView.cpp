@@ -1,6 +1,6 @@
 #include "chatstories/authoring/workshop/ChapterView.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/workshop/StoryInfo.h"
 #include "core/log/OwnDebug.h"
 #include "core/texts/Localiz.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/workshop/GenreSelection.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/library/GenreView.h"
 #include "chatstories/authoring/workshop/StoryInfoEditing.h"
 #include "platform/scene/Button.h"

@@ -1,6 +1,6 @@
 #include "chatstories/authoring/workshop/MyStoriesPage.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/author/AuthorPage.h"
 #include "chatstories/authoring/library/StoryPoster.h"
 #include "chatstories/authoring/workshop/GenreSelection.h"

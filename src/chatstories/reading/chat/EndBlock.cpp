@@ -1,6 +1,6 @@
 #include "chatstories/reading/chat/EndBlock.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/reading/chat/ScrollView.h"
 #include "core/GameController.h"
 #include "core/state/SaveLoadSystem.h"

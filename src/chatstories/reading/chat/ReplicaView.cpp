@@ -1,6 +1,6 @@
 #include "chatstories/reading/chat/ReplicaView.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/reading/chat/FullscreenImage.h"
 #include "chatstories/widgets/ShowOn.h"
 #include "core/widgets/AnimHelper.h"

@@ -1,6 +1,6 @@
 #include "chatstories/reading/chat/ScrollView.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/reading/chat/EndBlock.h"
 #include "core/widgets/AnimHelper.h"
 #include "core/widgets/OnClickNotDrug.h"

@@ -1,6 +1,6 @@
 #include "chatstories/reading/chat/StoryChat.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/reading/chat/ScrollView.h"
 
 namespace fablewick::chat {

@@ -1,6 +1,6 @@
 #include "chatstories/reading/comments/CommentController.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/ScrollArea.h"
 

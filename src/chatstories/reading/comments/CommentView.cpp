@@ -1,6 +1,6 @@
 #include "chatstories/reading/comments/CommentView.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/texts/Localiz.h"
 #include "core/theme/Theme.h"
 #include "platform/base/Format.h"

@@ -1,6 +1,6 @@
 #include "chatstories/reading/comments/ReportView.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "core/texts/Localiz.h"
 #include "platform/scene/InputField.h"
 

@@ -1,6 +1,6 @@
 #include "chatstories/reading/comments/StoryFeedback.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "platform/scene/Label.h"
 
 namespace fablewick::chat {

@@ -1,6 +1,6 @@
 #include "chatstories/reading/page/StoryPage.h"
 
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 #include "chatstories/authoring/author/AuthorPage.h"
 #include "chatstories/authoring/library/ChapterList.h"
 #include "chatstories/authoring/library/MyLibrary.h"

@@ -1,4 +1,4 @@
-#include "chatstories/authoring/ModuleC.h"
+#include "chatstories/ModuleC.h"
 
 #include "chatstories/authoring/author/BecomeAuthor.h"
 #include "chatstories/authoring/constructor/ConstuctorController.h"
