@@ -31,13 +31,11 @@
 namespace fablewick {
 
 MenuUIController::MenuUIController(GameController& gc)
-    : GameLoadingUI(gc), GC(gc),
-      noInternet_(
-          LockEscapeHandlerState,
-          [&gc](Action onSuccess, Action onFailure) {
-              gc.ExternalC->LightCheckInternetWrapper(std::move(onSuccess), std::move(onFailure), false);
-          },
-          [this](bool visible) { VisibleLightLoading(visible); }),
+    : GameLoadingUI(gc), GC(gc), noInternet_(LockEscapeHandlerState,
+                                             [&gc](Action onSuccess, Action onFailure) {
+                                                 gc.ExternalC->LightCheckInternetWrapper(
+                                                     std::move(onSuccess), std::move(onFailure), false);
+                                             }),
       topBar_(std::make_unique<TopBar>(gc, this)), lines_(std::make_unique<GenreLines>(gc, MainScreen)),
       nearestUpdate_(std::make_unique<NearestUpdate>(gc)), notices_(std::make_unique<MenuNotices>(gc)),
       editions_(std::make_unique<EditionWindows>(gc)) {}

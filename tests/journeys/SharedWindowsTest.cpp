@@ -1,6 +1,7 @@
 #include "core/GameController.h"
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
+#include "platform/scene/Button.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -58,8 +59,9 @@ TEST_P(SharedScreens, EveryWindowFitsAndAnswersToTouch) {
     Wait(0.5);
     Screenshot("no-internet-checking");
     EXPECT_EQ(Text("NetworkErrorWindow/Text"), Localiz::G("NoConnectionLoadingText"));
-    EXPECT_TRUE(IsShown("LightLoadingScreen"));
-    WaitUntilGone("LightLoadingScreen");
+    EXPECT_FALSE(Get<Button>("NetworkErrorWindow/Button").IsInteractable());
+    WaitUntil("the check has ended",
+              [this] { return Get<Button>("NetworkErrorWindow/Button").IsInteractable(); });
     EXPECT_EQ(Text("NetworkErrorWindow/Text"), Localiz::G("NoConnectionText"));
     server.SetOnline(true);
     Tap("NetworkErrorWindow/Button");

@@ -1,6 +1,7 @@
 #include "menu/windows/MessageWindows.h"
 #include "core/texts/Localiz.h"
 #include "core/texts/LocalizController.h"
+#include "platform/scene/Button.h"
 #include "tests/support/SceneTest.h"
 
 namespace fablewick {
@@ -36,33 +37,32 @@ TEST_F(MessageWindows, ARequiredActionRunsHoweverTheWindowGoes) {
 
 TEST_F(MessageWindows, TheRetryChecksOnceAtATimeUntilTheInternetIsThere) {
     std::vector<std::pair<Action, Action>> checks;
-    bool loading = false;
-    NoInternetWindow window(
-        locked, [&](Action success, Action failure) { checks.emplace_back(success, failure); },
-        [&](bool visible) { loading = visible; });
+    NoInternetWindow window(locked,
+                            [&](Action success, Action failure) { checks.emplace_back(success, failure); });
+    const auto checking = [this] { return !Get<Button>("Button").IsInteractable(); };
     int connected = 0;
     window.Open([&](bool) { ++connected; });
 
     Tap("Button");
-    Tap("Button");
+    EXPECT_TRUE(checking()) << "the button waits for the check";
+    window.TryInternetAgainHandler();
     ASSERT_EQ(checks.size(), 1u);
     checks[0].second();
     // A refused connection answers at once, and the tap still shows that it was checked.
     Wait(0.9);
     EXPECT_EQ(Text("Window/Text"), Localiz::G("NoConnectionLoadingText"));
-    EXPECT_TRUE(loading);
-    Tap("Button");
+    EXPECT_TRUE(checking());
+    window.TryInternetAgainHandler();
     EXPECT_EQ(checks.size(), 1u);
     Wait(0.2);
     EXPECT_EQ(Text("Window/Text"), Localiz::G("NoConnectionText"));
-    EXPECT_FALSE(loading);
+    EXPECT_FALSE(checking());
 
     Tap("Button");
     Wait(2);
     checks.at(1).first();
     EXPECT_EQ(connected, 1) << "a slow check answers as soon as it ends";
     EXPECT_FALSE(IsShown("NetworkErrorWindow"));
-    EXPECT_FALSE(loading);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/sound/SoundC.h"
 #include "core/texts/Localiz.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/Button.h"
 
 namespace fablewick {
 namespace {
@@ -87,8 +88,7 @@ void NoInternetWindow::TryInternetAgainHandler() {
         return Close();
     if (std::exchange(DuringCheckingInternetConnection, true))
         return;
-    NetworkErrorWindow.SetText("Text", Localiz::G("NoConnectionLoadingText"));
-    Run(showLoading_, true);
+    ShowChecking(true);
     checkStarted_ = FrameLoop::Current().Time();
     check_(Bind(this, [this] { Answer(true); }), Bind(this, [this] { Answer(false); }));
 }
@@ -98,7 +98,7 @@ void NoInternetWindow::Answer(bool connected) {
     if (left > 0)
         return void(After(left, [this, connected] { Answer(connected); }));
     DuringCheckingInternetConnection = false;
-    Run(showLoading_, false);
+    ShowChecking(false);
     connected ? OnConnected() : OnStillOffline();
 }
 
@@ -107,6 +107,14 @@ void NoInternetWindow::OnConnected() {
     const Callback<bool> handler = TryConnectionAgainHandler;
     Close();
     Run(handler, true);
+}
+
+// The window says that it checks and dims its button; a spinner in the middle of the screen would cover its
+// title.
+void NoInternetWindow::ShowChecking(bool checking) {
+    if (checking)
+        NetworkErrorWindow.SetText("Text", Localiz::G("NoConnectionLoadingText"));
+    NetworkErrorWindow.Part<Button>("Button").SetInteractable(!checking);
 }
 
 void NoInternetWindow::OnStillOffline() {

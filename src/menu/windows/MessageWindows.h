@@ -67,9 +67,8 @@ public:
     /// Checks the internet, and calls one of the two actions.
     using InternetCheck = Callback<Action, Action>;
 
-    /// The window shows and hides the light loading indicator around its own checks.
-    NoInternetWindow(bool& backKeyLock, InternetCheck check, Callback<bool> showLoading)
-        : backKeyLock_(backKeyLock), check_(std::move(check)), showLoading_(std::move(showLoading)) {}
+    NoInternetWindow(bool& backKeyLock, InternetCheck check)
+        : backKeyLock_(backKeyLock), check_(std::move(check)) {}
 
     /// With a callback the button tries again until the internet is there; without one it only closes.
     void Open(Callback<bool> onConnected);
@@ -81,10 +80,10 @@ private:
     void Answer(bool connected);
     void OnConnected();
     void OnStillOffline();
+    void ShowChecking(bool checking);
 
     bool& backKeyLock_;
     InternetCheck check_;
-    Callback<bool> showLoading_;
     View NetworkErrorWindow{"NetworkErrorWindow", Layer::Windows, this};
     Callback<bool> TryConnectionAgainHandler;
     bool DuringCheckingInternetConnection = false;
