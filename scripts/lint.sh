@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over the C++ files of a built preset, and qmllint over the templates: lint.sh [PRESET] [FILE]...
-# Without files, every file of the preset's compile database. Fails on any finding.
+# Runs clang-tidy over the C++ files of a built preset, and qmllint over the templates:
+#   lint.sh [PRESET] [--changed | FILE...]
+# Without files, every file of the preset's compile database, which takes about an hour at two jobs; with
+# --changed, the .cpp files that differ from HEAD. Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=release
@@ -34,12 +36,16 @@ for entry in json.loads((build / "compile_commands.json").read_text()):
 (lint / "compile_commands.json").write_text(json.dumps(commands, indent=1))
 PYTHON
 
+files=("$@")
+[ "${1:-}" != --changed ] ||
+    mapfile -t files < <(git diff --name-only --diff-filter=d HEAD -- '*.cpp' && git ls-files --others --exclude-standard -- '*.cpp')
+
 status=0
 if (($#)); then
-    clang-tidy -p "$lint" --quiet "$@" || status=1
+    ((${#files[@]} == 0)) || clang-tidy -p "$lint" --quiet "${files[@]}" || status=1
 else
     run-clang-tidy -p "$lint" -j "${JOBS:-2}" -quiet >"$lint/clang-tidy.txt" 2>&1 || status=1
-    grep -E '(warning|error):' "$lint/clang-tidy.txt" | sort -u || true
+    sed 's/\x1b\[[0-9;]*m//g' "$lint/clang-tidy.txt" | grep -E '(warning|error): ' | sort -u || true
 fi
 
 find src -path '*/templates/*.qml' -print0 |
