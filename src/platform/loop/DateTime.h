@@ -69,7 +69,7 @@ struct DateTime {
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const;
-    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr): a false finding
+    auto operator<=>(const DateTime&) const = default;
 };
 
 } // namespace fablewick
