@@ -2,6 +2,7 @@
 #include "story/packages/BundlesController.h"
 #include "tests/support/journey/EditedBookJourney.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -91,7 +92,7 @@ void OpenChapter(benchmark::State& state) {
 }
 BENCHMARK(OpenChapter)
     ->Arg(Lines)
-    ->Arg(10 * Lines)
+    ->Arg(std::int64_t{10} * Lines)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -106,7 +107,15 @@ void OpenAndCloseBooks(benchmark::State& state) {
     };
     for (int warmUp = 0; warmUp < 5; ++warmUp)
         visitBoth();
-    const auto heap = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    // The local server's replies and the network thread's buffers come and go in real time; a reading
+    // taken while a package is on its way counts them, so each reading waits for them to drain.
+    const auto heap = [] {
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return double(mallinfo2().uordblks + mallinfo2().hblkhd);
+    };
     const double before = heap();
     for (auto _ : state)
         visitBoth();

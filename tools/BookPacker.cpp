@@ -89,7 +89,7 @@ private:
     }
 
     QString AddPackage(const QString& kind, Assets assets) {
-        const QString version = VersionOf(assets);
+        QString version = VersionOf(assets);
         book_.packages[QString("%1/%1_%2_v%3").arg(id_.toLower(), kind, version)] = std::move(assets);
         return version;
     }

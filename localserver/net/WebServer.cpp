@@ -26,7 +26,7 @@ WebServer::Pages WebServer::Folder(const QString& root) {
     };
 }
 
-WebServer::WebServer(Pages pages) : http_(std::make_unique<QHttpServer>()) {
+WebServer::WebServer(const Pages& pages) : http_(std::make_unique<QHttpServer>()) {
     http_->route(
         "/<arg>", QHttpServerRequest::Method::Get, [pages](const QUrl&, const QHttpServerRequest& request) {
             const QString path = request.url().path(QUrl::FullyDecoded).sliced(1);

@@ -20,7 +20,7 @@ public:
     /// The files below a folder.
     static Pages Folder(const QString& root);
 
-    explicit WebServer(Pages pages);
+    explicit WebServer(const Pages& pages);
     ~WebServer();
 
     /// Port 0 takes any free one.

@@ -67,7 +67,7 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
     });
 }
 
-void SocialServer::On(const char* event, Handler handler) {
+void SocialServer::On(const char* event, const Handler& handler) {
     socket.On(event, [this, handler](Peer& peer, Message data) {
         if (const auto account = accounts_.Authenticate(data))
             handler(peer, data, account->playerId);

@@ -17,7 +17,7 @@ private:
     using Handler = Callback<Peer&, const Json::Value&, int>;
 
     /// The handler gets the player's id, and hears only of requests whose secret token is that id's.
-    void On(const char* event, Handler handler);
+    void On(const char* event, const Handler& handler);
 
     void Register(Peer& peer);
     void EnterCode(Peer& peer, const QString& code, int player);

@@ -143,7 +143,7 @@ private:
 
     std::unique_ptr<StartUp> startUp_;
     bool WeNeedToMeasureNotifyConsent;
-    QString _DeepLinkFirstBookID;
+    QString _DeepLinkFirstBookID; // NOLINT(bugprone-reserved-identifier): the name that links know it by
     Action NativeGDPRCallback;
 };
 

@@ -26,7 +26,7 @@ constexpr int RewardKeys = 5;
 void BookLoadSolver::Activate(const QString& bookId, const LoadBookException& failure) {
     if (!GC.BookC->IsOpeningRightNow)
         return;
-    const QString id = bookId; // The caller's may be the one that is about to be forgotten.
+    const QString id = bookId; // NOLINT(performance-unnecessary-copy-initialization): the caller's may go
     const double now = GC.platform.loop.Time();
     const auto info = GC.ServerM->getBookInfoByID(id);
     if (!info || bookYetToShowALine_ == id ||

@@ -4,7 +4,6 @@ import contextlib
 import itertools
 import json
 import os
-import socket
 import sqlite3
 import subprocess
 import sys
@@ -13,6 +12,8 @@ import time
 import unittest
 from pathlib import Path
 
+from screen import open_screen_and_server
+
 PROGRAMS = Path(sys.argv.pop(1))
 PATIENCE = 120
 
@@ -20,28 +21,11 @@ PATIENCE = 120
 WAYS_ON = [(312, 515), (225, 683), (225, 477)]
 
 
-def five_free_ports():
-    """Below the range from which the system gives ports to the other tests."""
-    for first in range(20000 + os.getpid() % 1000 * 5, 30000, 5):
-        with contextlib.suppress(OSError), contextlib.ExitStack() as sockets:
-            for port in range(first, first + 5):
-                sockets.enter_context(socket.socket()).bind(("127.0.0.1", port))
-            return first
-    raise OSError("no free ports")
-
-
 class RealPrograms(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.environment = {name: value for name, value in os.environ.items() if not name.startswith("QT_")}
-        screen = self.start("Xvfb", "-noreset", "-displayfd", "1", "-screen", "0", "450x800x24",
-                            stdout=subprocess.PIPE)
-        self.environment.update(DISPLAY=":" + screen.stdout.readline().strip(), QT_QPA_PLATFORM="xcb")
-
-        server = self.start(PROGRAMS / "fablewick-server", "--data-dir", self.folder / "server",
-                            "--first-port", str(five_free_ports()), stdout=subprocess.PIPE)
-        # The settings come in one write, once the server listens.
-        (self.folder / "settings").write_bytes(os.read(server.stdout.fileno(), 4096))
+        open_screen_and_server(self.start, self.environment, PROGRAMS, self.folder)
         self.application = [PROGRAMS / "fablewick", "--language=en", "--data-dir", self.folder / "player",
                             "--settings", self.folder / "settings"]
 

@@ -29,14 +29,14 @@ QString TakeAttribute(QString& attributes, const QString& name) {
     const qsizetype start = attributes.indexOf(name + "=\"");
     if (start < 0)
         return {};
-    const QString value = attributes.mid(start).section('"', 1, 1);
+    QString value = attributes.mid(start).section('"', 1, 1);
     attributes.remove(start, name.size() + value.size() + 3);
     return value;
 }
 
 } // namespace
 
-Drawings::Drawings(QDir sources, Problems& problems) : sources_(std::move(sources)), problems_(problems) {
+Drawings::Drawings(const QDir& sources, Problems& problems) : sources_(sources), problems_(problems) {
     for (const QString& name : QDir(sources_.filePath("palettes")).entryList({"*.json"}, QDir::Files)) {
         const QString file = "palettes/" + name;
         const QByteArray text = problems_.Take(file, ReadFile(sources_.filePath(file)));
@@ -86,7 +86,7 @@ QString Drawings::Expand(const QString& file, Substitutions colours, const QStri
 }
 
 /// The drawing's contents as a group, with ids that clash with no other's.
-QString Drawings::Place(const QString& svg, QString attributes) {
+QString Drawings::Place(const QString& svg, const QString& attributes) {
     static const QRegularExpression id(R"((\bid="|url\(#|href="#))");
     const qsizetype start = svg.indexOf('>', svg.indexOf("<svg")) + 1;
     QString contents = svg.mid(start, svg.lastIndexOf("</svg>") - start);

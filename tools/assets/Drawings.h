@@ -15,14 +15,14 @@ using Substitutions = std::map<QString, QString>;
 /// The SVG files of the sources, and the palettes that recolour them.
 class Drawings {
 public:
-    Drawings(QDir sources, Problems& problems);
+    Drawings(const QDir& sources, Problems& problems);
 
     /// The drawing as plain SVG: recoloured, with the drawings that it places and its texts filled in.
     QString Compose(const QString& file, const QStringList& palettes, const Substitutions& texts);
 
 private:
     QString Expand(const QString& file, Substitutions colours, const QStringList& palettes, int depth);
-    QString Place(const QString& svg, QString attributes);
+    QString Place(const QString& svg, const QString& attributes);
 
     QDir sources_;
     Problems& problems_;

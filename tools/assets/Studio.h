@@ -9,8 +9,8 @@ namespace fablewick::pack {
 /// Makes assets from their recipes (docs/packages.md). What it draws or plays it keeps in a cache folder.
 class Studio {
 public:
-    Studio(const QDir& sources, QDir cache, Problems& problems)
-        : sources_(sources), cache_(std::move(cache)), problems_(problems), drawings_(sources, problems) {}
+    Studio(const QDir& sources, const QDir& cache, Problems& problems)
+        : sources_(sources), cache_(cache), problems_(problems), drawings_(sources, problems) {}
 
     /// The assets of a JSON object of paths and recipes, each path behind the prefix.
     Assets Make(const QString& prefix, const Json::Value& list, const Substitutions& texts = {});

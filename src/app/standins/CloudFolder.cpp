@@ -61,7 +61,7 @@ QString CloudFolder::PathOf(const Game& game, const char* suffix) const {
 // The saved state holds the player's secret token, and this folder may lie outside the private one.
 Status CloudFolder::WritePrivately(const QString& path, const QByteArray& bytes) const {
     if (!QFile::exists(path)) {
-        if (const Status created = WriteFile(path, {}); !created)
+        if (Status created = WriteFile(path, {}); !created)
             return created;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }

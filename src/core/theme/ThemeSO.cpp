@@ -30,7 +30,7 @@ const ThemeItem& ThemeSO::GetTheme(int themeId) const {
 
 void ThemeSO::AddTheme() {
     const int id = int(Themes.size());
-    ThemeItem& theme = Themes.emplace_back(id, Format("Theme {0}", id));
+    ThemeItem& theme = Themes.emplace_back(ThemeItem{id, Format("Theme {0}", id)});
     for (const ThemeNames& slot : ColorNames)
         theme.Colors.push_back({slot.Id});
     for (const ThemeNames& slot : SpriteNames)

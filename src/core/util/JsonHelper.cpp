@@ -22,7 +22,7 @@ Status JsonHelper::WriteText(const QByteArray& text, const QString& path) {
 
 QByteArray JsonHelper::ReadPreference(const Preferences& preferences, const QString& key) {
     Log::Info("LoadFromPreferences " + key);
-    const QByteArray text = preferences.GetString(key);
+    QByteArray text = preferences.GetString(key);
     Log::Info(text);
     return text;
 }

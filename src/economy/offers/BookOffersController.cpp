@@ -96,7 +96,7 @@ const BOffer* BookOffersController::GetOfferData(QString bookId, QString offerId
         if (const auto* offer = MyFirst(system->Offers, [&](const BOffer& one) { return one.ID == offerId; }))
             return offer;
     }
-    DeactivateOffer(bookId, offerId, false);
+    DeactivateOffer(std::move(bookId), offerId, false);
     OwnDebug::LogError("offer or system was deleted from server, deactivating active offer");
     return nullptr;
 }
@@ -151,6 +151,7 @@ void BookOffersController::ActivateOffer(const QString& bookId, const QString& s
     GC.NotificationC->UpdateAllNotifications();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): callers pass ids from the records that this erases
 void BookOffersController::DeactivateOffer(QString bookId, QString offerId, bool afterPurchase) {
     OwnDebug::LogFormat("BOC: Deactivate offer {0} in {1}, ap state = {2}", offerId, bookId, afterPurchase);
     GC.BookC->DeactivateActiveOffer(bookId);

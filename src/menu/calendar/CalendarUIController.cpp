@@ -82,6 +82,7 @@ void CalendarUIController::BuildGrids() {
     for (int i = 0; i < CalendarRules::DaysCount; ++i) {
         const bool regular = i < RegularCells;
         const Node* pattern = TempGOs[regular ? 0 : 1]->Require("CellPattern");
+        // NOLINTNEXTLINE(bugprone-integer-division): a whole row, upwards
         const QPointF shift = regular ? QPointF(i % Columns, -(i / Columns)) * RegularPitch
                                       : QPointF((i - RegularCells) * JackpotPitch, 0);
         Node* cell = pattern->Clone();

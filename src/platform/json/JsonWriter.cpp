@@ -167,7 +167,7 @@ void Writer::BeginValue() {
 
 void Writer::NewLine() {
     if (style_.indented)
-        text_.append("\n").append(depth_ * 2, ' ');
+        text_.append("\n").append(std::size_t(depth_) * 2, ' ');
 }
 
 } // namespace fablewick::Json

@@ -25,7 +25,7 @@ Sprite::Sprite(Source source) {
         source_ = std::make_shared<const Source>(std::move(source));
 }
 
-Sprite::Sprite(QImage picture) : Sprite(Source{.size = picture.size(), .pixels = picture}) {}
+Sprite::Sprite(const QImage& picture) : Sprite(Source{.size = picture.size(), .pixels = picture}) {}
 
 Sprite Sprite::Builtin(const QString& path) {
     static QHash<QString, Sprite> loaded;

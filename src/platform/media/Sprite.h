@@ -14,7 +14,7 @@ namespace fablewick {
 class Sprite {
 public:
     Sprite() = default;
-    explicit Sprite(QImage picture);
+    explicit Sprite(const QImage& picture);
 
     /// Art that is built into the application: "icons/key" is art/icons/key.svg of any feature.
     static Sprite Builtin(const QString& path);

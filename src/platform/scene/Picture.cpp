@@ -49,7 +49,7 @@ Picture::Picture() {
     connect(this, &Picture::styleChanged, this, &Picture::Repaint);
 }
 
-void Picture::SetSprite(Sprite sprite) {
+void Picture::SetSprite(const Sprite& sprite) {
     Change(sprite_, sprite);
     if (FitsHeight())
         InvalidateLayout();
@@ -124,7 +124,7 @@ QByteArray Picture::LookKey(QSize pixels) const {
 }
 
 QImage Picture::PaintWhole(QSizeF units, qreal pixelsPerUnit) const {
-    const QImage sprite = sprite_ ? PaintSprite(PixelSize(units, pixelsPerUnit), pixelsPerUnit) : QImage();
+    QImage sprite = sprite_ ? PaintSprite(PixelSize(units, pixelsPerUnit), pixelsPerUnit) : QImage();
     if (sprite_ && radius_ <= 0 && borderWidth_ <= 0)
         return sprite;
 

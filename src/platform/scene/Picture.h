@@ -40,7 +40,7 @@ public:
     Picture();
 
     Sprite GetSprite() const { return sprite_; }
-    void SetSprite(Sprite sprite);
+    void SetSprite(const Sprite& sprite);
     void SetSource(const QString& path);
     void SetFit(Fit fit) { Change(fit_, fit); }
     void SetColors(QColor top, QColor bottom);

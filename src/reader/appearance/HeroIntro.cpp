@@ -114,7 +114,7 @@ void HeroIntro::ShowTypeYourNameWindow() {
 }
 
 QString HeroIntro::DefaultName() const {
-    const QString names = context_.GC.LocalizC->GetBookLocalizString("DefaultPlayerName");
+    QString names = context_.GC.LocalizC->GetBookLocalizString("DefaultPlayerName");
     if (!context_.Meta.MainHeroHasDifferentGenders)
         return names;
     return names.split(u',').value(look_.LookChoosedGender, names).trimmed();

@@ -33,7 +33,7 @@ ChoiceList::ChoiceList(ReaderContext& context, const BookSkin& skin, LineDisplay
         parts_.Image(ChoiceEntryPattern, "Frame");
 }
 
-void ChoiceList::BuildDialogEntries(std::shared_ptr<const DialogChoice> choice) {
+void ChoiceList::BuildDialogEntries(const std::shared_ptr<const DialogChoice>& choice) {
     OwnDebug::Log("BuildDialogEntries");
     ClearDialogEntries();
     ChoiceUIStruct = std::make_shared<ChoiceUIData>();

@@ -14,7 +14,7 @@ class ChoiceList {
 public:
     ChoiceList(ReaderContext& context, const BookSkin& skin, LineDisplay& lines);
 
-    void BuildDialogEntries(std::shared_ptr<const DialogChoice> choice);
+    void BuildDialogEntries(const std::shared_ptr<const DialogChoice>& choice);
     void ClearDialogEntries();
     void UpdateTimer(int seconds) { ChoiceTimerValueLabel.SetText(QString::number(seconds)); }
 

@@ -47,7 +47,7 @@ Status AJFlowPlayer::LoadChapterObjects(std::shared_ptr<const AJLinkerOutputChap
     Stop();
     ObjectsList.clear();
     chapter_ = std::move(chapter);
-    ObjectsList.reserve(qsizetype(chapter_->Objects.size() + base_->SharedObjs.size()));
+    ObjectsList.reserve(qsizetype(chapter_->Objects.size()) + qsizetype(base_->SharedObjs.size()));
     for (const auto* objects : {&chapter_->Objects, &base_->SharedObjs}) {
         for (const AJObj& object : *objects) {
             if (std::exchange(ObjectsList[object.Properties.Id], &object))

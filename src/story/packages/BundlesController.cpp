@@ -203,7 +203,7 @@ QString BundlesController::GetIntroLocation() {
     if (Meta.IntroLocation <= 0)
         Meta.IntroLocation = DefaultIntroLocation;
     const AJMetaLocationData* location = At(Meta.Locations, Meta.IntroLocation - 1);
-    const QString aid = location ? location->AID : QString();
+    QString aid = location ? location->AID : QString();
     Log::Info("GetIntroLocation " + aid);
     return aid;
 }

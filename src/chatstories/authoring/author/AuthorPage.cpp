@@ -131,7 +131,9 @@ void AuthorPage::OpenSocialRef() {
 }
 
 void AuthorPage::OnEdit() {
-    const auto onSave = [this](QString description, QString socialRef) { ShowAbout(description, socialRef); };
+    const auto onSave = [this](const QString& description, const QString& socialRef) {
+        ShowAbout(description, socialRef);
+    };
     module.Open<AuthorInfoEditing>("ChatAuthorEditing")
         ->Init(Host().Require<Picture>("Photo")->GetSprite(), author_->name, author_->description,
                author_->socialRef, Bind(this, onSave));

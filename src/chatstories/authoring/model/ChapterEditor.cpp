@@ -45,7 +45,7 @@ Status ChapterEditor::ChangeText(int index, int author, const QString& text) {
 }
 
 QString ChapterEditor::InsertImage(int index, int author) {
-    const QString name = "image_" + QString::number(chapter_.nextImagesNumber++);
+    QString name = "image_" + QString::number(chapter_.nextImagesNumber++);
     Insert(index, {0, author, "image", "", name});
     return name;
 }

@@ -123,7 +123,7 @@ void StoryInfo::OnDelete() {
 }
 
 void StoryInfo::OnRead(int chapterNumber, const StoryModel::ChapterData& chapter, Action callback) {
-    module.Open<StoryChat>("ChatStoryChat")->Init(storyId, chapterNumber, chapter, std::move(callback), true);
+    module.Open<StoryChat>("ChatStoryChat")->Init(storyId, chapterNumber, chapter, callback, true);
 }
 
 void StoryInfo::OpenStoryFeedback(int chapterNumber) {
