@@ -5,6 +5,7 @@
 #include "core/texts/LocalizController.h"
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
+#include "platform/scene/Button.h"
 #include "story/BookController.h"
 #include "story/packages/BundlesManager.h"
 #include "tests/support/journey/Journey.h"
@@ -63,7 +64,8 @@ TEST_F(StartingUp, WithoutANetworkWaitsUntilThereIsOne) {
     server.SetOnline(false);
     Launch();
     Tap("NetworkErrorWindow/Button");
-    WaitUntilGone("LightLoadingScreen");
+    WaitUntil("the check has ended",
+              [this] { return Get<Button>("NetworkErrorWindow/Button").IsInteractable(); });
     EXPECT_EQ(Text("NetworkErrorWindow/Text"), Localiz::G("NoConnectionText"));
 
     server.SetOnline(true);
