@@ -5,7 +5,7 @@
 namespace fablewick {
 
 /// Shows a fixed key's text on its label. On any other node the text is the accessible name.
-class LocalizedText : public NodeComponent {
+class LocalizedText : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(QString key MEMBER key)
 

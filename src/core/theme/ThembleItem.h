@@ -27,7 +27,7 @@ signals:
 };
 
 /// Gives its label or picture the current theme's colour for a slot, and fades when the theme changes.
-class ThembleItem : public NodeComponent {
+class ThembleItem : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(bool changeColor MEMBER ChangeColor)
     Q_PROPERTY(int slot READ SlotId WRITE SetSlot)

@@ -6,7 +6,7 @@
 namespace fablewick {
 
 /// A look with three states: at rest, under the finger, and for a moment after it lifts.
-class PressStates : public NodeComponent {
+class PressStates : public fablewick::NodeComponent {
     Q_OBJECT
 
 protected:
@@ -23,7 +23,7 @@ private:
 };
 
 /// Swaps its picture's sprite and sinks its child "Text" while pressed.
-class Button3States : public PressStates {
+class Button3States : public fablewick::PressStates {
     Q_OBJECT
     Q_PROPERTY(fablewick::Sprite idleState MEMBER IdleState)
     Q_PROPERTY(fablewick::Sprite pressedState MEMBER PressedState)
@@ -47,7 +47,7 @@ private:
 };
 
 /// Shrinks a little under the finger and springs back.
-class ButtonScaleStates : public PressStates {
+class ButtonScaleStates : public fablewick::PressStates {
     Q_OBJECT
 
 protected:
@@ -55,7 +55,7 @@ protected:
 };
 
 /// Shrinks under the finger and runs an action on a tap.
-class ButtonPressAnim : public NodeComponent {
+class ButtonPressAnim : public fablewick::NodeComponent {
     Q_OBJECT
 
 public:
@@ -69,7 +69,7 @@ private:
 };
 
 /// An endless pulse of one second that draws the eye.
-class BounceButtonAnim : public NodeComponent {
+class BounceButtonAnim : public fablewick::NodeComponent {
     Q_OBJECT
 
 public:

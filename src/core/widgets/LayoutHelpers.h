@@ -5,7 +5,7 @@
 namespace fablewick {
 
 /// A helper that corrects its node before it is first drawn, and in every frame after.
-class EveryFrame : public NodeComponent {
+class EveryFrame : public fablewick::NodeComponent {
     Q_OBJECT
 
 protected:
@@ -16,7 +16,7 @@ protected:
 };
 
 /// Centres its label while it has one line, and aligns it left once it wraps.
-class OneLineTextAlign : public EveryFrame {
+class OneLineTextAlign : public fablewick::EveryFrame {
     Q_OBJECT
     Q_PROPERTY(Qt::Alignment oneLineAlignment MEMBER oneLineAlignment)
     Q_PROPERTY(Qt::Alignment multiLineAlignment MEMBER multiLineAlignment)
@@ -28,14 +28,14 @@ class OneLineTextAlign : public EveryFrame {
 };
 
 /// Keeps its node as wide as the span of its children.
-class MyContentSizeFitter : public EveryFrame {
+class MyContentSizeFitter : public fablewick::EveryFrame {
     Q_OBJECT
 
     void Apply() override;
 };
 
 /// Fits its node to the bounds of all its descendants, once it has any, and never again.
-class MyContentSizeFitterV2 : public EveryFrame {
+class MyContentSizeFitterV2 : public fablewick::EveryFrame {
     Q_OBJECT
 
     void Apply() override;
@@ -44,7 +44,7 @@ class MyContentSizeFitterV2 : public EveryFrame {
 };
 
 /// Makes its picture cover the parent, at the sprite's proportions.
-class MyEnvelopeParent : public EveryFrame {
+class MyEnvelopeParent : public fablewick::EveryFrame {
     Q_OBJECT
 
     void Apply() override;
@@ -53,7 +53,7 @@ class MyEnvelopeParent : public EveryFrame {
 };
 
 /// Lets its node follow its content's size up to a cap.
-class MyLayoutElement : public EveryFrame {
+class MyLayoutElement : public fablewick::EveryFrame {
     Q_OBJECT
     Q_PROPERTY(bool maxHeightEnable MEMBER maxHeightEnable)
     Q_PROPERTY(qreal maxHeight MEMBER maxHeight)
@@ -69,7 +69,7 @@ class MyLayoutElement : public EveryFrame {
 };
 
 /// Insets its node by one of two rectangles, whose x, y, width and height are left, top, right and bottom.
-class CustomSafeArea : public NodeComponent {
+class CustomSafeArea : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(QRectF defaultOffset MEMBER defaultOffset)
     Q_PROPERTY(QRectF iphoneXOffset MEMBER iphoneXOffset)
@@ -81,7 +81,7 @@ class CustomSafeArea : public NodeComponent {
 };
 
 /// Anchors its panel to the screen's safe area, which is the whole screen.
-class SafeRect : public NodeComponent {
+class SafeRect : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(bool ignoreBotOffset MEMBER ignoreBotOffset)
     Q_PROPERTY(bool ignoreTopOffset MEMBER ignoreTopOffset)
@@ -93,7 +93,7 @@ class SafeRect : public NodeComponent {
 };
 
 /// Stretches its node down to a target's lower edge, and `bottom` beyond.
-class SizeBy : public EveryFrame {
+class SizeBy : public fablewick::EveryFrame {
     Q_OBJECT
     Q_PROPERTY(fablewick::Node* target MEMBER target)
     Q_PROPERTY(qreal bottom MEMBER bottom)
@@ -105,7 +105,7 @@ class SizeBy : public EveryFrame {
 };
 
 /// Switches another node on when it starts.
-class EnableMenu : public NodeComponent {
+class EnableMenu : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(fablewick::Node* menu MEMBER MenuGO)
 

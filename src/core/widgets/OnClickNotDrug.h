@@ -5,7 +5,7 @@
 namespace fablewick {
 
 /// A tap that does not count when the finger dragged.
-class OnClickNotDrug : public NodeComponent {
+class OnClickNotDrug : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(QString handler MEMBER handler_)
     Q_PROPERTY(bool enable MEMBER Enable)

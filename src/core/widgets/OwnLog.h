@@ -6,7 +6,7 @@
 namespace fablewick {
 
 /// Writes the same lines as OwnDebug, whatever its switches say, and shows them on a label too.
-class OwnLog : public NodeComponent {
+class OwnLog : public fablewick::NodeComponent {
 public:
     static inline QPointer<OwnLog> Instance;
 

@@ -5,7 +5,7 @@
 namespace fablewick {
 
 /// Fades its node in, growing it from `fromScale`, each time that it is shown.
-class PopIn : public NodeComponent {
+class PopIn : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(qreal fromScale MEMBER fromScale_)
 

@@ -6,7 +6,7 @@ namespace fablewick {
 
 /// Gives a pop-up panel its wanted size, as far as the screen allows.
 /// Negative margins leave a border inside the screen; positive ones let the panel reach past it.
-class BasePopupLayout : public NodeComponent {
+class BasePopupLayout : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(qreal desiredWithd MEMBER desiredWithd)
     Q_PROPERTY(qreal desiredHeight MEMBER desiredHeight)
@@ -24,7 +24,7 @@ protected:
     void Update(float) override;
 };
 
-class NotificationLayout : public BasePopupLayout {
+class NotificationLayout : public fablewick::BasePopupLayout {
     Q_OBJECT
 };
 

@@ -7,7 +7,7 @@
 namespace fablewick {
 
 /// A book's tile in the main menu: it opens the book on a tap, and names the parts that the menu fills.
-class PressBookAnim : public ButtonPressAnim {
+class PressBookAnim : public fablewick::ButtonPressAnim {
     Q_OBJECT
     Q_PROPERTY(fablewick::Node* updatesWeeklyBlock MEMBER UpdatesWeeklyBlockTF)
     Q_PROPERTY(fablewick::Node* finishMarkBlock MEMBER FinishMarkBlockTF)

@@ -5,7 +5,7 @@
 namespace fablewick {
 
 /// Turns its node about the upright axis, as a spinning coin is seen from the front.
-class RotateCube : public NodeComponent {
+class RotateCube : public fablewick::NodeComponent {
     Q_OBJECT
     Q_PROPERTY(int degreesPerSecond MEMBER Degree_per_second)
 
@@ -22,7 +22,7 @@ private:
 };
 
 /// The same at 100 degrees a second.
-class Rotate : public RotateCube {
+class Rotate : public fablewick::RotateCube {
     Q_OBJECT
 
 public:
@@ -30,7 +30,7 @@ public:
 };
 
 /// Turns its node clockwise, half a turn a second.
-class LightLoadingIconRotater : public NodeComponent {
+class LightLoadingIconRotater : public fablewick::NodeComponent {
     Q_OBJECT
 
 protected:

@@ -5,7 +5,7 @@
 namespace fablewick {
 
 /// A part of a disc, clockwise from its top.
-class RadialFill : public Graphic {
+class RadialFill : public fablewick::Graphic {
     Q_OBJECT
 
 public:

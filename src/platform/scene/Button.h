@@ -6,7 +6,7 @@ namespace fablewick {
 
 /// Calls a handler when tapped. Without a sprite or colour it is an invisible tap area.
 /// However small it is drawn, it can be hit across a fingertip's breadth.
-class Button : public Picture {
+class Button : public fablewick::Picture {
     Q_OBJECT
     /// The name of a Q_INVOKABLE operation of the screen's controller, and what to pass to it.
     Q_PROPERTY(QString handler MEMBER handler_)
@@ -43,7 +43,7 @@ private:
 
 /// A button that flips between on and off and passes the new state to its handler.
 /// It shows its child "OnState" or its child "OffState", where it has them.
-class Toggle : public Button {
+class Toggle : public fablewick::Button {
     Q_OBJECT
     Q_PROPERTY(bool isOn READ IsOn WRITE SetOn)
 

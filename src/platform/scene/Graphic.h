@@ -9,7 +9,7 @@ namespace fablewick {
 
 /// A node that draws something. It is painted once into pixels, at the size that it has on the screen,
 /// and moving, scaling or fading it only moves those. So it looks the same under every renderer.
-class Graphic : public Node {
+class Graphic : public fablewick::Node {
     Q_OBJECT
     Q_PROPERTY(QColor color READ Color WRITE SetColor)
 

@@ -6,7 +6,7 @@
 namespace fablewick {
 
 /// A plate into which plain text is typed. Its child "Placeholder", if any, shows while it is empty.
-class InputField : public Picture {
+class InputField : public fablewick::Picture {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text WRITE SetText)
     /// Lines wrap and the return key starts a new one; otherwise that key submits.

@@ -11,7 +11,7 @@ class QTextLayout;
 namespace fablewick {
 
 /// Shows a text, plain unless `rich` is set. By default it wraps, is centred, and shrinks to stay inside.
-class Label : public Graphic {
+class Label : public fablewick::Graphic {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text WRITE SetText)
     Q_PROPERTY(bool rich READ IsRich WRITE SetRich)

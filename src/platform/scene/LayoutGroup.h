@@ -8,7 +8,7 @@
 namespace fablewick {
 
 /// Places the active children of its node. A node with `fitWidth` or `fitHeight` takes the group's size.
-class LayoutGroup : public NodeComponent {
+class LayoutGroup : public fablewick::NodeComponent {
     Q_OBJECT
     /// Left, top, right, bottom.
     Q_PROPERTY(QList<qreal> padding MEMBER padding_ NOTIFY changed)
@@ -43,7 +43,7 @@ private:
     Qt::Alignment align_;
 };
 
-class LinearLayout : public LayoutGroup {
+class LinearLayout : public fablewick::LayoutGroup {
     Q_OBJECT
     /// The children take the group's whole breadth, unless they fit their own.
     Q_PROPERTY(bool fill MEMBER fill_ NOTIFY changed)
@@ -64,14 +64,14 @@ private:
     bool fill_ = false;
 };
 
-class VerticalLayout : public LinearLayout {
+class VerticalLayout : public fablewick::LinearLayout {
     Q_OBJECT
 
 public:
     VerticalLayout() : LinearLayout(Qt::Vertical) {}
 };
 
-class HorizontalLayout : public LinearLayout {
+class HorizontalLayout : public fablewick::LinearLayout {
     Q_OBJECT
 
 public:
@@ -79,7 +79,7 @@ public:
 };
 
 /// Fills row after row with children of their own size: a grid when they are alike, a flow when not.
-class GridLayout : public LayoutGroup {
+class GridLayout : public fablewick::LayoutGroup {
     Q_OBJECT
 
 public:

@@ -5,7 +5,7 @@
 namespace fablewick {
 
 /// Its children are neither drawn nor hit outside its rectangle.
-class Mask : public Node {
+class Mask : public fablewick::Node {
     Q_OBJECT
 
 public:

@@ -8,7 +8,7 @@ class Node;
 
 /// A component that sits on a node, is enabled while that node is shown, and dies with it.
 /// A template declares one as a child of the node; code calls Node::AddComponent.
-class NodeComponent : public Component {
+class NodeComponent : public fablewick::Component {
     Q_OBJECT
 
 public:

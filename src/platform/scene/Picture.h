@@ -9,7 +9,7 @@ namespace fablewick {
 
 /// Shows a sprite, tinted by `color`; or, without one, a plain plate of that colour. Either may have
 /// round corners and a border, and be filled only in part. It blocks the pointer unless told otherwise.
-class Picture : public Graphic {
+class Picture : public fablewick::Graphic {
     Q_OBJECT
     Q_PROPERTY(fablewick::Sprite sprite READ GetSprite WRITE SetSprite)
     /// The path of a built-in sprite, such as "icons/key".

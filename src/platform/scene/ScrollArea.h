@@ -6,7 +6,7 @@ namespace fablewick {
 
 /// Scrolls its descendant "Content" by drag, fling and wheel. The content gets its size from the
 /// template, from code or from a layout group. Those of its children that are far out of sight are not drawn.
-class ScrollArea : public Mask {
+class ScrollArea : public fablewick::Mask {
     Q_OBJECT
     Q_PROPERTY(bool horizontal MEMBER horizontal_)
     Q_PROPERTY(bool vertical MEMBER vertical_)

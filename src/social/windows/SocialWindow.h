@@ -9,7 +9,7 @@ namespace fablewick {
 class Social_Module;
 
 /// What the social windows have in common. Other players' names are only ever shown as plain text.
-class SocialWindow : public NodeComponent {
+class SocialWindow : public fablewick::NodeComponent {
     Q_OBJECT
 
 public:
@@ -45,7 +45,7 @@ Window* CreateUI(const QString& templateName, Social_Module& module, Layer layer
 }
 
 /// Shows the e-mail address of the VK login, when it has one.
-class GetEmailIfAvailable : public NodeComponent {
+class GetEmailIfAvailable : public fablewick::NodeComponent {
     Q_OBJECT
 
 public:
@@ -59,7 +59,7 @@ private:
 
 /// Keeps the child "Body" just below the child "Header", however tall the header is. The body shows once
 /// it has its place.
-class Social_UIElement_ProfileScaler : public NodeComponent {
+class Social_UIElement_ProfileScaler : public fablewick::NodeComponent {
     Q_OBJECT
 
     void Awake() override;
@@ -67,7 +67,7 @@ class Social_UIElement_ProfileScaler : public NodeComponent {
 };
 
 /// Turns its node an eighth at a time.
-class Social_UIElement_LoadingImage : public NodeComponent {
+class Social_UIElement_LoadingImage : public fablewick::NodeComponent {
     Q_OBJECT
 
     void Update(float deltaTime) override;
