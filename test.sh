@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything, checks the formatting and runs all tests, without a display.
+# Builds everything, checks the formatting and the templates, and runs all tests, without a display.
 # Usage: ./test.sh [release|dev|asan] [CTEST OPTION]...
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -8,4 +8,5 @@ case "${1:-}" in release | dev | asan) preset=$1 && shift ;; esac
 
 scripts/build.sh "$preset"
 scripts/format.sh --check
+scripts/lint.sh "$preset" --qml
 ctest --preset "$preset" --parallel "${JOBS:-$(nproc)}" "$@"

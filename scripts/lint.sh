@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy over the C++ files of a built preset, and qmllint over the templates:
-#   lint.sh [PRESET] [--changed | FILE...]
+#   lint.sh [PRESET] [--qml | --changed | FILE...]
 # Without files, every file of the preset's compile database, which takes about an hour at two jobs; with
-# --changed, the .cpp files that differ from HEAD. Fails on any finding.
+# --changed, the .cpp files that differ from HEAD; with --qml, no C++ at all. Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=release
@@ -41,13 +41,21 @@ files=("$@")
     mapfile -t files < <(git diff --name-only --diff-filter=d HEAD -- '*.cpp' && git ls-files --others --exclude-standard -- '*.cpp')
 
 status=0
-if (($#)); then
+if [ "${1:-}" = --qml ]; then
+    :
+elif (($#)); then
     ((${#files[@]} == 0)) || clang-tidy -p "$lint" --quiet "${files[@]}" || status=1
 else
     run-clang-tidy -p "$lint" -j "${JOBS:-2}" -quiet >"$lint/clang-tidy.txt" 2>&1 || status=1
     sed 's/\x1b\[[0-9;]*m//g' "$lint/clang-tidy.txt" | grep -E '(warning|error): ' | sort -u || true
 fi
 
-find src -path '*/templates/*.qml' -print0 |
-    xargs -0 /usr/lib/qt6/bin/qmllint -I "$build/qml" || status=1
+# The templates meet in one folder, as they do in the application's resources, so that one finds another.
+rm -rf "$lint/templates"
+find src -path '*/templates/*.qml' | while read -r template; do
+    below=${template#*/templates/}
+    mkdir -p "$lint/templates/$(dirname "$below")"
+    cp "$template" "$lint/templates/$below"
+done
+find "$lint/templates" -name '*.qml' -print0 | xargs -0 /usr/lib/qt6/bin/qmllint -I "$build/qml" || status=1
 exit $status

@@ -9,7 +9,7 @@ Picture {
         at: "24,-24"
         size: "390x48"
         align: Qt.AlignLeft | Qt.AlignVCenter
-        onGround: true
+        overGround: true
     }
     IconButton {
         name: "CloseButton"
@@ -29,7 +29,7 @@ Picture {
         at: "0,-156"
         size: "440x48"
         fontSize: 34
-        onGround: true
+        overGround: true
         key: "AdvertTitle"
     }
     Body {
@@ -47,7 +47,7 @@ Picture {
         name: "FailButton"
         pin: Node.Bottom
         at: "0,22"
-        onGround: true
+        overGround: true
         key: "StandInFail"
         handler: "Fail"
     }

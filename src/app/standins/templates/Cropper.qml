@@ -29,7 +29,7 @@ Ground {
     Caption {
         at: "0,96"
         key: "CropperHint"
-        onGround: true
+        overGround: true
         pin: Node.Bottom
         size: "460x36"
     }

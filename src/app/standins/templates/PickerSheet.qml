@@ -37,7 +37,7 @@ PhoneSheet {
         }
         EmptyState {
             key: "PickerEmpty"
-            onGround: false
+            overGround: false
         }
     }
     SecondaryButton {

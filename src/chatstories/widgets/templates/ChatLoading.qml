@@ -19,7 +19,7 @@ Dimmer {
             fitWidth: true
             fontSize: Theme.controlSize
             name: "Text"
-            onGround: true
+            overGround: true
             size: "0x32"
             wrap: false
         }
@@ -27,7 +27,7 @@ Dimmer {
             align: Qt.AlignLeft | Qt.AlignVCenter
             fontSize: Theme.controlSize
             name: "Dots"
-            onGround: true
+            overGround: true
             size: "28x32"
             wrap: false
         }

@@ -3,7 +3,7 @@ import Fablewick
 // What a list shows while it has nothing in it.
 Node {
     property alias key: label.key
-    property alias onGround: label.onGround
+    property alias overGround: label.overGround
 
     name: "EmptyState"
     size: "400x190"
@@ -19,7 +19,7 @@ Node {
         fontSize: Theme.controlSize
         insets: [12, 112, 12, 0]
         name: "Text"
-        onGround: true
+        overGround: true
         pin: Node.Stretch
     }
 }

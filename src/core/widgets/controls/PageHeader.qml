@@ -26,7 +26,7 @@ Picture {
         insets: [74, 4, 74, 4]
         lineSpacing: 1.1
         name: "Title"
-        onGround: true
+        overGround: true
         pin: Node.Stretch
     }
     Picture {

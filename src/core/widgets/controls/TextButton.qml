@@ -3,7 +3,7 @@ import Fablewick
 // A link: text that can be tapped.
 Button {
     property alias key: label.key
-    property bool onGround
+    property bool overGround
     property alias textColor: label.color
 
     size: "260x44"
@@ -13,7 +13,7 @@ Button {
     Caption {
         id: label
         bold: true
-        color: parent.onGround ? Theme.gold : Theme.dusk
+        color: parent.overGround ? Theme.gold : Theme.dusk
         name: "Text"
         pin: Node.Stretch
     }

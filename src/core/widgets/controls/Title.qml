@@ -3,10 +3,10 @@ import Fablewick
 // A heading. With a key it shows that text by itself.
 Label {
     property alias key: localized.key
-    property bool onGround
+    property bool overGround
 
     bold: true
-    color: onGround ? Theme.light : Theme.text
+    color: overGround ? Theme.light : Theme.text
     font: Theme.serif
     fontSize: Theme.titleSize
 

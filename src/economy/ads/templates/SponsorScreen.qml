@@ -9,7 +9,7 @@ Picture {
         at: "0,160"
         size: "250x130"
         fontSize: Theme.headingSize
-        onGround: true
+        overGround: true
         outlineColor: Theme.shadow
         key: "SponsorMainLabel"
     }

@@ -16,7 +16,7 @@ Node {
         at: "0,4"
         size: "280x30"
         fontSize: 17
-        onGround: true
+        overGround: true
         outlineColor: Theme.ink
     }
 }

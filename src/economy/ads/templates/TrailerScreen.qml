@@ -9,7 +9,7 @@ Picture {
         at: "0,222"
         size: "230x80"
         fontSize: 19
-        onGround: true
+        overGround: true
         outlineColor: Theme.shadow
         key: "SponsorMainLabel"
     }
@@ -44,7 +44,7 @@ Picture {
             name: "Text"
             size: "280x70"
             fontSize: 16
-            onGround: true
+            overGround: true
             key: "SeparateVersionAdText"
         }
     }

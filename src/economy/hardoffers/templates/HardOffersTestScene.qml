@@ -8,32 +8,32 @@ Ground {
         Caption {
             name: "TimeText"
             size: "0x24"
-            onGround: true
+            overGround: true
         }
         Caption {
             name: "DataText"
             fitHeight: true
             fontSize: Theme.smallSize
-            onGround: true
+            overGround: true
         }
         ButtonRow {
             Caption {
                 name: "BannerTimer"
                 flex: 1
                 size: "0x60"
-                onGround: true
+                overGround: true
             }
             Caption {
                 name: "BannerProfit"
                 flex: 1
                 size: "0x60"
-                onGround: true
+                overGround: true
             }
             Caption {
                 name: "StoryTimer"
                 flex: 1
                 size: "0x60"
-                onGround: true
+                overGround: true
             }
         }
         TestSceneButton {

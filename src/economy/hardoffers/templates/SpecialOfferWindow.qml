@@ -14,7 +14,7 @@ HardOfferFrame {
         at: "-104,-166"
         size: "160x52"
         fontSize: 40
-        onGround: true
+        overGround: true
     }
     Icon {
         at: "0,-90"
@@ -31,7 +31,7 @@ HardOfferFrame {
         at: "104,-166"
         size: "160x52"
         fontSize: 40
-        onGround: true
+        overGround: true
     }
     ProfitSeal {
         at: "164,56"

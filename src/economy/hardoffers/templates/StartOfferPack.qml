@@ -20,7 +20,7 @@ Button {
         name: "DiamondsCount"
         at: "40,34"
         size: "58x36"
-        onGround: true
+        overGround: true
         wrap: false
     }
     Icon {
@@ -32,7 +32,7 @@ Button {
         name: "TicketsCount"
         at: "40,-40"
         size: "58x36"
-        onGround: true
+        overGround: true
         wrap: false
     }
     ProfitSeal {

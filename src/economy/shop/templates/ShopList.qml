@@ -47,14 +47,14 @@ Node {
                     at: "-16,0"
                     size: "30x36"
                     align: Qt.AlignRight | Qt.AlignVCenter
-                    onGround: true
+                    overGround: true
                 }
                 Caption {
                     name: "TotalAmount"
                     at: "25,-2"
                     size: "48x30"
                     align: Qt.AlignLeft | Qt.AlignVCenter
-                    onGround: true
+                    overGround: true
                 }
             }
             Node {

@@ -18,7 +18,7 @@ ShopPlate {
             size: "0x24"
             fitWidth: true
             wrap: false
-            onGround: true
+            overGround: true
             fontSize: 16
             Picture {
                 name: "OldAmountRedLine"
@@ -33,7 +33,7 @@ ShopPlate {
             size: "0x36"
             fitWidth: true
             wrap: false
-            onGround: true
+            overGround: true
         }
     }
     Picture {

@@ -23,7 +23,7 @@ Button {
         bold: true
         fontSize: Theme.smallSize
         letterSpacing: 0.6
-        onGround: true
+        overGround: true
         wrap: false
     }
     Icon {

@@ -48,7 +48,7 @@ Dimmer {
                         name: "OfferTitle"
                         at: "0,-80"
                         size: "420x44"
-                        onGround: true
+                        overGround: true
                     }
                     Body {
                         name: "OfferDescription"
@@ -82,13 +82,13 @@ Dimmer {
                 at: "0,-166"
                 size: "420x40"
                 fontSize: Theme.headingSize
-                onGround: true
+                overGround: true
             }
             Caption {
                 name: "CancelWhenYouWishText"
                 at: "0,-200"
                 size: "420x26"
-                onGround: true
+                overGround: true
                 key: "VipSubscriptionCancelTextWithoutTrial"
             }
             Node {
@@ -107,7 +107,7 @@ Dimmer {
                 size: "420x22"
                 bold: true
                 fontSize: Theme.smallSize
-                onGround: true
+                overGround: true
                 key: "VipSubscriptionInfoLabel"
             }
             Node {
@@ -117,7 +117,7 @@ Dimmer {
                     name: "Text"
                     size: "420x54"
                     fontSize: 13
-                    onGround: true
+                    overGround: true
                 }
             }
             Node {
@@ -127,14 +127,14 @@ Dimmer {
                     name: "Text"
                     size: "420x54"
                     fontSize: 13
-                    onGround: true
+                    overGround: true
                 }
             }
             TextButton {
                 name: "PrivacyButton"
                 at: "-108,-399"
                 size: "200x40"
-                onGround: true
+                overGround: true
                 key: "VipSubscriptionPrivacyLink"
                 handler: "OpenPricacyPolicy"
             }
@@ -142,7 +142,7 @@ Dimmer {
                 name: "TermsButton"
                 at: "108,-399"
                 size: "200x40"
-                onGround: true
+                overGround: true
                 key: "VipSubscriptionTermsLink"
                 handler: "OpenTermsOfUse"
             }

@@ -35,7 +35,7 @@ Picture {
                 at: "0,-48"
                 key: "CalendarInfoLabel"
                 name: "DescriptionLabel"
-                onGround: true
+                overGround: true
                 pin: Node.Top
                 size: "440x26"
             }
@@ -81,7 +81,7 @@ Picture {
                     fitWidth: true
                     key: "CalendarSkippedDaysCountLabel"
                     name: "SkippedDaysLabel"
-                    onGround: true
+                    overGround: true
                     size: "0x26"
                     wrap: false
                 }
@@ -98,7 +98,7 @@ Picture {
                 at: "0,-652"
                 fontSize: 15
                 name: "ResetDescriptionLabel"
-                onGround: true
+                overGround: true
                 pin: Node.Top
                 size: "430x24"
             }

@@ -31,7 +31,7 @@ Button {
         insets: [136, 18, 14, 62]
         lineSpacing: 1.15
         name: "DateName"
-        onGround: true
+        overGround: true
         pin: Node.Stretch
     }
     Caption {

@@ -43,7 +43,7 @@ Picture {
             fontSize: 19
             maxSize: "0x180"
             name: "Description"
-            onGround: true
+            overGround: true
         }
         Node {
             size: Qt.size(0, Theme.controlHeight)

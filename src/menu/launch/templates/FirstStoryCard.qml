@@ -17,7 +17,7 @@ Button {
         align: Qt.AlignLeft | Qt.AlignVCenter
         insets: [22, 12, 170, 12]
         name: "Text"
-        onGround: true
+        overGround: true
         outlineColor: Theme.shadow
         pin: Node.Stretch
     }

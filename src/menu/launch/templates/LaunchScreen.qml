@@ -35,7 +35,7 @@ Node {
                 fontSize: Theme.smallSize
                 italic: true
                 key: "LaunchTagline"
-                onGround: true
+                overGround: true
                 size: "280x24"
             }
         }

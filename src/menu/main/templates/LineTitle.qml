@@ -24,7 +24,7 @@ Node {
         insets: [66, 4, 16, 6]
         lineSpacing: 1.1
         name: "Text"
-        onGround: true
+        overGround: true
         pin: Node.Stretch
     }
 }

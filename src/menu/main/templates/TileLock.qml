@@ -19,7 +19,7 @@ Picture {
         at: "0,-16"
         fontSize: Theme.headingSize
         name: "Text"
-        onGround: true
+        overGround: true
         size: "166x36"
         wrap: false
     }

@@ -4,6 +4,6 @@ import Fablewick
 Title {
     align: Qt.AlignLeft | Qt.AlignVCenter
     lineSpacing: 1.15
-    onGround: true
+    overGround: true
     pin: Node.Left
 }

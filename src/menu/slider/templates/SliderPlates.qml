@@ -115,7 +115,7 @@ Node {
                         insets: [10, 8, 10, 10]
                         lineSpacing: 1
                         name: "ProfitLabel"
-                        onGround: true
+                        overGround: true
                         pin: Node.Stretch
                         rich: true
                     }

@@ -26,7 +26,7 @@ Picture {
     Body {
         at: "0,84"
         name: "Text"
-        onGround: true
+        overGround: true
         pin: Node.Bottom
         size: "420x34"
     }

@@ -16,7 +16,7 @@ Picture {
     }
     Body {
         name: "Text"
-        onGround: true
+        overGround: true
         rich: true
         pin: Node.Stretch
         insets: [72, 8, 88, 10]

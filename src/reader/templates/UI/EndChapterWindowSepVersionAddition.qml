@@ -16,7 +16,7 @@ Node {
             insets: [20, 8, 172, 10]
             Body {
                 name: "Text"
-                onGround: true
+                overGround: true
                 pin: Node.Stretch
                 align: Qt.AlignLeft | Qt.AlignVCenter
                 fontSize: Theme.captionSize

@@ -1,7 +1,7 @@
 import Fablewick
 
 Title {
-    onGround: true
+    overGround: true
     size: "150x60"
     fontSize: 44
     wrap: false

@@ -90,7 +90,7 @@ Node {
         }
         Body {
             name: "Text"
-            onGround: true
+            overGround: true
             pin: Node.Stretch
             insets: [56, 4, 16, 6]
             align: Qt.AlignLeft | Qt.AlignVCenter

@@ -302,7 +302,7 @@ Node {
         }
         Body {
             name: "Text"
-            onGround: true
+            overGround: true
             pin: Node.Stretch
             insets: [40, 6, 40, 8]
             fontSize: 19

@@ -5,7 +5,7 @@ SkinPicture {
     size: "220x44"
     Title {
         name: "Name"
-        onGround: true
+        overGround: true
         pin: Node.Stretch
         insets: [28, 4, 28, 8]
         fontSize: Theme.controlSize

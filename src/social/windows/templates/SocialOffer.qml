@@ -21,7 +21,7 @@ Card {
         insets: [96, 8, 16, 62]
         lineSpacing: 1.15
         name: "Text"
-        onGround: true
+        overGround: true
         pin: Node.Stretch
     }
     PrimaryButton {

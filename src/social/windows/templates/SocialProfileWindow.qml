@@ -28,21 +28,21 @@ Ground {
             }
             Title {
                 name: "Name"
-                onGround: true
+                overGround: true
                 overflow: Label.Elide
                 size: "0x38"
                 wrap: false
             }
             Caption {
                 name: "Id"
-                onGround: true
+                overGround: true
                 size: "0x18"
             }
             Body {
                 fitHeight: true
                 fontSize: 19
                 name: "Info"
-                onGround: true
+                overGround: true
             }
             Ornament {
                 size: "0x24"
@@ -131,7 +131,7 @@ Ground {
                         fontSize: Theme.headingSize
                         insets: [0, 0, 130, 0]
                         key: "profile_table_title"
-                        onGround: true
+                        overGround: true
                         pin: Node.Stretch
                     }
                     Icon {

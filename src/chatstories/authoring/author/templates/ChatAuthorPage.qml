@@ -34,7 +34,7 @@ Node {
             align: Qt.AlignLeft | Qt.AlignVCenter
             insets: [114, 0, 0, 0]
             name: "Name"
-            onGround: true
+            overGround: true
             overflow: Label.Elide
             pin: Node.Stretch
         }
@@ -45,7 +45,7 @@ Node {
         fitHeight: true
         fontSize: 19
         name: "Description"
-        onGround: true
+        overGround: true
     }
     Button {
         active: false
@@ -81,7 +81,7 @@ Node {
             Title {
                 fontSize: Theme.headingSize
                 name: "Count"
-                onGround: true
+                overGround: true
                 pin: Node.TopStretch
                 size: "0x38"
                 text: "–"
@@ -89,7 +89,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_stories"
-                onGround: true
+                overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"
                 wrap: false
@@ -102,7 +102,7 @@ Node {
             Title {
                 fontSize: Theme.headingSize
                 name: "Count"
-                onGround: true
+                overGround: true
                 pin: Node.TopStretch
                 size: "0x38"
                 text: "–"
@@ -110,7 +110,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_likes"
-                onGround: true
+                overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"
                 wrap: false
@@ -123,7 +123,7 @@ Node {
             Title {
                 fontSize: Theme.headingSize
                 name: "Count"
-                onGround: true
+                overGround: true
                 pin: Node.TopStretch
                 size: "0x38"
                 text: "–"
@@ -131,7 +131,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_followers"
-                onGround: true
+                overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"
                 wrap: false
@@ -144,7 +144,7 @@ Node {
             Title {
                 fontSize: Theme.headingSize
                 name: "Count"
-                onGround: true
+                overGround: true
                 pin: Node.TopStretch
                 size: "0x38"
                 text: "–"
@@ -152,7 +152,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_following"
-                onGround: true
+                overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"
                 wrap: false

@@ -23,7 +23,7 @@ Button {
     }
     Caption {
         name: "Name"
-        onGround: true
+        overGround: true
         overflow: Label.Elide
         pin: Node.BottomStretch
         size: "0x26"

@@ -91,7 +91,7 @@ Ground {
             name: "StoryTitle"
             align: Qt.AlignLeft | Qt.AlignVCenter
             fontSize: Theme.headingSize
-            onGround: true
+            overGround: true
             overflow: Label.Elide
             size: "0x40"
         }

@@ -30,7 +30,7 @@ Node {
         name: "Name"
         at: "0,4"
         fontSize: Theme.smallSize
-        onGround: true
+        overGround: true
         overflow: Label.Elide
         pin: Node.BottomStretch
         size: "-4x24"

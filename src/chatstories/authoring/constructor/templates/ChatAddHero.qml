@@ -26,7 +26,7 @@ Button {
         id: label
         at: "0,4"
         fontSize: Theme.smallSize
-        onGround: true
+        overGround: true
         pin: Node.BottomStretch
         size: "-4x24"
         wrap: false

@@ -73,7 +73,7 @@ Ground {
             fontSize: Theme.captionSize
             insets: [74, 4, 186, 4]
             lineSpacing: 1.15
-            onGround: true
+            overGround: true
             overflow: Label.Elide
             pin: Node.Stretch
         }

@@ -29,7 +29,7 @@ Button {
         fontSize: Theme.headingSize
         insets: [14, 8, 14, 10]
         name: "Name"
-        onGround: true
+        overGround: true
         pin: Node.Stretch
     }
     Picture {

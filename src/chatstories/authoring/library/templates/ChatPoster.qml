@@ -48,7 +48,7 @@ Button {
         insets: [9, 0, 5, 0]
         lineSpacing: 1.15
         name: "Name"
-        onGround: true
+        overGround: true
         overflow: Label.Elide
         pin: Node.BottomStretch
         size: "0x62"

@@ -23,7 +23,7 @@ Node {
             align: Qt.AlignLeft | Qt.AlignVCenter
             insets: [18, 4, 130, 4]
             name: "Title"
-            onGround: true
+            overGround: true
             pin: Node.Stretch
         }
         SecondaryButton {

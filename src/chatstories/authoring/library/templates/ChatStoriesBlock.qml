@@ -21,7 +21,7 @@ Node {
             at: "0,-14"
             insets: [204, 0, 16, 0]
             key: "chat_library_block_text"
-            onGround: true
+            overGround: true
             pin: Node.TopStretch
             size: "0x150"
         }

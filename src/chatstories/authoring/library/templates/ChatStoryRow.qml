@@ -24,21 +24,21 @@ Button {
             align: Qt.AlignLeft | Qt.AlignVCenter
             fontSize: Theme.headingSize
             name: "Name"
-            onGround: true
+            overGround: true
             overflow: Label.Elide
             size: "0x34"
         }
         Caption {
             align: Qt.AlignLeft | Qt.AlignVCenter
             name: "Author"
-            onGround: true
+            overGround: true
             overflow: Label.Elide
             size: "0x28"
         }
         Caption {
             align: Qt.AlignLeft | Qt.AlignVCenter
             name: "Description"
-            onGround: true
+            overGround: true
             overflow: Label.Elide
             size: "0x52"
         }
@@ -52,7 +52,7 @@ Button {
                 align: Qt.AlignLeft | Qt.AlignVCenter
                 flex: 1
                 name: "Genre"
-                onGround: true
+                overGround: true
                 overflow: Label.Elide
                 size: "0x28"
             }
@@ -60,7 +60,7 @@ Button {
                 align: Qt.AlignLeft | Qt.AlignVCenter
                 flex: 1
                 name: "Status"
-                onGround: true
+                overGround: true
                 overflow: Label.Elide
                 size: "0x28"
             }
@@ -71,7 +71,7 @@ Button {
             Caption {
                 align: Qt.AlignLeft | Qt.AlignVCenter
                 name: "Likes"
-                onGround: true
+                overGround: true
                 overflow: Label.Elide
                 size: "44x28"
             }
@@ -82,7 +82,7 @@ Button {
             Caption {
                 align: Qt.AlignLeft | Qt.AlignVCenter
                 name: "Viewers"
-                onGround: true
+                overGround: true
                 overflow: Label.Elide
                 size: "44x28"
             }

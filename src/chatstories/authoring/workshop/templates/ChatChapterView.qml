@@ -9,7 +9,7 @@ Card {
             align: Qt.AlignLeft | Qt.AlignVCenter
             at: "28,0"
             name: "Text"
-            onGround: true
+            overGround: true
             pin: Node.Left
             size: "44x24"
         }
@@ -28,7 +28,7 @@ Card {
             at: "18,-12"
             fontSize: Theme.headingSize
             name: "ChapterName"
-            onGround: true
+            overGround: true
             pin: Node.TopLeft
             size: "220x34"
         }
@@ -51,7 +51,7 @@ Card {
             align: Qt.AlignLeft | Qt.AlignVCenter
             at: "176,13"
             name: "Date"
-            onGround: true
+            overGround: true
             pin: Node.BottomLeft
             size: "220x24"
         }

@@ -19,7 +19,7 @@ Ground {
                 align: Qt.AlignLeft | Qt.AlignVCenter
                 insets: [158, 0, 0, 126]
                 name: "Name"
-                onGround: true
+                overGround: true
                 overflow: Label.Elide
                 pin: Node.Stretch
             }
@@ -48,7 +48,7 @@ Ground {
             }
             Caption {
                 name: "Language"
-                onGround: true
+                overGround: true
                 pin: Node.BottomRight
                 size: "38x32"
                 wrap: false

@@ -14,7 +14,7 @@ Ground {
             id: label
             align: Qt.AlignLeft | Qt.AlignVCenter
             at: "16,0"
-            onGround: true
+            overGround: true
             pin: Node.Left
             size: "160x40"
         }

@@ -10,7 +10,7 @@ Node {
     Caption {
         at: "0,-34"
         key: "chat_chapter_end"
-        onGround: true
+        overGround: true
         pin: Node.Top
         size: "400x28"
     }

@@ -11,7 +11,7 @@ Ground {
             fontSize: Theme.headingSize
             insets: [74, 4, 24, 4]
             name: "StoryName"
-            onGround: true
+            overGround: true
             overflow: Label.Elide
             pin: Node.Stretch
             wrap: false

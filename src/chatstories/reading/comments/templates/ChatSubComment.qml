@@ -14,7 +14,7 @@ Node {
                 name: "ReplyButton"
                 handler: "Replay"
                 key: "chat_comments_reply"
-                onGround: true
+                overGround: true
                 pin: Node.Right
                 size: "120x44"
             }

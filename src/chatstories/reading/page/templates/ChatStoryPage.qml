@@ -47,7 +47,7 @@ Ground {
                     fitHeight: true
                     lineSpacing: 1.15
                     maxSize: "0x166"
-                    onGround: true
+                    overGround: true
                     overflow: Label.Elide
                 }
                 Button {
@@ -70,7 +70,7 @@ Ground {
                 Caption {
                     name: "Status"
                     align: Qt.AlignLeft | Qt.AlignVCenter
-                    onGround: true
+                    overGround: true
                     overflow: Label.Elide
                     size: "0x26"
                 }
@@ -114,7 +114,7 @@ Ground {
                     align: Qt.AlignLeft | Qt.AlignVCenter
                     bold: true
                     insets: [42, 0, 0, 0]
-                    onGround: true
+                    overGround: true
                     pin: Node.Stretch
                     wrap: false
                 }
@@ -125,7 +125,7 @@ Ground {
             align: Qt.AlignLeft | Qt.AlignTop
             fitHeight: true
             fontSize: 19
-            onGround: true
+            overGround: true
         }
         Card {
             size: "0x64"

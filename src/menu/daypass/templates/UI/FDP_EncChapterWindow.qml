@@ -12,7 +12,7 @@ Picture {
         fontSize: Theme.headingSize
         key: "FDP_W_SharedTitle"
         name: "Title"
-        onGround: true
+        overGround: true
         size: "380x32"
     }
     Caption {
