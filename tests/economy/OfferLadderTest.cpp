@@ -14,13 +14,14 @@ OfferLadder LadderOf(HardOffers_Data& data, Table table = {{{"00", "01", "02", "
                                                            {{"10", "11", "12", "13"}},
                                                            {{"20", "21", "22", "23"}}}) {
     std::vector<HardOffers_Offer> packs;
+    packs.reserve(12);
     for (int cell = 0; cell < 12; ++cell)
         packs.push_back({QString("%1%2").arg(cell / 4).arg(cell % 4), QString::number(cell / 4 + 1), cell / 4,
                          cell % 4, 10, 0});
     const AB_Configuration config{.StartOffers = {"01", "12", "03"},
                                   .OneDiamondCost = 0.5,
                                   .ProfitValues = {0.8f, 0.7f, 0.6f, 0.5f},
-                                  .Table = table};
+                                  .Table = std::move(table)};
     return {data, config, packs, [](const QString& product) { return product.toFloat(); }};
 }
 

@@ -12,7 +12,8 @@ namespace fablewick {
 /// and FABLEWICK_FAULTS_SEED says which comes first, to go straight to one that failed.
 inline std::vector<int> Seeds(int usualRounds) {
     const int first = qEnvironmentVariableIntValue("FABLEWICK_FAULTS_SEED");
-    std::vector<int> seeds(usualRounds * std::max(qEnvironmentVariableIntValue("FABLEWICK_FAULTS"), 1));
+    const int rounds = usualRounds * std::max(qEnvironmentVariableIntValue("FABLEWICK_FAULTS"), 1);
+    std::vector<int> seeds(rounds);
     std::iota(seeds.begin(), seeds.end(), first);
     return seeds;
 }

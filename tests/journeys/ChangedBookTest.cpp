@@ -100,7 +100,7 @@ TEST_P(BookRecovery, ALineThatIsGoneRestartsTheChapterAndCompensatesAnOlderPlaye
 TEST_P(BookRecovery, APlaceOfALaterChapterMovesTheBookOnWithoutAKey) {
     phone = GetParam();
     edition.meta.Locations.push_back({.AID = "later", .ID = 77});
-    edition.grid.Chapters.at(1).LocationsIDs.push_back("later");
+    edition.grid.Chapters.at(1).LocationsIDs.emplace_back("later");
     edition.SetChapter(1, TestChapter()
                               .Line("b", {"go"})
                               .Do("go", "Location.loc = 77; Currency.Premium -= 9;", {"c"})

@@ -87,7 +87,8 @@ protected:
     }
 
     /// Serves the package with each text of the first of a pair replaced by the second.
-    void ChangePackage(const QString& package, std::vector<std::pair<QByteArray, QByteArray>> changes) {
+    void ChangePackage(const QString& package,
+                       const std::vector<std::pair<QByteArray, QByteArray>>& changes) {
         server.web.Rewrite(package, [this, changes](const QByteArray& zip) {
             const QString path = TemporaryPath("changed.zip");
             EXPECT_TRUE(WriteFile(path, zip));

@@ -7,7 +7,7 @@ namespace fablewick {
 namespace {
 
 TEST(SntpReplies, CountOnlyFromASynchronisedServerThatWasAsked) {
-    const auto read = [](QByteArray head, QByteArray nonce, QByteArray time) {
+    const auto read = [](const QByteArray& head, const QByteArray& nonce, const QByteArray& time) {
         return SntpClient::ReadReply(
             QByteArray::fromHex(head + QByteArray(44, '0') + nonce + QByteArray(16, '0') + time),
             0x1122334455667788);

@@ -42,7 +42,9 @@ void ScriptedWeb::Redirect(const QString& path, const QString& target) {
 }
 
 void ScriptedWeb::Rewrite(const QString& path, std::function<QByteArray(QByteArray)> change) {
-    rules_.emplace_back(path, [=](const Reply& real) { return Reply{real.status, change(real.body)}; });
+    rules_.emplace_back(path, [change = std::move(change)](const Reply& real) {
+        return Reply{real.status, change(real.body)};
+    });
 }
 
 void ScriptedWeb::Cut(const QString& path) {

@@ -207,7 +207,7 @@ void StageDriver::CheckTexts(const Node& node) const {
 }
 
 QString StageDriver::SavePicture(const QString& name) const {
-    const QString path = QCoreApplication::applicationDirPath() + "/screens/" + name + ".png";
+    QString path = QCoreApplication::applicationDirPath() + "/screens/" + name + ".png";
     QDir().mkpath(QFileInfo(path).path());
     // Little compression: these are many, and only looked at.
     EXPECT_TRUE(Stage::Current().grabWindow().save(path, "png", 85));
