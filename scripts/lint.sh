@@ -55,7 +55,13 @@ rm -rf "$lint/templates"
 find src -path '*/templates/*.qml' | while read -r template; do
     below=${template#*/templates/}
     mkdir -p "$lint/templates/$(dirname "$below")"
-    cp "$template" "$lint/templates/$below"
+    # Qt's own names (Qt.AlignLeft) come with QtQml, which the application has without asking, and which an
+    # import in the module would make slower. It goes on the first line, so that the findings keep their lines.
+    if grep -q 'Qt\.' "$template"; then
+        sed '1s/$/; import QtQml/' "$template" >"$lint/templates/$below"
+    else
+        cp "$template" "$lint/templates/$below"
+    fi
 done
-find "$lint/templates" -name '*.qml' -print0 | xargs -0 /usr/lib/qt6/bin/qmllint -I "$build/qml" || status=1
+find "$lint/templates" -name '*.qml' -print0 | xargs -0 /usr/lib/qt6/bin/qmllint --unused-imports disable -I "$build/qml" || status=1
 exit $status
