@@ -5,8 +5,8 @@
 #include "platform/scene/DataTemplate.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Package.h"
-#include "story/model/DialogChoice.h"
 #include "tests/faults/Mutator.h"
+#include "tests/faults/ScriptJudge.h"
 #include "tests/faults/Seeds.h"
 #include "tests/support/journey/Journey.h"
 #include "tools/Archive.h"
@@ -75,22 +75,10 @@ TEST(DamagedScript, IsJudgedWithoutACrash) {
                                    "wit > 2147483647",
                                    "wit < -2147483648",
                                    "t12;"};
-    const StoryVariables variables = {
-        {"Currency.Wit", INT_MAX}, {DiamondsVariable, 5}, {"Story.met", 1}, {"Story.low", INT_MIN}};
     for (const int seed : Seeds(5000)) {
         Mutator mutator(seed);
         const QString script = mutator.Bytes(mutator.OneOf(scripts));
-        StoryScript::Evaluate(script, variables);
-        TutorialMark(script);
-        for (const QString& statement : StoryScript::Statements(script)) {
-            if (const AInstruction instruction(statement, variables, 1.5f); !instruction.BadParse)
-                instruction.ResultFor(INT_MIN);
-        }
-        const ChoiceEntryWithCondition condition("", script, variables);
-        const ChoiceEntryWithPrice price("", script, variables, 1);
-        if (!price.BadParse && price.IsInDiamonds() && price.DiffType == EChoiceEntryPriceType::Minus) {
-            ASSERT_TRUE(!price.IsAllowed() || price.PriceValue <= 5) << script;
-        }
+        ASSERT_TRUE(JudgeScript(script)) << "an answer dearer than the purse allowed: " << script;
     }
 }
 

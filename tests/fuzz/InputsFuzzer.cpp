@@ -6,10 +6,8 @@
 #include "core/state/model/SaveDocument.h"
 #include "platform/net/SocketIoProtocol.h"
 #include "platform/storage/Package.h"
-#include "story/graph/StoryScript.h"
-#include "story/model/DialogChoice.h"
+#include "tests/faults/ScriptJudge.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,19 +47,7 @@ void APackage(const QByteArray& bytes) {
 }
 
 void AScript(const QByteArray& bytes) {
-    const QString script = QString::fromUtf8(bytes);
-    const StoryVariables variables = {
-        {"Currency.Wit", INT_MAX}, {DiamondsVariable, 5}, {"Story.met", 1}, {"Story.low", INT_MIN}};
-    StoryScript::Evaluate(script, variables);
-    TutorialMark(script);
-    for (const QString& statement : StoryScript::Statements(script)) {
-        if (const AInstruction instruction(statement, variables, 1.5f); !instruction.BadParse)
-            instruction.ResultFor(INT_MIN);
-    }
-    const ChoiceEntryWithCondition condition("", script, variables);
-    const ChoiceEntryWithPrice price("", script, variables, 1);
-    if (!price.BadParse && price.IsInDiamonds() && price.DiffType == EChoiceEntryPriceType::Minus)
-        Check(!price.IsAllowed() || price.PriceValue <= 5, "an answer dearer than the purse allowed");
+    Check(JudgeScript(QString::fromUtf8(bytes)), "an answer dearer than the purse allowed");
 }
 
 void AFrame(const QByteArray& bytes) {
