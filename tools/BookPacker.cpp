@@ -140,6 +140,10 @@ private:
             parts["chapter" + QString::number(number)] = PackChapter(number);
             book_.chapterCount = number;
         }
+        // The reminder that the keys are back speaks in the book's voice, and falls back on this text.
+        if (book_.chapterCount > 0 && !source_.Texts.contains("UniversalPush"))
+            problems_.Add(file_,
+                          "UniversalPush is missing, so the reminder that the keys are back would be empty");
         Assets& bin = parts["bin"] = Strings("Bin/SharedStrings/", source_.Texts);
         bin[root_ + "Bin/Base.json"] = Json::Write(base_);
         bin[root_ + "Bin/AssetsByChapters.json"] = Json::Write(grid_);

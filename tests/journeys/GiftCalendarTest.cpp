@@ -147,6 +147,23 @@ TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {
     EXPECT_FALSE(planned().contains(1000));
 }
 
+TEST_F(Reminders, TheKeysComeBackInTheVoiceOfTheBookBeingRead) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Currencies.Keys = 0;
+        state.Stats.PlayerConfirmedPush = true;
+    });
+    OpenBook("Verdane_1");
+    const auto reminder = [this] {
+        GC().NotificationC->UpdateAllNotifications();
+        const auto& planned = Service<NotificationsStandIn>().Scheduled();
+        return planned.contains(0) ? planned.at(0).text : "none";
+    };
+    // In a chapter under way it speaks of the book, at a chapter's end of the chapter that waits.
+    EXPECT_EQ(reminder(), "Your keys are back. The lanterns in the orchard are waiting for you.");
+    ReadToChapterEnd();
+    EXPECT_EQ(reminder(), "Your keys are back. The axes are ready: do you remember the rhyme?");
+}
+
 } // namespace
 
 } // namespace fablewick

@@ -17,6 +17,7 @@ public:
         Put("catalogue.json", R"({"Books": [{"UniqueID": "Tale_1", "UpdateDate_UTC": "@+3 18:00",
             "Profiles": {"Public": {"AvailableChapters": 2}}}]})");
         Put("books/Tale_1/book.json", R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {},
+            "Texts": {"UniversalPush": {"ru": "Ключи вернулись."}},
             "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
             "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}]})");
         Put("books/Tale_1/chapter1.story", "scene a at yard\nMain: One.");
@@ -83,12 +84,16 @@ TEST_F(Packing, FaultySourcesAreAllNamedAndPublishNothing) {
     QFile::remove(sources.filePath("books/Tale_1/chapter2.story"));
     Put("art/pair.svg", R"(<svg width="8" height="4"><use href="art/pair.svg" data-palette="mauve"/></svg>)");
     Put("art/dot.svg", "<svg");
+    Put("books/Tale_1/book.json", R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {},
+        "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
+        "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}]})");
 
     const Status packed = Run();
     ASSERT_FALSE(packed);
     for (const char* fault :
          {"books/Tale_1/chapter1.story:2: unknown speaker Bob", "Tale_1 has fewer chapters",
-          "art/pair.svg: places itself", "unknown palette mauve", "art/dot.svg: not a usable drawing"})
+          "art/pair.svg: places itself", "unknown palette mauve", "art/dot.svg: not a usable drawing",
+          "books/Tale_1/book.json: UniversalPush is missing"})
         EXPECT_THAT(packed.Message(), HasText(fault));
     EXPECT_FALSE(QFile::exists(output.filePath("content")));
 }
