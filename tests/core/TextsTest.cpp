@@ -16,6 +16,15 @@ QStringList Placeholders(const QString& text) {
     return found;
 }
 
+/// How many forms each counted word has: Russian tells one, few and many apart.
+std::vector<qsizetype> CountedForms(const QString& text) {
+    static const QRegularExpression counted(R"(\{\d+:([^}]*\|[^}]*)\})");
+    std::vector<qsizetype> forms;
+    for (const auto& match : counted.globalMatch(text))
+        forms.push_back(match.captured(1).count(u'|') + 1);
+    return forms;
+}
+
 TEST(LocalisationTable, HasEveryKeyOnceInFiveLanguagesWithTheSamePlaceholders) {
     const LocalizTable table = LocalizTable::Load();
     ASSERT_FALSE(table.dataArray.empty());
@@ -28,6 +37,9 @@ TEST(LocalisationTable, HasEveryKeyOnceInFiveLanguagesWithTheSamePlaceholders) {
             EXPECT_FALSE(text.trimmed().isEmpty());
             EXPECT_EQ(Placeholders(text), Placeholders(row.english)) << text;
             EXPECT_TRUE(TryFormat(text, FormatArgs(8, 0))) << text;
+            const qsizetype forms = text == row.russian ? 3 : 2;
+            for (const qsizetype found : CountedForms(text))
+                EXPECT_EQ(found, forms) << text;
         }
     }
 }
@@ -49,6 +61,37 @@ TEST(Texts, MarkWhatIsMissingOrDoesNotMatch) {
     EXPECT_EQ(Localiz::G("Empty", {1}), "");
     EXPECT_EQ(Localiz::G("Two", {1}), "#Two");
     EXPECT_EQ(Localiz::G("Two", {1, "three"}), "1 of three");
+}
+
+TEST(Texts, CountedWordsTakeTheFormOfTheirLanguage) {
+    struct Case {
+        const char* language;
+        const char* format;
+        FormatArg count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Russian", "{0} {0:день|дня|дней}", 1, "1 день"},
+        {"Russian", "{0} {0:день|дня|дней}", 3, "3 дня"},
+        {"Russian", "{0} {0:день|дня|дней}", 5, "5 дней"},
+        {"Russian", "{0} {0:день|дня|дней}", 11, "11 дней"},
+        {"Russian", "{0} {0:день|дня|дней}", 12, "12 дней"},
+        {"Russian", "{0} {0:день|дня|дней}", 21, "21 день"},
+        {"Russian", "{0} {0:день|дня|дней}", 104, "104 дня"},
+        {"Russian", "{0} {0:день|дня|дней}", 0, "0 дней"},
+        {"English", "{0} {0:day|days}", 1, "1 day"},
+        {"English", "{0} {0:day|days}", 0, "0 days"},
+        {"German", "{0} {0:Tag|Tage}", 1, "1 Tag"},
+        {"Spanish", "{0} {0:día|días}", 21, "21 días"},
+        {"French", "{0} {0:jour|jours}", 0, "0 jour"},
+        {"French", "{0} {0:jour|jours}", 2, "2 jours"},
+        {"English", "{0} {0:day|days}", 1.5, "1.5 days"},
+        {"Russian", "{0} {0:день|дни}", 5, "5 дни"},
+    };
+    for (const Case& one : cases) {
+        Localiz::InitGeneralDict({{"Count", one.format}}, one.language);
+        EXPECT_EQ(Localiz::G("Count", {one.count}), one.expected) << one.language << ' ' << one.format;
+    }
 }
 
 TEST(Texts, FormatTimersPricesAndWeekdays) {

@@ -15,6 +15,25 @@ QString Countdown(float seconds, const QString& shortForm, const QString& longFo
                          : Format(longForm, minutes / 60, minutes % 60, total % 60);
 }
 
+/// One, few (2 to 4, but not 12 to 14) and many, by the last digits.
+int RussianPlural(long long number) {
+    const long long tens = std::abs(number) % 100, ones = tens % 10;
+    if (ones == 1 && tens != 11)
+        return 0;
+    return ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
+}
+
+/// Nothing and one are both singular.
+int FrenchPlural(long long number) {
+    return std::abs(number) <= 1 ? 0 : 1;
+}
+
+PluralRule PluralOf(const QString& language) {
+    if (language == Localiz::ru)
+        return RussianPlural;
+    return language == "French" ? FrenchPlural : OneOrOther;
+}
+
 } // namespace
 
 void Localiz::InitGeneralDict(QHash<QString, QString> dictionary, QString language) {
@@ -29,7 +48,7 @@ QString Localiz::G(const QString& key) {
 
 QString Localiz::G(const QString& key, const FormatArgs& values) {
     const auto format = Dict.constFind(key);
-    const auto text = format == Dict.cend() ? std::nullopt : TryFormat(*format, values);
+    const auto text = format == Dict.cend() ? std::nullopt : TryFormat(*format, values, PluralOf(language_));
     return text ? *text : u'#' + key;
 }
 

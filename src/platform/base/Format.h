@@ -19,6 +19,8 @@ public:
 
     /// Integers are padded with zeros to the given number of digits.
     QString Text(int minimumDigits = 0) const;
+    /// The integer's value, for choosing the form of a counted word.
+    std::optional<long long> Integer() const;
 
 private:
     QString text_;
@@ -27,9 +29,15 @@ private:
 
 using FormatArgs = std::vector<FormatArg>;
 
+/// Which of a counted word's forms a number takes, counting from 0; a language's own rule.
+using PluralRule = int (*)(long long number);
+/// One for 1, the other form for every other number.
+int OneOrOther(long long number);
+
 /// Fills "{0}", "{1:00}" and "{2:D2}" with the arguments; "{{" and "}}" stand for braces.
-/// Nothing when the format is malformed or names an argument that is not there.
-std::optional<QString> TryFormat(QStringView format, const FormatArgs& args);
+/// "{0:day|days}" is the form of the word that argument 0 takes by the rule; a number that is not
+/// whole takes the last form. Nothing when the format is malformed or names an argument that is not there.
+std::optional<QString> TryFormat(QStringView format, const FormatArgs& args, PluralRule plural = OneOrOther);
 
 /// As TryFormat, but a format that does not match its arguments comes back as it stands.
 template <class... Args>
