@@ -48,6 +48,8 @@ TEST_F(ChapterEditing, EachWayOfWritingHasItsOwnChecksInItsOwnOrder) {
         {Append, true, "12345", ""},
         {Change, false, "abc and more", "chat_bad_words"},
         {Change, false, "", "chat_empty_replica"},
+        {Change, false, " \n ", "chat_empty_replica"},
+        {Append, false, "12345\n", ""},
         {Change, false, "😀😀😀", "chat_excess_of_limit"},
         {Change, true, "12345", ""},
     };
@@ -65,6 +67,14 @@ TEST_F(ChapterEditing, EachWayOfWritingHasItsOwnChecksInItsOwnOrder) {
         EXPECT_EQ(Refusal(status), refusal);
         EXPECT_EQ(Texts() != before, bool(status));
     }
+}
+
+TEST_F(ChapterEditing, AMessageKeepsItsLineBreaksButNotTheWhiteSpaceAroundIt) {
+    Write({"hi\n"});
+    ASSERT_TRUE(editor.AppendText(0, "a\nb\n\n"));
+    ASSERT_TRUE(editor.InsertText(0, 0, "\tc "));
+    ASSERT_TRUE(editor.ChangeText(1, 0, "  x\n"));
+    EXPECT_EQ(Texts(), "2:c 0:x 1:a\nb");
 }
 
 TEST_F(ChapterEditing, NoIdOrPictureNameIsGivenTwiceAndOnlySavingCountsPictures) {

@@ -8,13 +8,15 @@ namespace fablewick::chat {
 
 using StoryModel::ChapterData;
 
-Status ChapterEditor::AddText(int author, const QString& text) {
+Status ChapterEditor::AddText(int author, const QString& written) {
+    const QString text = written.trimmed();
     if (Censor::HaveBadWords(text, badWords_))
         return Error{"chat_bad_words"};
     return InsertText(Count(), author, text);
 }
 
-Status ChapterEditor::AppendText(int author, const QString& text) {
+Status ChapterEditor::AppendText(int author, const QString& written) {
+    const QString text = written.trimmed();
     if (Censor::HaveBadWords(text, badWords_))
         return Error{"chat_bad_words"};
     if (text.size() > limits_.MaxCharInReplicaLimit)
@@ -23,7 +25,8 @@ Status ChapterEditor::AppendText(int author, const QString& text) {
     return {};
 }
 
-Status ChapterEditor::InsertText(int index, int author, const QString& text) {
+Status ChapterEditor::InsertText(int index, int author, const QString& written) {
+    const QString text = written.trimmed();
     if (text.isEmpty())
         return Error{"chat_empty_replica"};
     if (IsFull())
@@ -32,7 +35,8 @@ Status ChapterEditor::InsertText(int index, int author, const QString& text) {
     return {};
 }
 
-Status ChapterEditor::ChangeText(int index, int author, const QString& text) {
+Status ChapterEditor::ChangeText(int index, int author, const QString& written) {
+    const QString text = written.trimmed();
     if (Censor::HaveBadWords(text, badWords_))
         return Error{"chat_bad_words"};
     if (text.isEmpty())

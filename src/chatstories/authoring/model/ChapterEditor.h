@@ -19,14 +19,15 @@ public:
                   const std::vector<StoryModel::BadWord>& badWords)
         : story_(story), chapter_(chapter), limits_(limits), badWords_(badWords) {}
 
-    // Each way of writing has checks of its own.
+    // Each way of writing has checks of its own. A message keeps its inner line breaks, but not the white
+    // space around it, which a keyboard's return key leaves behind and which would show as an empty line.
 
     /// From the bottom input, to the end.
-    Status AddText(int author, const QString& text);
+    Status AddText(int author, const QString& written);
     /// From the text editor, to the end.
-    Status AppendText(int author, const QString& text);
-    Status InsertText(int index, int author, const QString& text);
-    Status ChangeText(int index, int author, const QString& text);
+    Status AppendText(int author, const QString& written);
+    Status InsertText(int index, int author, const QString& written);
+    Status ChangeText(int index, int author, const QString& written);
     /// Gives the name under which the picture is to be kept. Only saving counts pictures against the limit.
     QString InsertImage(int index, int author);
     void Remove(int index);
