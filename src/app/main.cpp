@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -32,8 +33,16 @@ int RunApplication(const PlatformOptions& options, char* programName) {
         Platform& platform = **created;
         bool reload = false;
         QObject::connect(&platform.device, &Device::openRequested, &QDesktopServices::openUrl);
-        QObject::connect(&platform.device, &Device::quitRequested, &application, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        // Taking the scene and the platform down takes a second or more (sockets, the network's and the
+        // media's threads); the player has left already, so the window goes at once.
+        QObject::connect(
+            &platform.device, &Device::quitRequested, &application,
+            [] {
+                for (QWindow* window : QGuiApplication::topLevelWindows())
+                    window->hide();
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
         QObject::connect(
             &platform.device, &Device::reloadRequested, &application,
             [&] {
