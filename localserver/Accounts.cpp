@@ -1,5 +1,7 @@
 #include "localserver/Accounts.h"
 
+#include "chatstories/reading/protocol/ContentAccess.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
@@ -39,13 +41,22 @@ std::optional<Accounts::Registration> Accounts::Register() {
     return Registration{*id, secret};
 }
 
-std::optional<Accounts::Account> Accounts::Authenticate(const Json::Value& request) const {
-    const Json::Value& identity = Json::Member(request, "auth_data");
+std::optional<Accounts::Account> Accounts::Find(qint64 id, const QString& secretToken) const {
     const auto row =
         records_.Row("SELECT id, author_id FROM accounts WHERE ?1 IN (id, author_id) AND secret_hash = ?2",
-                     {Json::IntegerOf(Json::Member(identity, "id")).value_or(-1),
-                      HashOf(Json::TextOf(Json::Member(identity, "secret_token")))});
+                     {id, HashOf(secretToken)});
     return row ? std::optional(Account{int((*row)[0].Integer()), int((*row)[1].Integer())}) : std::nullopt;
+}
+
+std::optional<Accounts::Account> Accounts::Authenticate(const Json::Value& request) const {
+    const Json::Value& identity = Json::Member(request, "auth_data");
+    return Find(Json::IntegerOf(Json::Member(identity, "id")).value_or(-1),
+                Json::TextOf(Json::Member(identity, "secret_token")));
+}
+
+std::optional<Accounts::Account> Accounts::Authenticate(const QByteArray& authorization) const {
+    const auto credentials = chat::ContentAccess::CredentialsIn(authorization);
+    return credentials ? Find(credentials->id, credentials->secretToken) : std::nullopt;
 }
 
 std::optional<int> Accounts::MakeAuthor(const Account& account) {

@@ -13,6 +13,9 @@ public:
         int playerId = 0;
         /// The id given on becoming an author, which the application sends from then on; 0 before.
         int authorId = 0;
+
+        /// The id by which other players know this one.
+        int User() const { return authorId != 0 ? authorId : playerId; }
     };
 
     struct Registration {
@@ -25,10 +28,13 @@ public:
     std::optional<Registration> Register();
     /// The sender of a request, if the secret token in its "auth_data" is that of its id.
     std::optional<Account> Authenticate(const Json::Value& request) const;
+    /// The same for the value of an HTTP Authorization header.
+    std::optional<Account> Authenticate(const QByteArray& authorization) const;
     /// Gives the same id when asked again.
     std::optional<int> MakeAuthor(const Account& account);
 
 private:
+    std::optional<Account> Find(qint64 id, const QString& secretToken) const;
     /// Players and authors draw from one sequence.
     std::optional<int> NewId();
 

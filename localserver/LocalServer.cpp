@@ -10,12 +10,13 @@ namespace {
 
 /// The packed tree, the HTTP time service, and the pages that the internet check probes.
 WebServer::Pages ContentPages(const QString& folder, const Clock& clock) {
-    return [files = WebServer::Folder(folder), &clock](const QString& path) -> std::optional<QByteArray> {
+    return [files = WebServer::Folder(folder),
+            &clock](const QString& path, const QByteArray& authorization) -> std::optional<QByteArray> {
         if (path == "time.php")
             return Json::Write(Json::Object{{"time", clock.UtcNow().UnixSeconds()}});
         if (path.isEmpty() || path.startsWith("probe"))
             return "Fablewick's local server is up.\n";
-        return files(path);
+        return files(path, authorization);
     };
 }
 

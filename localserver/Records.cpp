@@ -1,13 +1,12 @@
 #include "localserver/Records.h"
 
 #include "platform/base/Log.h"
-
-#include <QDir>
+#include "platform/storage/Files.h"
 
 namespace fablewick::server {
 
 Result<std::unique_ptr<Records>> Records::Open(const QString& dataFolder) {
-    QDir().mkpath(dataFolder);
+    MakePrivateFolder(dataFolder);
     auto database = Database::Open(dataFolder + "/server.db", "");
     if (!database)
         return database.Failure();

@@ -12,7 +12,7 @@ struct ChatRequest {
     Accounts::Account account;
 
     /// The id by which other readers know the sender.
-    int User() const { return account.authorId != 0 ? account.authorId : account.playerId; }
+    int User() const { return account.User(); }
 
     template <class T>
     Result<T> Field(const char* key) const {

@@ -23,8 +23,11 @@ void ChatServer::On(const char* event, Requests& requests, void (Requests::*hand
 ChatServer::ChatServer(Records& records, Accounts& accounts, const QString& packedFolder,
                        const QString& dataFolder, const Clock& clock)
     : store(records, packedFolder, dataFolder), socket(LargestMessage),
-      contentHost([this](const QString& path) { return store.files.Serve(path); }), accounts_(accounts),
-      reading_(store, clock), writing_(store, accounts, clock) {
+      contentHost([this](const QString& path, const QByteArray& authorization) {
+          const auto reader = authorization.isEmpty() ? std::nullopt : accounts_.Authenticate(authorization);
+          return store.Serve(path, reader ? reader->User() : 0);
+      }),
+      accounts_(accounts), reading_(store, clock), writing_(store, accounts, clock) {
     socket.On("getGenres", [this](SocketIoServer::Peer& peer, const Json::Value&) {
         peer.Emit("genres", Json::Object{{"list", Json::ToValue(store.genres)}});
     });

@@ -123,6 +123,32 @@ std::optional<TableData> ChatStore::Story(int storyId) const {
                      .x_rating = Int((*row)[5]) != 0};
 }
 
+std::optional<int> ChatStore::AuthorOf(int storyId) const {
+    const auto row = records.Row("SELECT author FROM stories WHERE id = ?", {storyId});
+    return row ? std::optional(Int(row->front())) : std::nullopt;
+}
+
+bool ChatStore::MayRead(int storyId, int chapterNumber, int reader) const {
+    return (reader != 0 && AuthorOf(storyId) == reader) ||
+           StatusOf(storyId, chapterNumber) == StoryModel::Status::Released;
+}
+
+std::optional<QByteArray> ChatStore::Serve(const QString& path, int reader) const {
+    if (!files.Uploaded(path))
+        return files.Serve(path);
+    // Every upload lies in its story's folder: Data/Stories/ID/..., a chapter's in Chapters/N/ below it.
+    const QStringList parts = path.split(u'/');
+    bool named = parts.size() > 3 && parts[0] == "Data" && parts[1] == "Stories";
+    const int story = named ? parts[2].toInt(&named) : 0;
+    bool inChapter = parts.size() > 5 && parts[3] == "Chapters";
+    const int chapter = inChapter ? parts[4].toInt(&inChapter) : 0;
+    if (!named || (parts[3] == "Chapters" && !inChapter))
+        return std::nullopt;
+    const bool remarks = parts.back() == "moderation_feedback.json";
+    const bool allowed = remarks ? reader != 0 && AuthorOf(story) == reader : MayRead(story, chapter, reader);
+    return allowed ? files.Serve(path) : std::nullopt;
+}
+
 QString ChatStore::StatusOf(int storyId, int chapterNumber) const {
     const auto row =
         records.Row("SELECT status FROM chapters WHERE story = ? AND number = ?", {storyId, chapterNumber});

@@ -14,6 +14,14 @@ public:
     ChatStore(Records& database, const QString& packedFolder, const QString& dataFolder);
 
     std::optional<StoryModel::TableData> Story(int storyId) const;
+    std::optional<int> AuthorOf(int storyId) const;
+    /// A chapter is public once released, and before that its author's alone. Chapter 0 is the story.
+    bool MayRead(int storyId, int chapterNumber, int reader) const;
+    /// What the content host gives a reader, 0 for one who did not prove who they are. What authors
+    /// uploaded follows MayRead, and the moderators' remarks are for the author alone. The samples that
+    /// the packer wrote are public as they stand: the constructor's tutorial shows one that is never
+    /// released.
+    std::optional<QByteArray> Serve(const QString& path, int reader) const;
     /// Empty when there is no such chapter. Chapter 0 is the story itself.
     QString StatusOf(int storyId, int chapterNumber) const;
     bool SetStatus(int storyId, int chapterNumber, const QString& status);

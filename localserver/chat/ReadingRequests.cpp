@@ -22,16 +22,21 @@ void ReadingRequests::StoryList(const ChatRequest& request) {
     request.Reply("receive_story_list", {{"list", Json::ToValue(list)}, {"key", request.Int("key")}});
 }
 
+// A story that is not yet released is nobody's business but its author's.
 void ReadingRequests::StoryRow(const ChatRequest& request) {
-    if (const auto story = store_.Story(request.StoryId()))
+    const auto story = store_.Story(request.StoryId());
+    if (story && store_.MayRead(story->id, 0, request.User()))
         request.Reply("receive_table_data", "data", *story);
 }
 
 void ReadingRequests::ChapterTable(const ChatRequest& request) {
+    const bool own = store_.AuthorOf(request.StoryId()) == request.User();
     std::vector<StoryModel::ChapterTableData> list;
     for (const SqlRow& row :
-         records_.Rows("SELECT number, status FROM chapters WHERE story = ?", {request.StoryId()}))
-        list.push_back({request.StoryId(), int(row[0].Integer()), row[1].Text()});
+         records_.Rows("SELECT number, status FROM chapters WHERE story = ?", {request.StoryId()})) {
+        if (own || row[1].Text() == StoryModel::Status::Released)
+            list.push_back({request.StoryId(), int(row[0].Integer()), row[1].Text()});
+    }
     request.Reply("receive_chapter_table", "list", list);
 }
 
@@ -98,13 +103,15 @@ void ReadingRequests::Author(const ChatRequest& request) {
     const auto row = records_.Row("SELECT name, description, link FROM authors WHERE id = ?", {id});
     Json::Object reply{{"is_author", row.has_value()}, {"author_id", id}};
     if (row)
-        reply["author"] =
-            Json::ToValue(StoryModel::Author{id,
-                                             records_.Ids("SELECT id FROM stories WHERE author = ?", {id}),
-                                             {},
-                                             (*row)[0].Text(),
-                                             (*row)[1].Text(),
-                                             (*row)[2].Text()});
+        reply["author"] = Json::ToValue(
+            StoryModel::Author{id,
+                               records_.Ids("SELECT id FROM stories WHERE author = ?1 AND (?1 = ?2 OR id IN "
+                                            "(SELECT story FROM chapters WHERE number = 0 AND status = ?3))",
+                                            {id, request.User(), StoryModel::Status::Released}),
+                               {},
+                               (*row)[0].Text(),
+                               (*row)[1].Text(),
+                               (*row)[2].Text()});
     request.Reply("receive_author", std::move(reply));
 }
 

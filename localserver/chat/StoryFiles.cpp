@@ -16,6 +16,18 @@ constexpr QSize SmallPosterSize(240, 400);
 
 } // namespace
 
+StoryFiles::StoryFiles(QString packedFolder, QString uploadFolder)
+    : packedFolder_(std::move(packedFolder)), uploadFolder_(std::move(uploadFolder)) {
+    // Uploads of an older server were open to everybody on the machine.
+    if (!MakePrivateFolder(uploadFolder_) ||
+        !QFile::setPermissions(uploadFolder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        Log::Error("Cannot make the folder of uploads private: " + uploadFolder_);
+}
+
+bool StoryFiles::Uploaded(const QString& path) const {
+    return QFileInfo::exists(uploadFolder_ + u'/' + path);
+}
+
 std::optional<QByteArray> StoryFiles::Bytes(const QString& path) const {
     for (const QString& folder : {uploadFolder_, packedFolder_}) {
         if (auto bytes = ReadFile(folder + u'/' + path))
@@ -33,7 +45,7 @@ std::optional<QByteArray> StoryFiles::Serve(const QString& path) const {
 }
 
 bool StoryFiles::WriteBytes(const QString& path, const QByteArray& bytes) {
-    const Status written = WriteFile(uploadFolder_ + u'/' + path, bytes);
+    const Status written = WritePrivateFile(uploadFolder_ + u'/' + path, bytes);
     if (!written)
         Log::Error(written.Message());
     return bool(written);

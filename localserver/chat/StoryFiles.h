@@ -9,11 +9,13 @@ namespace fablewick::server {
 /// Every path comes from chat::ContentPaths.
 class StoryFiles {
 public:
-    StoryFiles(QString packedFolder, QString uploadFolder)
-        : packedFolder_(std::move(packedFolder)), uploadFolder_(std::move(uploadFolder)) {}
+    /// The upload folder and all that is in it are private to the server's owner.
+    StoryFiles(QString packedFolder, QString uploadFolder);
 
     /// What the host answers with.
     std::optional<QByteArray> Serve(const QString& path) const;
+    /// Whether an author sent the file, which then holds over the packed one.
+    bool Uploaded(const QString& path) const;
 
     template <class T>
     std::optional<T> Read(const QString& path) const {

@@ -20,7 +20,7 @@ QByteArray ContentType(const QString& path) {
 } // namespace
 
 WebServer::Pages WebServer::Folder(const QString& root) {
-    return [root](const QString& path) -> std::optional<QByteArray> {
+    return [root](const QString& path, const QByteArray&) -> std::optional<QByteArray> {
         auto bytes = ReadFile(root + u'/' + path);
         return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
     };
@@ -31,7 +31,7 @@ WebServer::WebServer(const Pages& pages) : http_(std::make_unique<QHttpServer>()
         "/<arg>", QHttpServerRequest::Method::Get, [pages](const QUrl&, const QHttpServerRequest& request) {
             const QString path = request.url().path(QUrl::FullyDecoded).sliced(1);
             const bool safe = path.isEmpty() || std::ranges::all_of(path.split(u'/'), IsOnePathSegment);
-            const auto body = safe ? pages(path) : std::nullopt;
+            const auto body = safe ? pages(path, request.value("Authorization")) : std::nullopt;
             return body ? QHttpServerResponse(ContentType(path), *body)
                         : QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
         });

@@ -14,8 +14,10 @@ namespace fablewick::server {
 /// Answers HTTP GET from one function of the path. A path that could lead out of a folder never reaches it.
 class WebServer {
 public:
-    /// The path is decoded and has no slash in front. Nothing means 404.
-    using Pages = std::function<std::optional<QByteArray>(const QString& path)>;
+    /// The path is decoded and has no slash in front; the request's Authorization header comes with it,
+    /// empty when it has none. Nothing means 404.
+    using Pages =
+        std::function<std::optional<QByteArray>(const QString& path, const QByteArray& authorization)>;
 
     /// The files below a folder.
     static Pages Folder(const QString& root);

@@ -18,7 +18,7 @@ Settings DefaultSettings() {
         {"content.url", WebAddress, "http://127.0.0.1:47810/", "the content server's base address"},
         {"content.builtinCatalogue", Flag, "false", "read the catalogue that is shipped with the application"},
         {"time.timeout", Number, "1.5", "seconds that one time server may take"},
-        {"time.servers", Text, "127.0.0.1:47811", "time servers, host[:port], separated by commas"},
+        {"time.servers", HostList, "127.0.0.1:47811", "time servers, host[:port], separated by commas; none asks only time.url"},
         {"time.url", WebAddress, "http://127.0.0.1:47810/time.php", "the HTTP time service"},
         {"probe.first", WebAddress, "http://127.0.0.1:47810/probe-1.html", "the first page that the internet check tries"},
         {"probe.second", WebAddress, "http://127.0.0.1:47810/probe-2.html", "the second page that the internet check tries"},
@@ -62,7 +62,7 @@ Settings DefaultSettings() {
         {"social.facebookGroupId", Text, "1", "the id of the community on Facebook"},
 
         // Chat stories.
-        {"chat.host", Text, "127.0.0.1", "the host of the chat-stories server and of its content"},
+        {"chat.host", Host, "127.0.0.1", "the host of the chat-stories server and of its content"},
         {"chat.port", Port, "47813", "the chat-stories server's port"},
         {"chat.contentPort", Port, "3013", "the port of its content host"},
         {"chat.secure", Flag, "false", "reach both over wss and https"},

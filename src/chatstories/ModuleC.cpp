@@ -5,6 +5,7 @@
 #include "chatstories/authoring/library/BlockSetup.h"
 #include "chatstories/authoring/library/MyLibrary.h"
 #include "chatstories/authoring/workshop/MyStoriesPage.h"
+#include "chatstories/reading/protocol/ContentAccess.h"
 #include "chatstories/widgets/Screen.h"
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"
@@ -39,7 +40,10 @@ ModuleC::ModuleC(GameController& gc, PicturePicker& picker, ShareSheet& shareShe
                   return Token(GC.platform.settings.Text("social.tokenKey"), GC.platform.random)
                       .AuthData(User());
               }}),
-      ContentLoader(gc.platform.http, AddressOf(gc.platform.settings, "http", "chat.contentPort").toString()),
+      ContentLoader(gc.platform.http, AddressOf(gc.platform.settings, "http", "chat.contentPort").toString(),
+                    [this] {
+                        return ContentAccess::Authorization({User().id, User().token});
+                    }),
       Language(StoryLanguages()), Gallery(picker, Loading, Toast), Sharing(shareSheet) {}
 
 ModuleC::~ModuleC() = default;

@@ -222,11 +222,16 @@ TEST_F(ChatProtocol, TheContainerKeepsLatePicturesOutOfTheNextStoryAndSurvivesMi
     web.Answer("Stories/1/data.json", R"({"id":1})");
     web.Answer("Stories/2/data.json", R"({"id":2})", 500);
     Http http(15);
-    Loader loader(http, web.Address());
+    Loader loader(http, web.Address(), [] { return QByteArray("Basic MTI6aHVzaA=="); });
     StoryContainer container(loader, socket);
 
     container.LoadData(1, Noted<StoryModel::Data>("one"));
     Hear(1);
+    // The host learns who asks, and an address elsewhere does not.
+    loader.LoadImageFromUrl(web.Address("photo.jpg"),
+                            {&loop, [](const Sprite&) {}, [this] { heard += "photo"; }});
+    Hear(1);
+    EXPECT_EQ(web.authorizations, (QList<QByteArray>{"Basic MTI6aHVzaA==", ""}));
     container.LoadData(2, Noted<StoryModel::Data>("two"));
     EXPECT_EQ(Hear(1), QStringList{"two failed"});
     EXPECT_EQ(container.Data().id, 1);

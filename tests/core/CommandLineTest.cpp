@@ -34,7 +34,20 @@ TEST(CommandLines, RefuseWhatIsWrongInOneLineThatNamesIt) {
         {{"--set", "net.timeout=soon"}, "soon"},
         {{"--set", "content.url=file:///tmp"}, "http or https"},
         {{"--set", "chat.port=70000"}, "port"},
+        {{"--set", "net.timeout=0"}, "above 0"},
+        {{"--set", "time.servers=127.0.0.1:99999"}, "127.0.0.1:99999"},
+        {{"--set", "time.servers=,,,"}, "host[:port]"},
+        {{"--set", "time.servers=a.example:123,"}, "host[:port]"},
+        {{"--set", "time.servers=a.example:0"}, "port"},
+        {{"--set", "time.servers=a.example:"}, "port"},
+        {{"--set", "time.servers=http://a.example/"}, "host[:port]"},
+        {{"--set", "time.servers=a b"}, "host[:port]"},
+        {{"--set", "chat.host="}, "host"},
+        {{"--set", "chat.host=a.example:80"}, "host"},
+        {{"--set", "chat.host=a.example/x"}, "host"},
         {{"--settings", "/no/such/file"}, "/no/such/file"},
+        {{"--settings", "/dev/zero"}, "not a regular file"},
+        {{"--settings", "/tmp"}, "not a regular file"},
         {{"--size", "800x450"}, "800x450"},
         {{"--platform", "toaster"}, "toaster"},
     };
@@ -43,6 +56,24 @@ TEST(CommandLines, RefuseWhatIsWrongInOneLineThatNamesIt) {
         ASSERT_FALSE(line) << arguments.join(u' ');
         EXPECT_THAT(line.Message(), testing::AllOf(HasText(expected), testing::Not(HasText("\n"))));
     }
+}
+
+TEST(CommandLines, TakeOnlyASettingsFileOfSaneSize) {
+    const QTemporaryDir folder;
+    const QByteArray line = "net.timeout=3\n";
+    ASSERT_TRUE(WriteFile(folder.filePath("large"), line.repeated(Settings::LargestFile / line.size())));
+    ASSERT_TRUE(
+        WriteFile(folder.filePath("too large"), line.repeated(Settings::LargestFile / line.size() + 1)));
+    EXPECT_TRUE(CommandLine::Parse({"--settings", folder.filePath("large")}));
+    EXPECT_THAT(CommandLine::Parse({"--settings", folder.filePath("too large")}).Message(),
+                HasText("more than 65536 bytes"));
+}
+
+TEST(CommandLines, TakeTimeServersAndHostsInTheirUsualForms) {
+    for (const char* assignment :
+         {"time.servers=", "time.servers=a.example", "time.servers=a.example:123, 10.0.0.1:65535,[::1]:9",
+          "chat.host=a.example", "chat.host=::1", "chat.host=10.0.0.1"})
+        EXPECT_TRUE(DefaultSettings().Assign(assignment)) << assignment;
 }
 
 TEST(CommandLines, EverySettingIsListedOnceWithADefaultThatItAccepts) {

@@ -182,6 +182,8 @@ TEST_F(ChatStoryPage, RemarksStandBesideTheirMessages) {
     OpenPage(Ferry);
     using Remarks = chat::StoryModel::ModerationFeedback;
     auto& files = server.Real().Chat().store.files;
+    // The moderators' remarks are for the story's author alone.
+    Stored().Run("UPDATE stories SET author = ? WHERE id = ?", {Chat().User().id, Ferry});
     files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 0),
                 Remarks{{{0, "Nearly there."}, {0, "Not shown."}}});
     files.Write(chat::ContentPaths::ModerationFeedbackData(Ferry, 1),

@@ -1,3 +1,4 @@
+#include "chatstories/reading/protocol/ContentAccess.h"
 #include "localserver/chat/ChatServer.h"
 #include "localserver/chat/Moderation.h"
 #include "platform/base/Format.h"
@@ -8,6 +9,7 @@
 #include "tests/support/journey/TestServer.h"
 
 #include <QDirIterator>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace fablewick::server {
@@ -42,6 +44,28 @@ protected:
                           const QString& fields = {}) {
         Send(peer, player, event, fields);
         return peer.ExpectText(reply);
+    }
+
+    Player BecomeAuthor(PythonPeer& chat) {
+        Player player = Register();
+        const QByteArray reply =
+            Ask(chat, player, "become_author", "become_author_soccess",
+                R"("socialData":{"id":7,"firstName":"Ada","lastName":"T"},"socialId":"7")");
+        player.id = Member(*Json::Parse(reply), "id").as_int64();
+        return player;
+    }
+
+    /// The status that the chat stories' content host answers with.
+    int Fetch(const QString& path, const std::optional<Player>& player = {}) {
+        const QByteArray authorization =
+            player ? chat::ContentAccess::Authorization({int(player->id), player->secret}) : QByteArray();
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, server.Options().ports.chatContent);
+        client.write("GET /" + path.toUtf8() + " HTTP/1.1\r\nHost: x\r\n" +
+                     (player ? "Authorization: " + authorization + "\r\n" : "") + "\r\n");
+        if (!RunUntil([&] { return client.canReadLine(); }))
+            return 0;
+        return client.readLine().split(' ').value(1).toInt();
     }
 
     QTemporaryDir folder;
@@ -86,16 +110,8 @@ TEST_F(SocketServers, ReferralsAreProvedPaidOnceAndSettledOnlyByTheirOwner) {
 
 TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
     PythonPeer chat(*this, server.Options().ports.chat);
-    const auto becomeAuthor = [&] {
-        Player player = Register();
-        const QByteArray reply =
-            Ask(chat, player, "become_author", "become_author_soccess",
-                R"("socialData":{"id":7,"firstName":"Ada","lastName":"T"},"socialId":"7")");
-        player.id = Member(*Json::Parse(reply), "id").as_int64();
-        return player;
-    };
-    const Player author = becomeAuthor();
-    const Player stranger = becomeAuthor();
+    const Player author = BecomeAuthor(chat);
+    const Player stranger = BecomeAuthor(chat);
     EXPECT_NE(author.id, stranger.id) << "a social id proves nothing";
 
     QImage pixels(8, 8, QImage::Format_RGB32);
@@ -147,6 +163,77 @@ TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
          files.hasNext();)
         stored += QDir(folder.filePath("chat/Data/Stories/12")).relativeFilePath(files.next());
     EXPECT_THAT(stored, testing::UnorderedElementsAre("poster.jpg", "Chapters/1/Images/image_0.jpg"));
+}
+
+TEST_F(SocketServers, ADraftIsReadOnlyByItsAuthorAndKeptPrivateOnDisk) {
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player author = BecomeAuthor(chat);
+    const Player stranger = BecomeAuthor(chat);
+    const Player forger{author.id, stranger.secret};
+    QImage pixels(8, 8, QImage::Format_RGB32);
+    pixels.fill(Qt::blue);
+    const QString picture = EncodeJpeg(pixels).toBase64();
+    Ask(chat, author, "create_story", "create_story_soccess",
+        R"("name":"Diary","language":"en","poster":")" + picture + u'"');
+    Send(chat, author, "send_chapter",
+         R"("storyId":12,"chapterNumber":1,"mainData":{},"chapterData":{"replicas":[{"text":"secret"}]},)"
+         R"("heroImages":[{"name":"hero_2","base64":")" +
+             picture + R"("}],"chapterImages":[{"name":"image_0","base64":")" + picture + R"("}])");
+    Ask(chat, author, "release_chapter", "release_chapter_soccess", R"("storyId":12,"chapterNumber":1)");
+    const auto storiesOf = [&](const Player& asking) {
+        return Ask(chat, asking, "get_author", "receive_author", Format(R"("authorId":{0})", author.id));
+    };
+    const auto chapters = [&](const Player& asking) {
+        return Ask(chat, asking, "get_chapter_table_data", "receive_chapter_table", R"("storyId":12)");
+    };
+
+    const QStringList story = {"Data/Stories/12/data.json", "Data/Stories/12/poster.jpg",
+                               "Data/Stories/12/small_poster.png", "Data/Stories/12/Heroes/hero_2.jpg"};
+    const QStringList chapter = {"Data/Stories/12/Chapters/1/chapter.json",
+                                 "Data/Stories/12/Chapters/1/Images/image_0.jpg"};
+    for (const QString& path : story + chapter) {
+        EXPECT_EQ(Fetch(path, author), 200) << path.toStdString();
+        for (const auto& other : {std::optional<Player>(), std::optional(stranger), std::optional(forger)})
+            EXPECT_EQ(Fetch(path, other), 404) << path.toStdString();
+    }
+    EXPECT_THAT(storiesOf(author), HasText(R"("stories":[12])"));
+    EXPECT_THAT(storiesOf(stranger), HasText(R"("stories":[])"));
+    Send(chat, stranger, "getTableData", R"("storyId":12)");
+    EXPECT_THAT(Ask(chat, stranger, "getTableData", "receive_table_data", R"("storyId":2)"),
+                HasText(R"("id":2,)"));
+    EXPECT_THAT(chapters(author), HasText(R"("status":"in_moderation")"));
+    EXPECT_EQ(chapters(stranger), R"({"list":[]})");
+    EXPECT_EQ(Fetch("Data/Stories/1/Chapters/1/chapter.json"), 200)
+        << "the tutorial's sample, never released";
+
+    // Released, the story is everybody's, but a new chapter and the moderators' remarks are not.
+    ASSERT_TRUE(Moderate(server.Real().Chat().store, {"release", "12", "1"}));
+    Ask(chat, author, "create_chapter", "create_chapter_soccess", R"("storyId":12)");
+    Ask(chat, author, "release_chapter", "release_chapter_soccess", R"("storyId":12,"chapterNumber":2)");
+    ASSERT_TRUE(Moderate(server.Real().Chat().store, {"return", "12", "2", "0:Why?"}));
+    for (const QString& path : story + chapter)
+        EXPECT_EQ(Fetch(path), 200) << path.toStdString();
+    for (const QString path :
+         {"Data/Stories/12/Chapters/2/chapter.json", "Data/Stories/12/Chapters/2/moderation_feedback.json"}) {
+        EXPECT_EQ(Fetch(path), 404) << path.toStdString();
+        EXPECT_EQ(Fetch(path, author), 200) << path.toStdString();
+    }
+    EXPECT_THAT(storiesOf(stranger), HasText(R"("stories":[12])"));
+    EXPECT_THAT(chapters(stranger), testing::AllOf(HasText(R"("chapter_number":1)"),
+                                                   testing::Not(HasText(R"("chapter_number":2)"))));
+
+    const auto privateTo = [](const QFileInfo& file) {
+        return (file.permissions() & 0x7077) == (file.isDir()
+                                                     ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                     : QFile::ReadOwner | QFile::WriteOwner);
+    };
+    int stored = 0;
+    for (QDirIterator files(folder.filePath("chat"), QDir::AllEntries | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         files.hasNext(); ++stored)
+        EXPECT_TRUE(privateTo(files.nextFileInfo())) << files.filePath().toStdString();
+    EXPECT_GT(stored, 10);
+    EXPECT_TRUE(privateTo(QFileInfo(folder.filePath("chat"))));
 }
 
 } // namespace

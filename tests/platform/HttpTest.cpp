@@ -43,6 +43,19 @@ TEST_F(HttpRequests, EveryFailureEndsInAnError) {
     EXPECT_FALSE(Get({web.Address("gone")}));
 }
 
+TEST_F(HttpRequests, SendCredentialsToTheirOwnHostAlone) {
+    ScriptedWeb elsewhere;
+    web.Answer("page", "text");
+    web.Redirect("moved", web.Address("page"));
+    web.Redirect("away", elsewhere.Address("page"));
+    elsewhere.Answer("page", "text");
+    EXPECT_EQ(Get({.address = web.Address("moved"), .authorization = "Basic MTpz"}).ValueOr({}), "text");
+    EXPECT_FALSE(Get({.address = web.Address("away"), .authorization = "Basic MTpz"}));
+    EXPECT_EQ(web.authorizations, (QList<QByteArray>{"Basic MTpz", "Basic MTpz", "Basic MTpz"}));
+    EXPECT_TRUE(elsewhere.requests.isEmpty());
+    EXPECT_TRUE(Get({web.Address("away")})) << "without credentials a redirect goes anywhere";
+}
+
 TEST_F(HttpRequests, DieWithTheirOwner) {
     web.Answer("page", "text");
     auto owner = std::make_unique<QObject>();

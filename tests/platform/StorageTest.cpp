@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fablewick {
 namespace {
@@ -77,6 +78,35 @@ TEST_F(Storage, ADataFolderIsPrivateAndHeldByOne) {
 
     ASSERT_TRUE(WriteFile(folder.filePath("file"), ""));
     EXPECT_FALSE(DataFolder::Open(folder.filePath("file/below")));
+}
+
+TEST_F(Storage, OnlyARegularFileOfItsSizeIsRead) {
+    ASSERT_TRUE(WriteFile(folder.filePath("ten"), "0123456789"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zeros")));
+    EXPECT_EQ(*ReadFile(folder.filePath("ten"), 10), "0123456789");
+    // A pipe that nobody writes to would keep the open waiting, and the zeros never end.
+    const std::pair<QString, const char*> refused[] = {
+        {"ten", "more than 9 bytes"},
+        {"pipe", "not a regular file"},
+        {"zeros", "not a regular file"},
+        {".", "not a regular file"},
+        {"none", "none"},
+    };
+    for (const auto& [name, why] : refused)
+        EXPECT_THAT(ReadFile(folder.filePath(name), 9).Message(), HasText(why)) << name;
+}
+
+TEST_F(Storage, APrivateFileAndTheFoldersMadeForItAreTheOwnersAlone) {
+    const QString path = folder.filePath("a/b/file");
+    ASSERT_TRUE(WritePrivateFile(path, "one"));
+    ASSERT_TRUE(WritePrivateFile(path, "two"));
+    EXPECT_EQ(*ReadFile(path), "two");
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    for (const char* made : {"a", "a/b"})
+        EXPECT_EQ(QFile::permissions(folder.filePath(made)) & 0x7077,
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            << made;
 }
 
 TEST(PathSegments, NeverLeadElsewhere) {

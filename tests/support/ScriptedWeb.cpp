@@ -13,7 +13,7 @@ ScriptedWeb::ScriptedWeb() {
             connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
             connect(client, &QTcpSocket::readyRead, this, [this, client] {
                 if (client->peek(client->bytesAvailable()).contains("\r\n\r\n"))
-                    Serve(client, client->readAll().split(' ').value(1));
+                    Serve(client, client->readAll());
             });
         }
     });
@@ -55,8 +55,13 @@ void ScriptedWeb::Stall(const QString& path) {
     rules_.emplace_back(path, [](const Reply&) { return std::nullopt; });
 }
 
-void ScriptedWeb::Serve(QTcpSocket* client, const QByteArray& target) {
+void ScriptedWeb::Serve(QTcpSocket* client, const QByteArray& head) {
+    static const QRegularExpression authorization(R"(\r\nauthorization: *([^\r]*))",
+                                                  QRegularExpression::CaseInsensitiveOption);
+    const QByteArray target = head.split(' ').value(1);
+    const QByteArray credentials = authorization.match(QString::fromLatin1(head)).captured(1).toLatin1();
     requests += target;
+    authorizations += credentials;
     if (upstream_ == 0)
         return Respond(client, target, {});
 
@@ -71,7 +76,8 @@ void ScriptedWeb::Serve(QTcpSocket* client, const QByteArray& target) {
             Respond(client, target, {head.section(u' ', 1, 1).toInt(), received.sliced(bodyAt)});
     });
     upstream->connectToHost(QHostAddress::LocalHost, upstream_);
-    upstream->write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    upstream->write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                    (credentials.isEmpty() ? "" : "Authorization: " + credentials + "\r\n") + "\r\n");
 }
 
 void ScriptedWeb::Respond(QTcpSocket* client, const QString& target, Reply real) {

@@ -34,6 +34,8 @@ public:
 
     /// Every path that was asked for, with its query.
     QStringList requests;
+    /// The Authorization header of each, empty where there was none. It is passed on.
+    QList<QByteArray> authorizations;
 
 private:
     struct Reply {
@@ -45,7 +47,7 @@ private:
     /// Gives nothing to stall.
     using Rule = std::function<std::optional<Reply>(Reply real)>;
 
-    void Serve(QTcpSocket* client, const QByteArray& target);
+    void Serve(QTcpSocket* client, const QByteArray& head);
     void Respond(QTcpSocket* client, const QString& target, Reply real);
 
     QTcpServer listener_;

@@ -10,6 +10,19 @@
 namespace fablewick {
 namespace {
 
+bool IsHost(const QString& value) {
+    QUrl url;
+    url.setHost(value, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && !value.contains(u'/');
+}
+
+/// As the time service reads it: a host, then perhaps a colon and a port.
+bool IsHostAndPort(const QString& item) {
+    const QUrl url("ntp://" + item, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && url.path().isEmpty() && url.userInfo().isEmpty() &&
+           !url.hasQuery() && !url.hasFragment() && url.port() != 0 && !item.endsWith(u':');
+}
+
 /// What a value of this kind should look like, when this one does not.
 const char* Objection(Setting::Kind kind, const QString& value) {
     bool ok = false;
@@ -23,10 +36,18 @@ const char* Objection(Setting::Kind kind, const QString& value) {
         return ok ? nullptr : "a whole number";
     case Setting::Number: {
         const double number = value.toDouble(&ok);
-        return ok && std::isfinite(number) && number >= 0 ? nullptr : "a number, 0 or more";
+        return ok && std::isfinite(number) && number > 0 ? nullptr : "a number above 0";
     }
     case Setting::Port:
         return value.toUShort() > 0 ? nullptr : "a port from 1 to 65535";
+    case Setting::Host:
+        return IsHost(value) ? nullptr : "a host name or address";
+    case Setting::HostList:
+        return value.isEmpty() ||
+                       std::ranges::all_of(value.split(u','),
+                                           [](const QString& item) { return IsHostAndPort(item.trimmed()); })
+                   ? nullptr
+                   : "host[:port] items separated by commas, each port from 1 to 65535";
     case Setting::WebAddress:
         return IsWebAddress(QUrl(value)) ? nullptr : "an http or https address";
     case Setting::SocketAddress:
@@ -58,7 +79,7 @@ Status Settings::Assign(const QString& assignment) {
 }
 
 Status Settings::Load(const QString& path) {
-    const auto bytes = ReadFile(path);
+    const auto bytes = ReadFile(path, LargestFile);
     if (!bytes)
         return bytes.Failure();
     const QStringList lines = QString::fromUtf8(*bytes).split(u'\n');

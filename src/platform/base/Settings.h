@@ -11,7 +11,8 @@ namespace fablewick {
 
 /// One known setting. Its kind decides which values are accepted.
 struct Setting {
-    enum Kind { Text, Flag, Integer, Number, Port, WebAddress, SocketAddress };
+    /// A Number is above 0. A HostList is host[:port] items separated by commas, or nothing.
+    enum Kind { Text, Flag, Integer, Number, Port, Host, HostList, WebAddress, SocketAddress };
 
     const char* key;
     Kind kind;
@@ -28,7 +29,10 @@ public:
     /// Applies "KEY=VALUE".
     Status Assign(const QString& assignment);
     /// Applies a file of "KEY=VALUE" lines. Blank lines and lines that begin with "#" are skipped.
+    /// Anything but a regular file of at most LargestFile bytes is refused.
     Status Load(const QString& path);
+
+    static constexpr qint64 LargestFile = 64 << 10;
 
     QString Text(const char* key) const;
     bool Flag(const char* key) const;

@@ -40,7 +40,13 @@ private:
 
     void Redirect(const QUrl& target) {
         if (!IsWebAddress(target))
-            End(Error{"Redirected to an address that is not http or https"});
+            return End(Error{"Redirected to an address that is not http or https"});
+        if (request_.authorization.isEmpty())
+            return;
+        if (const QUrl from(request_.address); target.scheme() != from.scheme() ||
+                                               target.host() != from.host() || target.port(0) != from.port(0))
+            return End(Error{"Redirected to another host, which may not see the credentials"});
+        emit reply_->redirectAllowed();
     }
 
     int Status() const { return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
@@ -93,7 +99,12 @@ void Http::Get(const QObject* owner, HttpRequest request, Callback<Result<QByteA
         network_ = std::make_unique<QNetworkAccessManager>();
 
     QNetworkRequest get(url);
-    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Credentials would follow a redirect wherever it leads, so each one is looked at first.
+    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                     request.authorization.isEmpty() ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                     : QNetworkRequest::UserVerifiedRedirectPolicy);
+    if (!request.authorization.isEmpty())
+        get.setRawHeader("Authorization", request.authorization);
     get.setMaximumRedirectsAllowed(MostRedirects);
     new Transfer(network_->get(get), owner, std::move(request), inactivitySeconds_, std::move(onEnd));
 }

@@ -16,6 +16,9 @@ struct HttpRequest {
     /// Told how much of the body has arrived, from 0 to 1, when the server gives its length.
     Callback<float> onProgress;
     qint64 maximumBytes = qint64(256) << 20;
+    /// The Authorization header, if any. It goes to the address's own host alone: a redirect to another
+    /// ends the request.
+    QByteArray authorization;
 };
 
 /// GET over http and https. Every request ends, on a later turn of the loop: in the body of a 2xx

@@ -22,13 +22,23 @@ bool OpenInItsFolder(QFileDevice& file, QIODevice::OpenMode mode) {
 
 } // namespace
 
-Result<QByteArray> ReadFile(const QString& path) {
+Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes) {
     QFile file(path);
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return Error{Format("cannot read {0}: it is not a regular file", path)};
     if (!file.open(QIODevice::ReadOnly))
         return Failure("read", file);
-    QByteArray bytes = file.readAll();
+    const auto tooLarge = [&] {
+        return Error{Format("cannot read {0}: it has more than {1} bytes", path, largestBytes)};
+    };
+    if (file.size() > largestBytes)
+        return tooLarge();
+    // It may grow while it is read.
+    QByteArray bytes = file.read(std::min(largestBytes, file.size() + 1));
     if (file.error() != QFile::NoError)
         return Failure("read", file);
+    if (bytes.size() > largestBytes)
+        return tooLarge();
     return bytes;
 }
 
@@ -36,6 +46,24 @@ Status WriteFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!OpenInItsFolder(file, QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
         !file.commit())
+        return Failure("write", file);
+    return {};
+}
+
+bool MakePrivateFolder(const QString& path) {
+    const QString absolute = QDir(path).absolutePath();
+    if (QFileInfo(absolute).isDir())
+        return true;
+    return MakePrivateFolder(QFileInfo(absolute).path()) &&
+           (QDir().mkdir(absolute, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+            QFileInfo(absolute).isDir());
+}
+
+Status WritePrivateFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!MakePrivateFolder(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || file.write(bytes) != bytes.size() ||
+        !file.flush() || !file.commit())
         return Failure("write", file);
     return {};
 }

@@ -4,12 +4,22 @@
 
 #include <QByteArray>
 
+#include <limits>
+
 namespace fablewick {
 
-Result<QByteArray> ReadFile(const QString& path);
+/// A regular file, whole. A device, a pipe or a folder is refused before it is opened, since reading one
+/// may never end, and so is a file of more than largestBytes.
+Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes = std::numeric_limits<qint64>::max());
 
 /// Replaces the file whole or not at all, creating its folder when needed.
 Status WriteFile(const QString& path, const QByteArray& bytes);
+
+/// The same for what only its owner may read: the file is made 0600, and the folders made for it 0700.
+Status WritePrivateFile(const QString& path, const QByteArray& bytes);
+
+/// Creates the folder and those above it that are missing, each 0700.
+bool MakePrivateFolder(const QString& path);
 
 /// Adds to the end of the file, creating it and its folder when needed.
 Status AppendToFile(const QString& path, const QByteArray& bytes);

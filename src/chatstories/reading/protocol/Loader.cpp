@@ -12,8 +12,9 @@ constexpr qint64 LargestFile = 16 << 20;
 
 }
 
-void Loader::Download(const QString& url, Callback<const QByteArray&> onBody, Action onFailure) {
-    http_.Get(this, {.address = url, .maximumBytes = LargestFile}, [=](const Result<QByteArray>& body) {
+void Loader::Download(HttpRequest request, Callback<const QByteArray&> onBody, Action onFailure) {
+    request.maximumBytes = LargestFile;
+    http_.Get(this, std::move(request), [=](const Result<QByteArray>& body) {
         if (body)
             return onBody(*body);
         OwnDebug::LogError("Error: " + body.Message());
@@ -31,10 +32,14 @@ void Loader::LoadJson(const QString& path, Reply<T> reply) {
         OwnDebug::LogError(record.Message());
         reply.Fail();
     };
-    Download(startUrl + path, read, [reply] { reply.Fail(); });
+    Download({.address = startUrl + path, .authorization = Authorization()}, read, [reply] { reply.Fail(); });
 }
 
-void Loader::LoadImageFromUrl(const QString& url, Reply<Sprite> reply) {
+void Loader::LoadSprite(const QString& path, Reply<Sprite> reply) {
+    LoadPicture(startUrl + path, Authorization(), std::move(reply));
+}
+
+void Loader::LoadPicture(const QString& url, const QByteArray& authorization, Reply<Sprite> reply) {
     OwnDebug::Log("-> DownloadSprite: " + url);
     const auto decode = [reply](const QByteArray& body) {
         if (const Result<Sprite> picture = Sprite::Decode(body))
@@ -42,7 +47,7 @@ void Loader::LoadImageFromUrl(const QString& url, Reply<Sprite> reply) {
         OwnDebug::LogError("Can't load texture");
         reply.Fail();
     };
-    Download(url, decode, [reply] { reply.Fail(); });
+    Download({.address = url, .authorization = authorization}, decode, [reply] { reply.Fail(); });
 }
 
 void Loader::LoadStoryFullData(int storyId, Reply<StoryModel::Data> reply) {

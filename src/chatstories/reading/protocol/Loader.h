@@ -5,16 +5,18 @@
 #include "chatstories/reading/protocol/Reply.h"
 #include "platform/media/Sprite.h"
 
-namespace fablewick {
-class Http;
-}
+#include "platform/net/Http.h"
 
 namespace fablewick::chat {
 
 /// Fetches the files of the chat stories' content host. It keeps nothing.
 class Loader : public QObject {
 public:
-    Loader(Http& http, QString root) : http_(http), startUrl(std::move(root)) {}
+    /// Gives the Authorization header that tells the host who asks (ContentAccess), or nothing.
+    using Identity = std::function<QByteArray()>;
+
+    Loader(Http& http, QString root, Identity identity)
+        : http_(http), identity_(std::move(identity)), startUrl(std::move(root)) {}
 
     void LoadStoryFullData(int storyId, Reply<StoryModel::Data> reply);
     void LoadChapterData(int storyId, int chapterNumber, Reply<StoryModel::ChapterData> reply);
@@ -24,17 +26,19 @@ public:
     void LoadCommonAvatarsList(Reply<AvatarGalleryData::CommonList> reply);
 
     /// The path is one of ContentPaths.
-    void LoadSprite(const QString& path, Reply<Sprite> reply) {
-        LoadImageFromUrl(startUrl + path, std::move(reply));
-    }
-    void LoadImageFromUrl(const QString& url, Reply<Sprite> reply);
+    void LoadSprite(const QString& path, Reply<Sprite> reply);
+    /// An address elsewhere, which never learns who asks.
+    void LoadImageFromUrl(const QString& url, Reply<Sprite> reply) { LoadPicture(url, {}, std::move(reply)); }
 
 private:
     template <class T>
     void LoadJson(const QString& path, Reply<T> reply);
-    void Download(const QString& url, Callback<const QByteArray&> onBody, Action onFailure);
+    void LoadPicture(const QString& url, const QByteArray& authorization, Reply<Sprite> reply);
+    void Download(HttpRequest request, Callback<const QByteArray&> onBody, Action onFailure);
+    QByteArray Authorization() const { return identity_ ? identity_() : QByteArray(); }
 
     Http& http_;
+    Identity identity_;
     QString startUrl;
 };
 
