@@ -33,8 +33,16 @@ Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes) {
     };
     if (file.size() > largestBytes)
         return tooLarge();
-    // It may grow while it is read.
-    QByteArray bytes = file.read(std::min(largestBytes, file.size() + 1));
+    // It may grow while it is read, so the size is only where to begin.
+    QByteArray bytes = file.read(file.size());
+    while (!file.atEnd() && file.error() == QFile::NoError) {
+        if (bytes.size() >= largestBytes)
+            return tooLarge();
+        const QByteArray more = file.read(std::min<qint64>(largestBytes - bytes.size(), 64 << 10) + 1);
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFile::NoError)
         return Failure("read", file);
     if (bytes.size() > largestBytes)
