@@ -15,15 +15,16 @@ QByteArray Png(int width) {
     return EncodePng(picture);
 }
 
-/// A package of those entries, each stored or deflated.
-QByteArray Zipped(const std::vector<std::pair<QString, QByteArray>>& entries, bool deflated = false) {
+/// A package of those entries, each compressed by that method.
+QByteArray Zipped(const std::vector<std::pair<QString, QByteArray>>& entries,
+                  zip_int32_t method = ZIP_CM_STORE) {
     QTemporaryDir folder;
     const QString path = folder.filePath("package");
     zip_t* zip = zip_open(qPrintable(path), ZIP_CREATE, nullptr);
     for (const auto& [name, bytes] : entries) {
         const auto index = zip_file_add(zip, qPrintable(name),
                                         zip_source_buffer(zip, bytes.constData(), bytes.size(), 0), 0);
-        zip_set_file_compression(zip, index, deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        zip_set_file_compression(zip, index, method, 0);
     }
     zip_close(zip);
     return *ReadFile(path);
@@ -94,19 +95,22 @@ TEST(PackageLimits, AreCheckedFromTheDirectoryBeforeAnythingIsInflated) {
         const char* what;
         qint64 entries;
         qint64 claim;
+        zip_int32_t method;
         bool admitted;
     } cases[] = {
-        {"as many entries as allowed", Package::MostEntries, 0, true},
-        {"one more", Package::MostEntries + 1, 0, false},
-        {"an asset that claims more than one may", 1, Package::LargestAsset + 1, false},
-        {"assets that claim all that a package may", 4, Package::LargestTotal / 4, true},
-        {"assets that claim more than that", 5, Package::LargestTotal / 5 + 1, false},
+        {"as many entries as allowed", Package::MostEntries, 0, ZIP_CM_STORE, true},
+        {"one more", Package::MostEntries + 1, 0, ZIP_CM_STORE, false},
+        {"an asset that claims more than one may", 1, Package::LargestAsset + 1, ZIP_CM_STORE, false},
+        {"assets that claim all that a package may", 8, Package::LargestTotal / 8, ZIP_CM_STORE, true},
+        {"assets that claim more than that", 9, Package::LargestTotal / 9 + 1, ZIP_CM_STORE, false},
+        {"a deflated asset", 1, 0, ZIP_CM_DEFLATE, true},
+        {"an asset compressed otherwise", 1, 0, ZIP_CM_BZIP2, false},
     };
     for (const auto& test : cases) {
         std::vector<std::pair<QString, QByteArray>> entries;
         for (int i = 0; i < test.entries; ++i)
             entries.emplace_back(QString("Assets/%1.json").arg(i), "{}");
-        QByteArray bytes = Zipped(entries);
+        QByteArray bytes = Zipped(entries, test.method);
         if (test.claim)
             ZipEdits::ClaimSize(bytes, quint32(test.claim));
         const auto package = Package::FromBytes(bytes);
@@ -137,7 +141,7 @@ TEST(PackageCheck, ReadsAPieceAtATimeAndNoFurtherThanAnEntryClaims) {
     ZipEdits::FlipAByteInEachEntry(flipped);
     EXPECT_EQ(stepsOf(flipped).second, "Music/Long.wav is damaged");
 
-    QByteArray swelling = Zipped({{"Zeros.json", QByteArray(4 * Package::Check::Piece, 0)}}, true);
+    QByteArray swelling = Zipped({{"Zeros.json", QByteArray(4 * Package::Check::Piece, 0)}}, ZIP_CM_DEFLATE);
     ZipEdits::ClaimSize(swelling, 1000);
     EXPECT_EQ(stepsOf(swelling), std::pair(1, QString("Zeros.json is damaged")));
 

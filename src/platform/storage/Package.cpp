@@ -68,8 +68,13 @@ Status Package::Archive::Index() {
                 Format("{0} claims more than the {1} bytes allowed for an asset", path, LargestAsset)};
         if ((total += stat.size) > zip_uint64_t(LargestTotal))
             return Error{Format("It claims more than the {0} bytes allowed for a package", LargestTotal)};
-        if (!path.endsWith(u'/'))
-            entries.push_back({path, KindOf(path), stat.index, stat.size});
+        if (path.endsWith(u'/'))
+            continue;
+        // The other methods inflate up to ten times as slowly, which the limits above do not allow for.
+        if (!(stat.valid & ZIP_STAT_COMP_METHOD) ||
+            (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE))
+            return Error{path + " is compressed otherwise than stored or deflated"};
+        entries.push_back({path, KindOf(path), stat.index, stat.size});
     }
     for (const Entry& entry : entries)
         names.emplace(entry.path.toLower(), &entry);

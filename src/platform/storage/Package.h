@@ -20,10 +20,11 @@ public:
     enum class Kind { Any, Text, Picture, Sound, Font };
 
     // An archive can claim anything, and a small one can claim a great deal: opening refuses one whose
-    // directory claims more than this, before anything is inflated. docs/faults.md says why these numbers.
+    // directory claims more than this, or an asset that is neither stored nor deflated, before anything is
+    // inflated. docs/faults.md says why these numbers.
     static constexpr qint64 MostEntries = 4096;
-    static constexpr qint64 LargestAsset = 64 << 20;
-    static constexpr qint64 LargestTotal = 256 << 20;
+    static constexpr qint64 LargestAsset = 16 << 20;
+    static constexpr qint64 LargestTotal = 128 << 20;
 
     class Check;
 
