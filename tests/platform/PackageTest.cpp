@@ -2,6 +2,7 @@
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
 #include "tests/support/Testing.h"
+#include "tests/support/ZipEdits.h"
 #include <QTemporaryDir>
 #include <zip.h>
 
@@ -12,6 +13,28 @@ QByteArray Png(int width) {
     QImage picture(width, 1, QImage::Format_RGB32);
     picture.fill(Qt::red);
     return EncodePng(picture);
+}
+
+/// A package of those entries, each compressed by that method.
+QByteArray Zipped(const std::vector<std::pair<QString, QByteArray>>& entries,
+                  zip_int32_t method = ZIP_CM_STORE) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("package");
+    zip_t* zip = zip_open(qPrintable(path), ZIP_CREATE, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        const auto index = zip_file_add(zip, qPrintable(name),
+                                        zip_source_buffer(zip, bytes.constData(), bytes.size(), 0), 0);
+        zip_set_file_compression(zip, index, method, 0);
+    }
+    zip_close(zip);
+    return *ReadFile(path);
+}
+
+QByteArray Bytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(i * 7919 >> 8);
+    return bytes;
 }
 
 class Packages : public testing::Test {
@@ -65,6 +88,66 @@ TEST_F(Packages, NeverPassDamageOn) {
     EXPECT_FALSE(flipped->Verify());
     EXPECT_FALSE(flipped->LoadAudio("Lake"));
     EXPECT_TRUE(flipped->LoadSprite("Lake"));
+}
+
+TEST(PackageLimits, AreCheckedFromTheDirectoryBeforeAnythingIsInflated) {
+    const struct {
+        const char* what;
+        qint64 entries;
+        qint64 claim;
+        zip_int32_t method;
+        bool admitted;
+    } cases[] = {
+        {"as many entries as allowed", Package::MostEntries, 0, ZIP_CM_STORE, true},
+        {"one more", Package::MostEntries + 1, 0, ZIP_CM_STORE, false},
+        {"an asset that claims more than one may", 1, Package::LargestAsset + 1, ZIP_CM_STORE, false},
+        {"assets that claim all that a package may", 8, Package::LargestTotal / 8, ZIP_CM_STORE, true},
+        {"assets that claim more than that", 9, Package::LargestTotal / 9 + 1, ZIP_CM_STORE, false},
+        {"a deflated asset", 1, 0, ZIP_CM_DEFLATE, true},
+        {"an asset compressed otherwise", 1, 0, ZIP_CM_BZIP2, false},
+    };
+    for (const auto& test : cases) {
+        std::vector<std::pair<QString, QByteArray>> entries;
+        for (int i = 0; i < test.entries; ++i)
+            entries.emplace_back(QString("Assets/%1.json").arg(i), "{}");
+        QByteArray bytes = Zipped(entries, test.method);
+        if (test.claim)
+            ZipEdits::ClaimSize(bytes, quint32(test.claim));
+        const auto package = Package::FromBytes(bytes);
+        ASSERT_EQ(bool(package), test.admitted) << test.what;
+        // What claims more than it holds is damaged, and found so at its first bytes.
+        if (package) {
+            EXPECT_EQ(bool((*package)->Verify()), !test.claim) << test.what;
+        }
+    }
+}
+
+TEST(PackageCheck, ReadsAPieceAtATimeAndNoFurtherThanAnEntryClaims) {
+    const auto stepsOf = [](const QByteArray& bytes) {
+        const auto package = *Package::FromBytes(bytes);
+        Package::Check check(*package);
+        int steps = 1;
+        while (!check.Step(std::chrono::nanoseconds(0)))
+            ++steps;
+        return std::pair(steps, check.Found() ? QString() : check.Found().Message());
+    };
+    const QByteArray sound =
+        Zipped({{"Music/Long.wav", Bytes(4 * Package::Check::Piece)}, {"Meta.json", "{}"}});
+    const auto [steps, found] = stepsOf(sound);
+    EXPECT_GE(steps, 4);
+    EXPECT_EQ(found, "");
+
+    QByteArray flipped = sound;
+    ZipEdits::FlipAByteInEachEntry(flipped);
+    EXPECT_EQ(stepsOf(flipped).second, "Music/Long.wav is damaged");
+
+    QByteArray swelling = Zipped({{"Zeros.json", QByteArray(4 * Package::Check::Piece, 0)}}, ZIP_CM_DEFLATE);
+    ZipEdits::ClaimSize(swelling, 1000);
+    EXPECT_EQ(stepsOf(swelling), std::pair(1, QString("Zeros.json is damaged")));
+
+    const auto unloaded = *Package::FromBytes(sound);
+    unloaded->Unload();
+    EXPECT_FALSE(unloaded->Verify());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/storage/Package.h"
 
+#include "platform/base/Format.h"
 #include "platform/media/Fonts.h"
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,6 @@
 namespace fablewick {
 
 namespace {
-
-/// An archive can claim any size for an entry; nothing real comes near this.
-constexpr zip_uint64_t LargestAsset = 256 << 20;
 
 Package::Kind KindOf(const QString& path) {
     using enum Package::Kind;
@@ -41,7 +39,8 @@ struct Package::Archive {
         zip_uint64_t size;
     };
 
-    void Index();
+    /// Refuses what the directory claims beyond the limits.
+    Status Index();
     const Entry* Find(const QString& name, Kind kind) const;
     Result<QByteArray> Read(const Entry& entry) const;
 
@@ -53,13 +52,29 @@ struct Package::Archive {
     std::multimap<QString, const Entry*> names{};
 };
 
-void Package::Archive::Index() {
-    for (zip_int64_t index = 0; index < zip_get_num_entries(zip.get(), 0); ++index) {
+Status Package::Archive::Index() {
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count > MostEntries)
+        return Error{Format("It has {0} entries, more than the {1} allowed", count, MostEntries)};
+    zip_uint64_t total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
         if (zip_stat_index(zip.get(), index, 0, &stat) != 0)
             continue;
-        if (const QString path = QString::fromUtf8(stat.name); !path.endsWith(u'/'))
-            entries.push_back({path, KindOf(path), stat.index, stat.size});
+        const QString path = QString::fromUtf8(stat.name);
+        // Folders count too: nothing stops one from holding bytes.
+        if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(LargestAsset))
+            return Error{
+                Format("{0} claims more than the {1} bytes allowed for an asset", path, LargestAsset)};
+        if ((total += stat.size) > zip_uint64_t(LargestTotal))
+            return Error{Format("It claims more than the {0} bytes allowed for a package", LargestTotal)};
+        if (path.endsWith(u'/'))
+            continue;
+        // The other methods inflate up to ten times as slowly, which the limits above do not allow for.
+        if (!(stat.valid & ZIP_STAT_COMP_METHOD) ||
+            (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE))
+            return Error{path + " is compressed otherwise than stored or deflated"};
+        entries.push_back({path, KindOf(path), stat.index, stat.size});
     }
     for (const Entry& entry : entries)
         names.emplace(entry.path.toLower(), &entry);
@@ -69,6 +84,7 @@ void Package::Archive::Index() {
              {FolderOf(path) + PlainName(path), path.section(u'/', -1), PlainName(path)})
             names.emplace(name, &entry);
     }
+    return {};
 }
 
 const Package::Archive::Entry* Package::Archive::Find(const QString& name, Kind kind) const {
@@ -80,8 +96,6 @@ const Package::Archive::Entry* Package::Archive::Find(const QString& name, Kind 
 }
 
 Result<QByteArray> Package::Archive::Read(const Entry& entry) const {
-    if (entry.size > LargestAsset)
-        return Error{entry.path + " is too large"};
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), entry.index, 0),
                                                                  zip_fclose);
     QByteArray bytes(qsizetype(entry.size), Qt::Uninitialized);
@@ -93,17 +107,21 @@ Result<QByteArray> Package::Archive::Read(const Entry& entry) const {
     return bytes;
 }
 
-Package::Package(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {
-    archive_->Index();
-}
+Package::Package(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {}
 
 Package::~Package() = default;
+
+Result<std::shared_ptr<Package>> Package::Admit(std::unique_ptr<Archive> archive) {
+    if (const Status claims = archive->Index(); !claims)
+        return claims.Failure();
+    return std::shared_ptr<Package>(new Package(std::move(archive)));
+}
 
 Result<std::shared_ptr<Package>> Package::Open(const QString& path) {
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
     if (!zip)
         return Error{path + " is not a package"};
-    return std::shared_ptr<Package>(new Package(std::make_unique<Archive>(Archive{{}, {zip, zip_discard}})));
+    return Admit(std::make_unique<Archive>(Archive{{}, {zip, zip_discard}}));
 }
 
 Result<std::shared_ptr<Package>> Package::FromBytes(const QByteArray& bytes) {
@@ -115,18 +133,14 @@ Result<std::shared_ptr<Package>> Package::FromBytes(const QByteArray& bytes) {
         zip_source_free(source);
         return Error{"The bytes are not a package"};
     }
-    return std::shared_ptr<Package>(
-        new Package(std::make_unique<Archive>(Archive{bytes, {zip, zip_discard}})));
+    return Admit(std::make_unique<Archive>(Archive{bytes, {zip, zip_discard}}));
 }
 
 Status Package::Verify() const {
-    if (!archive_)
-        return Error{"The package is unloaded"};
-    for (const auto& entry : archive_->entries) {
-        if (const auto bytes = archive_->Read(entry); !bytes)
-            return bytes.Failure();
+    Check check(*this);
+    while (!check.Step(std::chrono::nanoseconds::max())) {
     }
-    return {};
+    return check.Found();
 }
 
 void Package::Unload() {
@@ -177,6 +191,63 @@ std::map<QString, Sprite> Package::LoadAtlas(const QString& folder) const {
             sprites.emplace(PlainName(entry.path), sprite);
     }
     return sprites;
+}
+
+struct Package::Check::Reading {
+    /// Empty while it goes on, and what it found once it is over.
+    std::optional<Status> ReadPiece();
+
+    const Archive& archive;
+    size_t next = 0;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file{nullptr, zip_fclose};
+    zip_uint64_t read = 0;
+    QByteArray piece = QByteArray(Piece, Qt::Uninitialized);
+};
+
+std::optional<Status> Package::Check::Reading::ReadPiece() {
+    if (next == archive.entries.size())
+        return Status();
+    const Archive::Entry& entry = archive.entries[next];
+    if (!file) {
+        file.reset(zip_fopen_index(archive.zip.get(), entry.index, 0));
+        read = 0;
+        if (!file)
+            return Error{entry.path + " is damaged"};
+    }
+    // A byte beyond the claim shows an entry that inflates to more; the read that meets the end compares
+    // the checksum.
+    const zip_uint64_t wanted = std::min<zip_uint64_t>(Piece, entry.size - read + 1);
+    const zip_int64_t got = zip_fread(file.get(), piece.data(), wanted);
+    if (got < 0 || read + zip_uint64_t(got) > entry.size || (got == 0 && read != entry.size))
+        return Error{entry.path + " is damaged"};
+    read += zip_uint64_t(got);
+    if (got == 0) {
+        file.reset();
+        ++next;
+    }
+    return std::nullopt;
+}
+
+Package::Check::Check(const Package& package) {
+    if (package.archive_)
+        reading_.reset(new Reading{*package.archive_});
+    else
+        found_ = Error{"The package is unloaded"};
+}
+
+Package::Check::~Check() = default;
+
+bool Package::Check::Step(std::chrono::nanoseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (reading_) {
+        if (auto over = reading_->ReadPiece()) {
+            found_ = std::move(*over);
+            reading_.reset();
+        } else if (std::chrono::steady_clock::now() - start >= budget) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace fablewick

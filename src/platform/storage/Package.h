@@ -4,6 +4,7 @@
 #include "platform/media/Audio.h"
 #include "platform/media/Sprite.h"
 #include <QStringList>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -18,12 +19,21 @@ public:
     /// What an asset is, going by its extension. Assets of different kinds may share a name.
     enum class Kind { Any, Text, Picture, Sound, Font };
 
+    // An archive can claim anything, and a small one can claim a great deal: opening refuses one whose
+    // directory claims more than this, or an asset that is neither stored nor deflated, before anything is
+    // inflated. docs/faults.md says why these numbers.
+    static constexpr qint64 MostEntries = 4096;
+    static constexpr qint64 LargestAsset = 16 << 20;
+    static constexpr qint64 LargestTotal = 128 << 20;
+
+    class Check;
+
     static Result<std::shared_ptr<Package>> Open(const QString& path);
     /// A package that lies in memory.
     static Result<std::shared_ptr<Package>> FromBytes(const QByteArray& bytes);
     ~Package();
 
-    /// Reads every entry, to find damage that opening does not.
+    /// Reads every entry, to find damage that opening does not, all at once: a Check spreads that out.
     Status Verify() const;
     /// From now on it holds nothing.
     void Unload();
@@ -48,8 +58,31 @@ public:
 private:
     struct Archive;
     explicit Package(std::unique_ptr<Archive> archive);
+    static Result<std::shared_ptr<Package>> Admit(std::unique_ptr<Archive> archive);
 
     std::unique_ptr<Archive> archive_;
+};
+
+/// Reads every entry of a package through, a piece at a time, so that the caller can spread the work over
+/// frames. An entry is read no further than one byte beyond the size that the directory gives it, so the
+/// whole check inflates no more than the package's claim. The package must stay loaded until it is over.
+class Package::Check {
+public:
+    /// How much of an entry it reads at a time: a few milliseconds even for the slowest method.
+    static constexpr qint64 Piece = 256 << 10;
+
+    explicit Check(const Package& package);
+    ~Check();
+
+    /// Reads one piece, and more while less than the budget has passed. True once the check is over.
+    bool Step(std::chrono::nanoseconds budget);
+    /// Once it is over: what it found.
+    const Status& Found() const { return found_; }
+
+private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+    Status found_;
 };
 
 } // namespace fablewick

@@ -72,7 +72,7 @@ Routine BundlesManager::Fetch(QString folderId, QString name, Callback<float> pr
     const bool shipped = PackageSources::IsFileExistInShippedFiles(relativeAddress);
     OwnDebug::Log(Format("{0} {1}", PackageSources::GetShippedFilesPath(relativeAddress), shipped));
     if (shipped)
-        result = PackageSources::LoadPackageFromShippedFiles(relativeAddress);
+        co_await PackageSources::LoadPackageFromShippedFiles(relativeAddress, result);
     if (!shipped || !result) {
         const QString address = GC.ServerM->GetBundleRootUrl() + relativeAddress;
         OwnDebug::Log(address);

@@ -15,14 +15,20 @@ namespace {
 constexpr const char* ShippedKinds[] = {"baseresources_", "preview_",  "bin_",
                                         "chapter1_",      "chapter2_", "offers_"};
 
-PackageResult Verified(PackageResult package) {
-    const Status sound = package ? (*package)->Verify() : Status();
-    return sound ? std::move(package) : sound.Failure();
-}
+/// How long a check may read in one frame: with a piece of the slowest kind of entry on top, it stays well
+/// within the tenth of a second that a frame may take.
+constexpr auto CheckBudget = std::chrono::milliseconds(20);
 
-/// Every book's preview opens at every start: reading them all through would make that slow.
-PackageResult OpenStored(const QString& path, const QString& address) {
-    return address.contains("_preview_v") ? Package::Open(path) : Verified(Package::Open(path));
+/// Reads the package through, over as many frames as that takes. A damaged one gives way to its failure.
+Routine Checked(PackageResult& package) {
+    if (!package)
+        co_return;
+    const std::shared_ptr<Package> held = *package;
+    Package::Check check(*held);
+    while (!check.Step(CheckBudget))
+        co_await NextFrame();
+    if (!check.Found())
+        package = check.Found().Failure();
 }
 
 constexpr auto CacheFolder = "packages/";
@@ -32,16 +38,14 @@ QString CachePath(const DataFolder& folder, const QString& address) {
                          QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-PackageResult Keep(const QByteArray& bytes, const QString& cachePath, const QString& address) {
-    PackageResult inMemory = Verified(Package::FromBytes(bytes));
-    if (!inMemory)
-        return Error{"damaged asset bundle\n" + address};
+PackageResult Keep(const QByteArray& bytes, const QString& cachePath,
+                   const std::shared_ptr<Package>& inMemory) {
     // With a full disk the book can still be read in this run.
     if (const Status written = WriteFile(cachePath, bytes); !written) {
         OwnDebug::LogWarning("The package was not cached: " + written.Message());
         return inMemory;
     }
-    return Package::Open(cachePath).ValueOr(*inMemory);
+    return Package::Open(cachePath).ValueOr(inMemory);
 }
 
 } // namespace
@@ -57,8 +61,11 @@ bool IsFileExistInShippedFiles(const QString& relativeAddress) {
     return mayShip && QFile::exists(GetShippedFilesPath(relativeAddress));
 }
 
-PackageResult LoadPackageFromShippedFiles(const QString& relativeAddress) {
-    return OpenStored(GetShippedFilesPath(relativeAddress), relativeAddress);
+Routine LoadPackageFromShippedFiles(QString relativeAddress, PackageResult& result) {
+    result = Package::Open(GetShippedFilesPath(relativeAddress));
+    co_await Checked(result);
+    if (!result)
+        OwnDebug::LogError("The shipped copy cannot be used: " + relativeAddress + u'\n' + result.Message());
 }
 
 bool ClearCache(const DataFolder& folder) {
@@ -68,9 +75,16 @@ bool ClearCache(const DataFolder& folder) {
 Routine LoadPackageFromURLOrCache(Platform& platform, QString address, Callback<float> progress,
                                   PackageResult& result) {
     const QString cachePath = CachePath(*platform.dataFolder, address);
-    result = OpenStored(cachePath, address);
-    if (result)
-        co_return;
+    if (QFile::exists(cachePath)) {
+        result = Package::Open(cachePath);
+        co_await Checked(result);
+        if (result)
+            co_return;
+        // What an address holds never changes, so the copy was damaged here.
+        OwnDebug::LogError("The cached package is thrown away and fetched again: " + address + u'\n' +
+                           result.Message());
+        QFile::remove(cachePath);
+    }
 
     const QObject request;
     float arrived = 0;
@@ -82,7 +96,18 @@ Routine LoadPackageFromURLOrCache(Platform& platform, QString address, Callback<
         Run(progress, arrived);
         co_await NextFrame();
     }
-    result = *reply ? Keep(**reply, cachePath, address) : Error{reply->Message() + u'\n' + address};
+    if (!*reply) {
+        result = Error{reply->Message() + u'\n' + address};
+        co_return;
+    }
+    result = Package::FromBytes(**reply);
+    co_await Checked(result);
+    if (!result) {
+        OwnDebug::LogError("The package is refused: " + address + u'\n' + result.Message());
+        result = Error{"damaged asset bundle\n" + address};
+        co_return;
+    }
+    result = Keep(**reply, cachePath, *result);
 }
 
 } // namespace fablewick::PackageSources

@@ -10,15 +10,17 @@ struct Platform;
 
 using PackageResult = Result<std::shared_ptr<Package>>;
 
-/// Where a package that is not open yet can come from. A damaged one is never handed on.
+/// Where a package that is not open yet can come from. Each is read through before it is handed on, over
+/// as many frames as that takes, so a damaged or oversized one never is.
 namespace PackageSources {
 
 QString GetShippedFilesPath(const QString& relativeAddress);
 /// Later chapters do not ship with a delivered build, and are not looked for there.
 bool IsFileExistInShippedFiles(const QString& relativeAddress);
-PackageResult LoadPackageFromShippedFiles(const QString& relativeAddress);
+Routine LoadPackageFromShippedFiles(QString relativeAddress, PackageResult& result);
 
-/// An address never changes its contents, so the cache keeps what it once got for good.
+/// An address never changes its contents, so the cache keeps what it once got for good, unless it is found
+/// damaged: then it is fetched again.
 Routine LoadPackageFromURLOrCache(Platform& platform, QString address, Callback<float> progress,
                                   PackageResult& result);
 
