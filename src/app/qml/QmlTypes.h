@@ -6,6 +6,7 @@
 #include "core/theme/ThembleItem.h"
 #include "core/theme/Theme.h"
 #include "core/widgets/ButtonAnimations.h"
+#include "core/widgets/KeepsClear.h"
 #include "core/widgets/LayoutHelpers.h"
 #include "core/widgets/OnClickNotDrug.h"
 #include "core/widgets/PopIn.h"
@@ -50,6 +51,7 @@ FABLEWICK_QML_TYPE(BounceButtonAnim)
 FABLEWICK_QML_TYPE(PressBookAnim)
 FABLEWICK_QML_TYPE(OnClickNotDrug)
 FABLEWICK_QML_TYPE(PopIn)
+FABLEWICK_QML_TYPE(KeepsClear)
 FABLEWICK_QML_TYPE(Rotate)
 FABLEWICK_QML_TYPE(RotateCube)
 FABLEWICK_QML_TYPE(LightLoadingIconRotater)

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/texts/LocalizController.h"
 #include "core/widgets/AnimHelper.h"
+#include "core/widgets/KeepsClear.h"
 #include "platform/Platform.h"
 
 namespace fablewick {
@@ -17,6 +18,7 @@ constexpr qreal PanelTravel = 400;
 void GameLoadingScreenUI::Open() {
     Adapt();
     RootGO.Show();
+    KeepsClear::Mark(&RootGO.Part("Tagline"));
     SetLoadingLevel(0);
     isOpenedState = true;
 }

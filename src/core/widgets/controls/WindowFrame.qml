@@ -22,6 +22,9 @@ Plate {
     PopIn {
         fromScale: 0.93
     }
+    KeepsClear {
+        above: 22
+    }
     Picture {
         blocksPointer: false
         borderColor: "#66CB9234"

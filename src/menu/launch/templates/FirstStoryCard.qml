@@ -8,7 +8,7 @@ Button {
     fit: Picture.Cover
     handler: "ChooseFirstStoryHandler"
     radius: Theme.radius
-    size: "0x168"
+    size: "0x132"
 
     ButtonScaleStates {
     }

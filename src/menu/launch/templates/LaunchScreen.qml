@@ -35,6 +35,7 @@ Node {
                 fontSize: Theme.smallSize
                 italic: true
                 key: "LaunchTagline"
+                name: "Tagline"
                 overGround: true
                 size: "280x24"
             }
