@@ -3,8 +3,6 @@
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/Package.h"
 #include "reader/UIBookInfo.h"
 #include "reader/UIController.h"
 #include "story/BookController.h"
@@ -12,7 +10,6 @@
 #include "story/model/BookLoadData.h"
 #include "story/model/DialogChoice.h"
 #include "tests/support/journey/Journey.h"
-#include "tools/Archive.h"
 
 #include <QAccelerometer>
 #include <QSensorBackend>
@@ -84,24 +81,6 @@ protected:
         fablewick::Run(atEachWindow);
         PassIntro();
         WaitUntilGone("SubchapterDivider");
-    }
-
-    /// Serves the package with each text of the first of a pair replaced by the second.
-    void ChangePackage(const QString& package,
-                       const std::vector<std::pair<QByteArray, QByteArray>>& changes) {
-        server.web.Rewrite(package, [this, changes](const QByteArray& zip) {
-            const QString path = TemporaryPath("changed.zip");
-            EXPECT_TRUE(WriteFile(path, zip));
-            const auto original = (*Package::Open(path));
-            pack::Assets assets;
-            for (const QString& asset : original->AssetPaths()) {
-                assets[asset] = *original->Read(asset);
-                for (const auto& [from, to] : changes)
-                    assets[asset].replace(from, to);
-            }
-            EXPECT_TRUE(pack::WriteArchive(path, assets));
-            return *ReadFile(path);
-        });
     }
 
     void TapPage() { TapAt({0, 20}); }
