@@ -361,6 +361,8 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
         {"\"PhraseText\"", "\"Phrase\""},
         {"\"Label\", \"name\": \"Text2\"", "\"Script\", \"name\": \"Text2\""},
         {"\"Label\", \"name\": \"Seconds\"", "\"Label\", \"handler\": \"Quit\""},
+        // Within every limit on numbers, but it would take hundreds of screens of pixels.
+        {"\"size\": [515, 915.56], \"fit\"", "\"size\": [10000, 10000], \"fit\""},
     };
     for (const auto& damage : damages) {
         ChangePackage("harrowin_1_baseresources", {damage});
