@@ -18,12 +18,11 @@ namespace {
 constexpr int MostNodes = 2000;
 constexpr double LargestNumber = 10'000;
 
-/// What a template may make the renderer hold. Each picture and label is painted into pixels of its own at
-/// the size shown, so the area that they cover, counted in screens, is the memory that they take when all
-/// are shown: a phone's screen of 1080 by 1920 pixels takes 8 MB. The sample book's template covers up to
-/// 40 screens on the tallest phone, since each of its five windows has a shade twice the screen's size.
-/// A hundred leaves room for more windows and keeps the worst case under a gigabyte.
-constexpr qreal MostScreensDrawn = 100;
+// What a template may make the renderer hold. Each picture and label is painted into pixels of its own at
+// the size shown, so the area that they cover, counted in screens, is the memory that they take when all
+// are shown: a phone's screen of 1080 by 1920 pixels takes 8 MB. The sample book's template covers up to
+// 40 screens on the tallest phone, since each of its five windows has a shade twice the screen's size.
+// A hundred leaves room for more windows and keeps the worst case under a gigabyte.
 constexpr qreal ScreenArea = Stage::ReferenceWidth * Stage::ReferenceHeight;
 
 template <class T>
@@ -87,9 +86,9 @@ Status CheckDrawnArea(const Node& root) {
         enlargement *= Enlargement(*above);
     Node::RebuildLayouts();
     const qreal screens = DrawnArea(root, enlargement) / ScreenArea;
-    if (!(screens <= MostScreensDrawn))
+    if (!(screens <= MostTemplateScreens))
         return Error{Format("The template draws {0} screens of pictures, more than the {1} that it may",
-                            std::round(screens), MostScreensDrawn)};
+                            std::round(screens), MostTemplateScreens)};
     return {};
 }
 
