@@ -3,6 +3,7 @@
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
+#include "platform/base/OutsideText.h"
 #include "reader/UIBookInfo.h"
 #include "reader/UIController.h"
 #include "story/BookController.h"
@@ -186,6 +187,19 @@ TEST_F(ReaderScreen, ATapFirstFinishesTheLineAndOnlyThenMovesOn) {
     Wait(1);
     TapPage();
     EXPECT_NE(CurrentLine(), first);
+}
+
+TEST_F(ReaderScreen, ALineTooLongToShowIsCut) {
+    const QByteArray start = "The letter was three lines long.";
+    ChangePackage("verdane_1_chapter1",
+                  {{start, start + QByteArray(" and on").repeated(OutsideText::LongestText)}});
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    TapPage();
+    Wait(0.2);
+    const QString shown = Get<Label>("TellerBlock/Text").PlainText();
+    EXPECT_TRUE(shown.startsWith(start) && shown.endsWith(u'…')) << shown.left(40).toStdString();
+    EXPECT_EQ(shown.size(), OutsideText::LongestText);
 }
 
 TEST_F(ReaderScreen, ANewPlaceIsSeenAloneUntilATapWhichSkipsNoLine) {
