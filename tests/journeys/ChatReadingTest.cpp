@@ -5,6 +5,7 @@
 #include "localserver/chat/ChatServer.h"
 #include "localserver/chat/Moderation.h"
 #include "platform/base/Format.h"
+#include "platform/base/OutsideText.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/ScrollArea.h"
 #include "platform/storage/Files.h"
@@ -140,6 +141,19 @@ TEST_P(ChatStories, AVideoOpensOneChapterAndTheCountdownNoSecond) {
     Wait(2);
     EXPECT_EQ(Chat().ReadingOf(Ferry()).unlockedCount, 2);
     EXPECT_EQ(GC().DataC->Keys, keys);
+}
+
+TEST_P(ChatStories, AMessageTooLongToShowIsCut) {
+    const QByteArray words = QByteArray("word ").repeated(OutsideText::LongestText);
+    server.chatWeb.Rewrite(chat::ContentPaths::ChapterData(Ferry(), 1), [&](QByteArray chapter) {
+        return chapter.replace(R"("text": ")", R"("text": ")" + words);
+    });
+    LaunchAsAuthor();
+    Tap("LibraryButton");
+    ReadFrom(Format("Poster{0}", Ferry()));
+    const QString shown = Text("Message0/Text");
+    EXPECT_EQ(shown.size(), OutsideText::LongestText);
+    EXPECT_TRUE(shown.startsWith("word word") && shown.endsWith(u'…'));
 }
 
 TEST_P(ChatStories, ALongChapterReopensAtItsBookmarkAndScrollsBackToItsBeginning) {

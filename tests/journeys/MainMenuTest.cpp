@@ -3,6 +3,7 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
+#include "platform/base/OutsideText.h"
 #include "platform/scene/ScrollArea.h"
 #include "reader/UIBookInfo.h"
 #include "story/BookController.h"
@@ -71,6 +72,32 @@ TEST_F(MainMenu, UnknownBooksCloseUpAndTheLastTileCanBeReached) {
     Tap("WesternLine/Harrowin_1");
     EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("NeedLastGameVersion"));
     EXPECT_FALSE(IsShown("PreBookWindow"));
+}
+
+TEST_F(MainMenu, TextsTooLongToShowAreCutAndIdsTooLongToBeRealAreLeftOut) {
+    const QString longId = "Selwyn_" + QString(1000, u'1');
+    EditCatalogue([&](ServerStoriesJSONData& catalogue) {
+        ServerBookData book = BookOf(catalogue, "Selwyn_1");
+        book.UniqueID = longId;
+        catalogue.Books.push_back(book);
+        catalogue.Genres.push_back({"Western", {longId, "Verdane_1"}});
+        catalogue.DatesConfig.Dates.push_back({longId, longId});
+    });
+    const QByteArray words = QByteArray("word ").repeated(OutsideText::LongestText * 2);
+    ChangePackage("selwyn_1_preview", {{R"("BookName":")", R"("BookName":")" + words},
+                                       {R"("BookDescription":")", R"("BookDescription":")" + words}});
+    LaunchAsReturningPlayer();
+    EXPECT_FALSE(GC().ServerM->getBookInfoByID(longId));
+    EXPECT_TRUE(IsShown("WesternLine/Verdane_1"));
+    EXPECT_FALSE(IsShown("WesternLine/" + longId));
+    EXPECT_EQ(FindAll("DatesBlock/Content").at(0)->ChildCount(), 1);
+
+    const QString name = Text("DatesBlock/Selwyn_1/DateName");
+    EXPECT_EQ(name.size(), OutsideText::LongestText);
+    EXPECT_TRUE(name.startsWith("word word") && name.endsWith(u'…')) << name.left(20).toStdString();
+    Tap("DatesBlock/Selwyn_1");
+    EXPECT_EQ(Text("DatePage/Description").size(), OutsideText::LongestText);
+    EXPECT_TRUE(LogCapture::Contains("too long"));
 }
 
 TEST_F(MainMenu, AnOverdueChapterReloadsTheCatalogueUntilItIsOut) {

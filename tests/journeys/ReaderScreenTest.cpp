@@ -3,8 +3,7 @@
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/Package.h"
+#include "platform/base/OutsideText.h"
 #include "reader/UIBookInfo.h"
 #include "reader/UIController.h"
 #include "story/BookController.h"
@@ -12,7 +11,6 @@
 #include "story/model/BookLoadData.h"
 #include "story/model/DialogChoice.h"
 #include "tests/support/journey/Journey.h"
-#include "tools/Archive.h"
 
 #include <QAccelerometer>
 #include <QSensorBackend>
@@ -84,24 +82,6 @@ protected:
         fablewick::Run(atEachWindow);
         PassIntro();
         WaitUntilGone("SubchapterDivider");
-    }
-
-    /// Serves the package with each text of the first of a pair replaced by the second.
-    void ChangePackage(const QString& package,
-                       const std::vector<std::pair<QByteArray, QByteArray>>& changes) {
-        server.web.Rewrite(package, [this, changes](const QByteArray& zip) {
-            const QString path = TemporaryPath("changed.zip");
-            EXPECT_TRUE(WriteFile(path, zip));
-            const auto original = (*Package::Open(path));
-            pack::Assets assets;
-            for (const QString& asset : original->AssetPaths()) {
-                assets[asset] = *original->Read(asset);
-                for (const auto& [from, to] : changes)
-                    assets[asset].replace(from, to);
-            }
-            EXPECT_TRUE(pack::WriteArchive(path, assets));
-            return *ReadFile(path);
-        });
     }
 
     void TapPage() { TapAt({0, 20}); }
@@ -207,6 +187,19 @@ TEST_F(ReaderScreen, ATapFirstFinishesTheLineAndOnlyThenMovesOn) {
     Wait(1);
     TapPage();
     EXPECT_NE(CurrentLine(), first);
+}
+
+TEST_F(ReaderScreen, ALineTooLongToShowIsCut) {
+    const QByteArray start = "The letter was three lines long.";
+    ChangePackage("verdane_1_chapter1",
+                  {{start, start + QByteArray(" and on").repeated(OutsideText::LongestText)}});
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    TapPage();
+    Wait(0.2);
+    const QString shown = Get<Label>("TellerBlock/Text").PlainText();
+    EXPECT_TRUE(shown.startsWith(start) && shown.endsWith(u'…')) << shown.left(40).toStdString();
+    EXPECT_EQ(shown.size(), OutsideText::LongestText);
 }
 
 TEST_F(ReaderScreen, ANewPlaceIsSeenAloneUntilATapWhichSkipsNoLine) {
@@ -382,6 +375,8 @@ TEST_F(ReaderScreen, AnUnusableTemplateEndsInTheErrorWindow) {
         {"\"PhraseText\"", "\"Phrase\""},
         {"\"Label\", \"name\": \"Text2\"", "\"Script\", \"name\": \"Text2\""},
         {"\"Label\", \"name\": \"Seconds\"", "\"Label\", \"handler\": \"Quit\""},
+        // Within every limit on numbers, but it would take hundreds of screens of pixels.
+        {"\"size\": [515, 915.56], \"fit\"", "\"size\": [10000, 10000], \"fit\""},
     };
     for (const auto& damage : damages) {
         ChangePackage("harrowin_1_baseresources", {damage});

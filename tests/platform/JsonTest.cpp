@@ -60,6 +60,45 @@ TEST(JsonRecords, BadInputIsAnErrorThatSaysWhere) {
     }
 }
 
+struct Shown {
+    QString title;
+    std::vector<QString> lines;
+    std::map<QString, QString> table;
+    std::optional<std::vector<Sample>> samples;
+};
+BOOST_DESCRIBE_STRUCT(Shown, (), (title, lines, table, samples))
+
+TEST(OutsideTexts, AreCutWhereverTheyLieInARecord) {
+    const qsizetype longest = OutsideText::LongestText;
+    const QString fits(longest, u'a');
+    Shown shown{.title = fits,
+                .lines = {fits + u'b', "short"},
+                .table = {{QString(longest * 2, u'k'), QString(8 << 20, u'v')}},
+                .samples = std::vector<Sample>{{.name = QString(longest * 3, u'x')}}};
+    EXPECT_EQ(Json::CutTexts(shown), 3);
+    EXPECT_EQ(shown.title, fits);
+    EXPECT_EQ(shown.lines, (std::vector<QString>{QString(longest - 1, u'a') + u'…', "short"}));
+    // A key names something, and a cut one would name something else.
+    EXPECT_EQ(shown.table.begin()->first.size(), longest * 2);
+    EXPECT_EQ(shown.table.begin()->second.size(), longest);
+    EXPECT_EQ(shown.samples->at(0).name.size(), longest);
+}
+
+TEST(OutsideTexts, AreCutBetweenWholeCharacters) {
+    const qsizetype longest = 10;
+    const std::pair<QString, QString> cases[] = {
+        {"12345678🔑", "12345678🔑"},
+        {"123456789🔑🔑", "123456789…"},
+        {"12345678🔑🔑", "12345678…"},
+        {QString::fromUtf8("12345678e\u0301 and more"), "12345678…"},
+        {QString::fromUtf8("1234567e\u0301\u0301 and more"), "1234567…"},
+    };
+    for (auto [text, expected] : cases) {
+        OutsideText::Cut(text, longest);
+        EXPECT_EQ(text, expected) << expected.toStdString();
+    }
+}
+
 TEST(Formats, FillPadAndRefuseAMismatch) {
     EXPECT_EQ(Format("{1:00}:{0:D3} {{{2}}}", -5, 7, "{0}"), "07:-005 {{0}}");
     for (const char* format : {"{1}", "{0", "0}", "{x}", "{-1}"}) {

@@ -1,5 +1,6 @@
 #include "tests/support/SceneTest.h"
 
+#include "platform/base/OutsideText.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/DataTemplate.h"
 #include "platform/scene/Label.h"
@@ -164,6 +165,42 @@ TEST_F(Scene, ADataTemplateCanOnlyDescribeLooks) {
     for (const QByteArray& json : refused)
         EXPECT_FALSE(LoadDataTemplate(json, canvas, {})) << json.left(60).toStdString();
     EXPECT_EQ(canvas.ChildCount(), 0);
+}
+
+TEST_F(Scene, ADataTemplateMayNotAskForMoreThanAScreenCanShow) {
+    // A screen is 515 by 916 units; each picture is painted into pixels of its own.
+    const auto many = [](int count, const QByteArray& node) {
+        return R"({"type":"Node","pin":"Stretch","children":[)" + (node + ',').repeated(count - 1) + node +
+               "]}";
+    };
+    const QByteArray plate =
+        R"({"type":"Picture","size":[10000,10000],"color":"#402A40FF","radius":40,"borderWidth":6})";
+    const QByteArray screen = R"({"type":"Picture","size":[515,916],"color":"#402A40FF"})";
+    const QByteArray refused[] = {
+        many(1800, plate),
+        plate,
+        many(120, screen),
+        many(120, R"({"type":"Label","active":false,"size":[515,916],"text":"Later"})"),
+        R"({"type":"Node","localScale":[11,11],"children":[)" + screen + "]}",
+        R"({"type":"Node","pin":"Stretch","localScale":[1,-11],"children":[{"type":"Picture","pin":"Stretch"}]})",
+    };
+    for (const QByteArray& json : refused) {
+        const auto root = LoadDataTemplate(json, canvas, {});
+        ASSERT_FALSE(root) << json.left(90).toStdString();
+        EXPECT_THAT(root.Message(), HasText("screens of pictures"));
+    }
+    EXPECT_EQ(canvas.ChildCount(), 0);
+
+    // A reader: a few dozen layers, and windows with shades that reach past the screen.
+    const QByteArray window =
+        R"({"type":"Node","pin":"Stretch","active":false,"children":[{"type":"Picture",)"
+        R"("pin":"Stretch","localScale":[2,2],"color":"#05080A70"}]})";
+    const QByteArray reader = R"({"type":"Node","pin":"Stretch","children":[)" + (screen + ',').repeated(30) +
+                              many(10, window) + "]}";
+    EXPECT_EQ(Load(reader).ChildCount(), 31);
+
+    const QByteArray story = R"({"type":"Label","size":[400,900],"text":")" + QByteArray(80'000, 'a') + "\"}";
+    EXPECT_EQ(static_cast<Label&>(Load(story)).Text().size(), OutsideText::LongestText);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/texts/LocalizController.h"
 #include "menu/launch/GameLoadingScreenUI.h"
 #include "platform/Platform.h"
+#include "platform/base/OutsideText.h"
 #include "platform/json/Json.h"
 #include "platform/net/WebAddress.h"
 #include "platform/storage/Files.h"
@@ -44,7 +45,7 @@ constexpr PackageKind PackageKinds[] = {
 };
 
 bool IsSafeVersion(const QString& version) {
-    return IsOnePathSegment(u'v' + version);
+    return OutsideText::IsSaneId(version) && IsOnePathSegment(u'v' + version);
 }
 
 bool HasSafeNames(const ServerBookData& book) {
@@ -120,6 +121,7 @@ void ServerManager::OnCatalogue(const QByteArray& text) {
         OwnDebug::LogError(catalogue.Message());
         return Fail("stories parse error");
     }
+    KeepToSaneLengths(*catalogue);
     OwnDebug::Log("got stories.json file" + text.simplified());
     read_->SetLoadingLevel(0.7f);
 
@@ -139,8 +141,8 @@ void ServerManager::TakeBooks() {
         if (language != Localiz::ru && !Lists(listed.AdditionalLocalizes, language))
             continue;
         if (!HasSafeNames(listed)) {
-            OwnDebug::LogError("A book is left out, since its id or a version is no plain name: " +
-                               listed.UniqueID);
+            OwnDebug::LogError("A book is left out, since its id or a version is no plain short name: " +
+                               OutsideText::Start(listed.UniqueID));
             continue;
         }
         books.push_back(std::make_shared<AvailableBookInfo>(listed, GameController::BuildNumber, language));
@@ -171,7 +173,9 @@ Callback<QString> ServerManager::FailureHandler() {
 
 void ServerManager::ParseNewGenresAB(const Package& package) {
     NewGenresInfo.clear();
-    const auto file = Json::Read<NewGenreLFile>(package.ReadText("localiz-russian").ValueOr({})).ValueOr({});
+    auto file = Json::Read<NewGenreLFile>(package.ReadText("localiz-russian").ValueOr({})).ValueOr({});
+    if (const int cut = Json::CutTexts(file))
+        OwnDebug::LogWarning(Format("{0} texts of the new genres were too long and are cut", cut));
     for (const NewGenreCategory& genre : file.Categories)
         NewGenresInfo.push_back({genre.ID, genre.Name, package.LoadSprite("sprite-" + genre.ID)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/OutsideText.h"
 #include "platform/base/Result.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/json/Record.h"
@@ -175,7 +176,36 @@ void WriteValue(Writer& writer, const T& value) {
     }
 }
 
+template <class T>
+int CutTexts(T& value, qsizetype longest) {
+    int cut = 0;
+    if constexpr (std::same_as<T, QString>) {
+        cut = OutsideText::Cut(value, longest) ? 1 : 0;
+    } else if constexpr (Nullable<T>) {
+        cut = value ? CutTexts(*value, longest) : 0;
+    } else if constexpr (Record<T>) {
+        boost::mp11::mp_for_each<Fields<T>>(
+            [&](auto field) { cut += CutTexts(value.*field.pointer, longest); });
+    } else if constexpr (Dictionary<T>) {
+        for (auto& [key, item] : value)
+            cut += CutTexts(item, longest);
+    } else if constexpr (std::ranges::range<T> && !Tree<T>) {
+        if constexpr (!std::is_arithmetic_v<std::ranges::range_value_t<T>>) {
+            for (auto& item : value)
+                cut += CutTexts(item, longest);
+        }
+    }
+    return cut;
+}
+
 } // namespace detail
+
+/// Cuts each text of a record that came from outside to a length that can be shown
+/// (OutsideText::Cut), and says how many it cut. Keys and trees of Json::Value are left as they are.
+template <class T>
+int CutTexts(T& record, qsizetype longest = OutsideText::LongestText) {
+    return detail::CutTexts(record, longest);
+}
 
 template <class T>
 Result<T> FromValue(const Value& json) {

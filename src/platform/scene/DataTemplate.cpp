@@ -1,12 +1,14 @@
 #include "platform/scene/DataTemplate.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/OutsideText.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LayoutGroup.h"
 #include "platform/scene/ScrollArea.h"
+#include "platform/scene/Stage.h"
 
 #include <QMetaProperty>
 
@@ -15,6 +17,13 @@ namespace {
 
 constexpr int MostNodes = 2000;
 constexpr double LargestNumber = 10'000;
+
+// What a template may make the renderer hold. Each picture and label is painted into pixels of its own at
+// the size shown, so the area that they cover, counted in screens, is the memory that they take when all
+// are shown: a phone's screen of 1080 by 1920 pixels takes 8 MB. The sample book's template covers up to
+// 40 screens on the tallest phone, since each of its five windows has a shade twice the screen's size.
+// A hundred leaves room for more windows and keeps the worst case under a gigabyte.
+constexpr qreal ScreenArea = Stage::ReferenceWidth * Stage::ReferenceHeight;
 
 template <class T>
 QObject* New() {
@@ -53,6 +62,34 @@ std::optional<QList<qreal>> Numbers(const Json::Value& value, qsizetype count) {
     if (!read || qsizetype(read->size()) != count || !std::ranges::all_of(*read, sane))
         return std::nullopt;
     return QList<qreal>(read->begin(), read->end());
+}
+
+/// How much larger than its units a node is painted: Graphic counts every enlargement up to the world.
+qreal Enlargement(const Node& node) {
+    return std::max({1.0, std::abs(node.LocalScale().x()), std::abs(node.LocalScale().y())});
+}
+
+/// The area that the pictures and labels of a subtree cover, in units of the world. Hidden ones count
+/// too, since the screen may show them later.
+qreal DrawnArea(const Node& node, qreal enlargement) {
+    enlargement *= Enlargement(node);
+    qreal area =
+        qobject_cast<const Graphic*>(&node) ? node.Width() * node.Height() * enlargement * enlargement : 0;
+    for (const Node* child : node.Children())
+        area += DrawnArea(*child, enlargement);
+    return area;
+}
+
+Status CheckDrawnArea(const Node& root) {
+    qreal enlargement = 1;
+    for (const Node* above = root.Parent(); above && above->Parent(); above = above->Parent())
+        enlargement *= Enlargement(*above);
+    Node::RebuildLayouts();
+    const qreal screens = DrawnArea(root, enlargement) / ScreenArea;
+    if (!(screens <= MostTemplateScreens))
+        return Error{Format("The template draws {0} screens of pictures, more than the {1} that it may",
+                            std::round(screens), MostTemplateScreens)};
+    return {};
 }
 
 QVariant ColorValue(const QString& text) {
@@ -152,7 +189,11 @@ private:
         }
         if (property.typeId() == QMetaType::QColor)
             return ColorValue(text);
-        return property.typeId() == QMetaType::QString ? QVariant(text) : QVariant();
+        if (property.typeId() != QMetaType::QString)
+            return {};
+        QString shown = text;
+        OutsideText::Cut(shown);
+        return shown;
     }
 
     const TemplateAssets& assets_;
@@ -172,6 +213,10 @@ Result<Node*> LoadDataTemplate(QByteArrayView json, Node& parent, const Template
         return Error{"The template's root is not a node"};
     auto* root = static_cast<Node*>(object->release());
     root->SetParent(&parent);
+    if (Status affordable = CheckDrawnArea(*root); !affordable) {
+        delete root;
+        return affordable.Failure();
+    }
     return root;
 }
 

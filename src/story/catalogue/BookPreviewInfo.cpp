@@ -1,5 +1,6 @@
 #include "story/catalogue/BookPreviewInfo.h"
 
+#include "core/log/OwnDebug.h"
 #include "core/texts/Localiz.h"
 #include "economy/offers/model/BOfferViewFile.h"
 #include "platform/json/Json.h"
@@ -9,9 +10,15 @@ namespace fablewick {
 
 namespace {
 
+/// The texts of a preview are shown as they stand, so they are held to what a label can show.
 template <class Record>
 Record ReadRecord(const std::shared_ptr<Package>& package, const QString& name) {
-    return package ? Json::Read<Record>(package->ReadText(name).ValueOr({})).ValueOr({}) : Record{};
+    if (!package)
+        return {};
+    auto record = Json::Read<Record>(package->ReadText(name).ValueOr({})).ValueOr({});
+    if (const int cut = Json::CutTexts(record))
+        OwnDebug::LogWarning(Format("{0} texts of {1} in a preview were too long and are cut", cut, name));
+    return record;
 }
 
 } // namespace

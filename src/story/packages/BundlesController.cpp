@@ -110,6 +110,11 @@ Status BundlesController::ReadFile(bool fromBin, const QString& path, Record& re
     if (!read)
         return Error{path + ": " + read.Message()};
     record = std::move(*read);
+    // A book's string tables are shown as they stand, so they are held to what can be shown.
+    if constexpr (std::same_as<Record, AJLocalizInJSONFile>) {
+        if (const int cut = Json::CutTexts(record))
+            OwnDebug::LogWarning(Format("{0}: {1} texts were too long and are cut", path, cut));
+    }
     return {};
 }
 

@@ -47,6 +47,9 @@ public:
 
     /// Changes the catalogue that the server gives from now on. Edits add up.
     void EditCatalogue(Callback<ServerStoriesJSONData&> edit);
+    /// Serves every package whose address contains that text with each text of the first of a pair
+    /// replaced by the second.
+    void ChangePackage(const QString& package, const std::vector<std::pair<QByteArray, QByteArray>>& changes);
     /// Passes every window of a first launch, up to the choice of a first story.
     void LaunchAsNewPlayer(const QStringList& moreArguments = {});
     /// Taps a card of that choice, and waits until the book has loaded.

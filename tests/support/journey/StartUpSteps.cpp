@@ -3,7 +3,9 @@
 #include "menu/MenuUIController.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Package.h"
 #include "tests/support/journey/Journey.h"
+#include "tools/Archive.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,23 @@ void Journey::EditCatalogue(Callback<ServerStoriesJSONData&> edit) {
         for (const auto& change : catalogueEdits_)
             change(catalogue);
         return Json::Write(catalogue);
+    });
+}
+
+void Journey::ChangePackage(const QString& package,
+                            const std::vector<std::pair<QByteArray, QByteArray>>& changes) {
+    server.web.Rewrite(package, [this, changes](const QByteArray& zip) {
+        const QString path = TemporaryPath("changed.zip");
+        EXPECT_TRUE(WriteFile(path, zip));
+        const auto original = (*Package::Open(path));
+        pack::Assets assets;
+        for (const QString& asset : original->AssetPaths()) {
+            assets[asset] = *original->Read(asset);
+            for (const auto& [from, to] : changes)
+                assets[asset].replace(from, to);
+        }
+        EXPECT_TRUE(pack::WriteArchive(path, assets));
+        return *ReadFile(path);
     });
 }
 

@@ -25,10 +25,14 @@ void Loader::Download(HttpRequest request, Callback<const QByteArray&> onBody, A
 template <class T>
 void Loader::LoadJson(const QString& path, Reply<T> reply) {
     OwnDebug::Log("-> Download<T>: " + startUrl + path);
-    const auto read = [reply](const QByteArray& body) {
-        const Result<T> record = Json::Read<T>(body);
-        if (record)
+    const auto read = [reply, path](const QByteArray& body) {
+        Result<T> record = Json::Read<T>(body);
+        if (record) {
+            // Whatever a story's file says is shown as it stands, so it is held to what a label can show.
+            if (const int cut = Json::CutTexts(*record))
+                OwnDebug::LogWarning(Format("{0}: {1} texts were too long and are cut", path, cut));
             return reply.Answer(*record);
+        }
         OwnDebug::LogError(record.Message());
         reply.Fail();
     };

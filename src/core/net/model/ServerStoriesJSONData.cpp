@@ -1,8 +1,36 @@
 #include "core/net/model/ServerStoriesJSONData.h"
 
+#include "core/log/OwnDebug.h"
+#include "platform/base/Format.h"
+#include "platform/json/Json.h"
+
 #include <QDateTime>
 
 namespace fablewick {
+namespace {
+
+template <class Entry>
+void DropLongIds(std::vector<Entry>& entries, const char* what, auto... ids) {
+    std::erase_if(entries, [&](const Entry& entry) {
+        const bool sane = (OutsideText::IsSaneId(entry.*ids) && ...);
+        if (!sane)
+            OwnDebug::LogError(Format("The catalogue lists {0} with an id too long to be real", what));
+        return !sane;
+    });
+}
+
+} // namespace
+
+void KeepToSaneLengths(ServerStoriesJSONData& catalogue) {
+    if (const int cut = Json::CutTexts(catalogue))
+        OwnDebug::LogWarning(Format("{0} texts of the catalogue were too long and are cut", cut));
+    DropLongIds(catalogue.Books, "a book", &ServerBookData::UniqueID);
+    DropLongIds(catalogue.Genres, "a genre", &ServerGenreData::ID);
+    for (ServerGenreData& genre : catalogue.Genres)
+        std::erase_if(genre.Books, [](const QString& id) { return !OutsideText::IsSaneId(id); });
+    DropLongIds(catalogue.DatesConfig.Dates, "a date", &ServerDatingData::ID, &ServerDatingData::BookID);
+    DropLongIds(catalogue.FDP_Books, "a free day pass", &ServerFDPData::BookID);
+}
 
 std::optional<DateTime> ParseCatalogueDate(const QString& text) {
     const QString date = text.trimmed();

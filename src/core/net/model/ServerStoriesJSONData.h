@@ -101,6 +101,11 @@ BOOST_DESCRIBE_STRUCT(ServerStoriesJSONData, (),
                        AvailableUserIDsForChatStories, Books, Genres, ABTests, DatesConfig, CalendarData,
                        HardOffers, socialData, FDP_Books))
 
+/// Holds a catalogue from outside to what can be shown and named: each text is cut to a length that a
+/// label lays out at once, and a book, genre, date or free day pass whose id is too long to be real is
+/// left out, since a cut id would name something else. What it changed goes to the log.
+void KeepToSaneLengths(ServerStoriesJSONData& catalogue);
+
 /// Reads a date of the catalogue as UTC: ISO 8601, "31.12.2021 18:00" or "12/31/2021 18:00:00".
 std::optional<DateTime> ParseCatalogueDate(const QString& text);
 
