@@ -1,5 +1,6 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/Label.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
@@ -7,6 +8,7 @@
 #include "social/windows/SocialWindow.h"
 #include "social/windows/Social_ProfileUI.h"
 #include "social/windows/Social_UIController.h"
+#include "tests/support/PythonPeer.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -203,6 +205,79 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     WaitFor("SocialTableRow/StoryCheck");
     WaitFor("SocialTableRow/PayCheck");
     EXPECT_EQ(takeRewards(0), 0);
+}
+
+TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceAndTheServerHearsOfItLater) {
+    arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
+    const auto user = [this]() -> Social_UserData& { return GC().DataC->Data.Social_Data.userData; };
+    dataFolder = "host";
+    LaunchAsReturningPlayer();
+    WaitUntil("the host is registered", [&] { return user().id != -1; });
+    const QString code = user().referralCode;
+    dataFolder = "guest";
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
+    Launch();
+    Type("CodeInput", code + '\n');
+    WaitFor("SocialCodeWindow/Success");
+
+    dataFolder = "host";
+    Launch();
+    WaitFor("SocialRewardWindow");
+    server.SetOnline(false);
+    WaitUntil("the connection is gone", [this] { return !GC().Social_ModuleC->ServerApi().IsConnected(); });
+    const int before = GC().DataC->Diamonds;
+    Tap("SocialRewardWindow/TakeButton");
+    EXPECT_EQ(GC().DataC->Diamonds, before + 10);
+    Quit();
+    server.SetOnline(true);
+    Launch();
+    WaitForStartUp();
+    WaitUntil("the connection is back", [this] { return GC().Social_ModuleC->ServerApi().IsConnected(); });
+    Wait(2);
+    EXPECT_FALSE(IsShown("SocialRewardWindow"));
+    EXPECT_EQ(GC().DataC->Diamonds, before + 10);
+    EXPECT_THAT(SavedState().Social_Data.unsentReceipts, testing::IsEmpty());
+
+    // The server heard of it: even a player who forgot being paid is not offered it again.
+    Quit();
+    EditSavedState([](SaveLoadData& state) { state.Social_Data.paidRewards.clear(); });
+    Launch();
+    WaitForStartUp();
+    Wait(2);
+    EXPECT_FALSE(IsShown("SocialRewardWindow"));
+}
+
+TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
+    arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
+    std::optional<PythonPeer> hostile;
+    {
+        // The peer tells its port through a loop, and the application's has not begun.
+        const FrameLoop loop;
+        hostile.emplace(*this);
+    }
+    PrepareReturningPlayer([](SaveLoadData& state) {
+        state.Social_Data.userData.id = 9;
+        state.Social_Data.userData.playerHasSeenInviteWindow = true;
+    });
+    const QStringList toTheHostile = {"--set=social.url=ws://127.0.0.1:" + QString::number(hostile->Port())};
+    for (int launch = 0; launch < 3; ++launch) {
+        SCOPED_TRACE(launch);
+        Launch(toTheHostile);
+        WaitForStartUp();
+        hostile->Expect("send_check_reward");
+        hostile->Emit("delayed_rewards",
+                      R"({"res":[{"id":7,"reward_type":"compensation","diamonds":5,"tickets":2}]})");
+        const int before = GC().DataC->Diamonds;
+        if (launch == 0) {
+            Tap("SocialRewardWindow/TakeButton");
+            EXPECT_EQ(GC().DataC->Diamonds, before + 5);
+            EXPECT_THAT(hostile->ExpectText("send_reward_receive"), HasText("\"reward_ids\":[7]"));
+        }
+        Wait(2);
+        EXPECT_FALSE(IsShown("SocialRewardWindow"));
+        EXPECT_EQ(SavedState().Currencies.Diamonds, launch == 0 ? before + 5 : before);
+        Quit();
+    }
 }
 
 TEST_F(Referrals, AServerThatIsDownHoldsNothingUp) {

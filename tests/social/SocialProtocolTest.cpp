@@ -106,6 +106,23 @@ TEST_F(SocialProtocol, ChecksEachEventWholeAndTrustsTheCatalogueForAmounts) {
     EXPECT_EQ(diamondsPaid, 10);
 }
 
+TEST_F(SocialProtocol, SendsTheReceiptsLeftOverAtEachConnectionBeforeAskingForRewards) {
+    data.userData.id = 9;
+    data.unsentReceipts = {4, 5};
+    api.Connect();
+    const QString identity = R"({"auth_data":{"id":9,"sub_id":-1,TOKEN,"secret_token":""})";
+    EXPECT_EQ(Sent("send_reward_receive"), identity + R"(,"reward_ids":[4]})");
+    EXPECT_EQ(Sent("send_reward_receive"), identity + R"(,"reward_ids":[5]})");
+    server.Expect("send_check_reward");
+    EXPECT_TRUE(data.unsentReceipts.empty());
+    EXPECT_EQ(saves, 1);
+
+    data.unsentReceipts = {6};
+    server.DropConnections();
+    EXPECT_EQ(Sent("send_reward_receive"), identity + R"(,"reward_ids":[6]})") << "and at a reconnection";
+    EXPECT_TRUE(data.unsentReceipts.empty());
+}
+
 TEST(PluginMessages, ReachTheirListenersOnlyWhenReadable) {
     Social_Receiver receiver;
     const QObject window;

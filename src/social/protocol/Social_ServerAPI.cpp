@@ -142,11 +142,19 @@ void Social_ServerAPI::SendFbId(std::int64_t fbId, const QString& photoUrl) {
          {{"fb_id", FromText(QString::number(fbId))}, {"photo_url", FromText(photoUrl)}});
 }
 
-void Social_ServerAPI::SendRewardReceive(const std::vector<int>& rewardIds) {
-    Send("SendRewardReceive", "send_reward_receive", {{"reward_ids", Json::ToValue(rewardIds)}});
+bool Social_ServerAPI::SendRewardReceive(const std::vector<int>& rewardIds) {
+    return Send("SendRewardReceive", "send_reward_receive", {{"reward_ids", Json::ToValue(rewardIds)}});
+}
+
+void Social_ServerAPI::SendReceipts() {
+    if (std::erase_if(data_.unsentReceipts, [this](int id) { return SendRewardReceive({id}); }) > 0)
+        options_.save();
 }
 
 bool Social_ServerAPI::OnConnection(const Json::Value&) {
+    // Before the rewards are asked for, so that those already taken are not offered again.
+    if (data_.userData.id != -1)
+        SendReceipts();
     if (std::exchange(_isOpen, true))
         return true;
     if (data_.userData.id == -1) {
