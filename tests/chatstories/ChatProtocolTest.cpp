@@ -4,6 +4,7 @@
 #include "platform/media/Pictures.h"
 #include "platform/net/Http.h"
 #include "social/model/Social_TempSocialApiData.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ScriptedWeb.h"
@@ -214,6 +215,23 @@ TEST_F(ChatProtocol, ChapterTablesTakeTurnsAndALostOneBlocksNoOther) {
     server.DropConnections();
     EXPECT_EQ(Hear(1), QStringList{"dropped failed"});
     EXPECT_FALSE(socket.ToggleStoryLike(9));
+}
+
+TEST_F(ChatProtocol, AnEventOrAFileWithATextBeyondItsLimitIsRefused) {
+    const QByteArray longest(4096, 'n');
+    socket.GetGenres(Noted<std::vector<Genre>>("genres"));
+    server.Emit("genres", R"({"list":[{"id":1,"name":")" + longest + "n\"}]}");
+    server.Emit("genres", R"({"list":[{"id":2,"name":")" + longest + "\"}]}");
+    EXPECT_THAT(Hear(1).value(0), HasText(R"(genres [{"id":2,)"));
+    EXPECT_TRUE(LogCapture::Contains("Refused the event genres: its name is 4097 bytes long, above 4096"));
+
+    ScriptedWeb web;
+    web.Answer("Stories/1/Chapters/1/chapter.json", R"({"replicas":[{"text":")" + longest + "t\"}]}");
+    Http http(15);
+    Loader loader(http, web.Address());
+    loader.LoadChapterData(1, 1, Noted<ChapterData>("chapter"));
+    EXPECT_EQ(Hear(1), QStringList{"chapter failed"});
+    EXPECT_TRUE(LogCapture::Contains("text is 4097 bytes long"));
 }
 
 TEST_F(ChatProtocol, TheContainerKeepsLatePicturesOutOfTheNextStoryAndSurvivesMissingFiles) {

@@ -2,6 +2,7 @@
 // state, catalogue, chat, package, script or frame. See docs/faults.md.
 
 #include "chatstories/reading/model/StoryModel.h"
+#include "chatstories/reading/protocol/ChatFieldLimits.h"
 #include "core/net/model/ServerStoriesJSONData.h"
 #include "core/state/model/SaveDocument.h"
 #include "platform/net/SocketIoProtocol.h"
@@ -56,6 +57,12 @@ void AFrame(const QByteArray& bytes) {
         return;
     const auto again = SocketIo::Decode(SocketIo::Encode(*frame));
     Check(again && again->event == frame->event, "an event that does not pass on");
+    // The clients refuse a field beyond its limit, and the log gets only a short start of it.
+    constexpr Json::FieldLimit limits[] = {{"secret_token", 8, true}, {"rows", 4}};
+    for (const Json::FieldLimits& table : {Json::FieldLimits{limits, 16}, chat::ChatFieldLimits}) {
+        const QString refusal = Json::Oversized(frame->data, table);
+        Check(refusal.size() <= 200, "a refusal that logs more than the start of a field");
+    }
 }
 
 } // namespace

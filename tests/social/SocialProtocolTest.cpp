@@ -123,6 +123,34 @@ TEST_F(SocialProtocol, SendsTheReceiptsLeftOverAtEachConnectionBeforeAskingForRe
     EXPECT_TRUE(data.unsentReceipts.empty());
 }
 
+TEST_F(SocialProtocol, RefusesAnEventWithAFieldBeyondItsLimitAndLogsNoSecret) {
+    api.Connect();
+    server.Expect("send_connection_data");
+    const QByteArray secret(257, 'S');
+    Serve("connection_callback", R"({"id":5,"referral_code":"AB","secret_token":")" + secret + "\"}");
+    EXPECT_TRUE(LogCapture::Contains("secret_token is 257 bytes long, above 256"));
+    EXPECT_FALSE(LogCapture::Contains("SSSS"));
+    const QByteArray code(65, 'C');
+    Serve("connection_callback", R"({"id":5,"referral_code":")" + code + R"(","secret_token":"hush"})");
+    EXPECT_TRUE(LogCapture::Contains("referral_code is 65 bytes long, above 64, beginning \"CCCC"));
+    EXPECT_EQ(data.userData.id, -1);
+    EXPECT_EQ(saves, 0);
+
+    Serve("connection_callback",
+          R"({"id":5,"referral_code":"AB","secret_token":")" + secret.left(256) + "\"}");
+    ASSERT_EQ(data.userData.id, 5);
+    QByteArray rows = "[";
+    for (int row = 0; row < 1001; ++row)
+        rows += Format(R"({{"row_id":{0},"guest_id":{0}}},)", row).toUtf8();
+    rows.back() = ']';
+    Serve("referrals", R"({"rows":)" + rows + "}");
+    Serve("delayed_rewards",
+          R"({"res":[{"id":1,"reward_type":"compensation","photo":")" + QByteArray(2049, 'p') + "\"}]}");
+    EXPECT_TRUE(data.userData.referralsData.empty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(LogCapture::Contains("rows has 1001 items, above 1000"));
+}
+
 TEST(PluginMessages, ReachTheirListenersOnlyWhenReadable) {
     Social_Receiver receiver;
     const QObject window;
