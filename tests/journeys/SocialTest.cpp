@@ -1,7 +1,9 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/media/Pictures.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Picture.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
 #include "social/signin/Social_API.h"
@@ -9,6 +11,7 @@
 #include "social/windows/Social_ProfileUI.h"
 #include "social/windows/Social_UIController.h"
 #include "tests/support/PythonPeer.h"
+#include "tests/support/ScriptedWeb.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -153,7 +156,24 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     EXPECT_EQ(Gained(before), Balances(5, 1));
 }
 
-using Referrals = Journey;
+class Referrals : public Journey {
+protected:
+    /// A server of the social protocol that says what it is told to, and a registered player for it.
+    std::unique_ptr<PythonPeer> PrepareRegisteredPlayerOfAHostileServer() {
+        arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
+        std::unique_ptr<PythonPeer> hostile;
+        {
+            // The peer tells its port through a loop, and the application's has not begun.
+            const FrameLoop loop;
+            hostile = std::make_unique<PythonPeer>(*this);
+        }
+        PrepareReturningPlayer([](SaveLoadData& state) {
+            state.Social_Data.userData.id = 9;
+            state.Social_Data.userData.playerHasSeenInviteWindow = true;
+        });
+        return hostile;
+    }
+};
 
 TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
@@ -248,17 +268,7 @@ TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceAndTheServerHearsOfI
 }
 
 TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
-    arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
-    std::optional<PythonPeer> hostile;
-    {
-        // The peer tells its port through a loop, and the application's has not begun.
-        const FrameLoop loop;
-        hostile.emplace(*this);
-    }
-    PrepareReturningPlayer([](SaveLoadData& state) {
-        state.Social_Data.userData.id = 9;
-        state.Social_Data.userData.playerHasSeenInviteWindow = true;
-    });
+    const std::unique_ptr<PythonPeer> hostile = PrepareRegisteredPlayerOfAHostileServer();
     const QStringList toTheHostile = {"--set=social.url=ws://127.0.0.1:" + QString::number(hostile->Port())};
     for (int launch = 0; launch < 3; ++launch) {
         SCOPED_TRACE(launch);
@@ -278,6 +288,39 @@ TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
         EXPECT_EQ(SavedState().Currencies.Diamonds, launch == 0 ? before + 5 : before);
         Quit();
     }
+}
+
+TEST_F(Referrals, AFriendsPhotoComesOnlyFromOurServersOrThePublicInternet) {
+    ScriptedWeb stranger;
+    stranger.Answer("photo", EncodePng(Sprite::Builtin("currency/key").Image()));
+    const std::unique_ptr<PythonPeer> hostile = PrepareRegisteredPlayerOfAHostileServer();
+    Launch({"--set=social.url=ws://127.0.0.1:" + QString::number(hostile->Port())});
+    WaitForStartUp();
+    hostile->Expect("send_check_reward");
+    const Settings& settings = platform().settings;
+    const QString ours = Format("http://{0}:{1}/Avatars/Common/cass.png", settings.Text("chat.host"),
+                                settings.Text("chat.contentPort"));
+    const auto friendWithPhoto = [](int id, const QString& photo) {
+        return Format(
+            R"({{"id":{0},"reward_type":"referral_registration","first_name":"Mallory","photo":"{1}"}})", id,
+            photo);
+    };
+    hostile->Emit("delayed_rewards",
+                  Format(R"({{"res":[{0},{1}]}})", friendWithPhoto(7, stranger.Address("photo")),
+                         friendWithPhoto(8, ours))
+                      .toUtf8());
+    const Sprite nobody = Sprite::Builtin("social/nobody");
+    EXPECT_EQ(Get<Picture>("SocialRewardWindow/Friend/Photo").GetSprite(), nobody);
+    Wait(2);
+    EXPECT_EQ(Get<Picture>("SocialRewardWindow/Friend/Photo").GetSprite(), nobody);
+    EXPECT_TRUE(stranger.requests.isEmpty()) << stranger.requests.join(", ").toStdString();
+    Screenshot("social-reward-stranger-photo");
+
+    Tap("SocialRewardWindow/TakeButton");
+    WaitUntil("our server's photo", [this, nobody] {
+        return Get<Picture>("SocialRewardWindow/Friend/Photo").GetSprite() != nobody;
+    });
+    Screenshot("social-reward-friend-photo");
 }
 
 TEST_F(Referrals, AServerThatIsDownHoldsNothingUp) {

@@ -4,6 +4,7 @@
 #include "platform/base/Result.h"
 
 #include <QByteArray>
+#include <QUrl>
 
 #include <memory>
 
@@ -16,6 +17,9 @@ struct HttpRequest {
     /// Told how much of the body has arrived, from 0 to 1, when the server gives its length.
     Callback<float> onProgress;
     qint64 maximumBytes = qint64(256) << 20;
+    /// For an address that someone else chose. It is fetched only from a public host, judged on every
+    /// address that its name resolves to and at every redirect, and from the hosts and ports of these.
+    std::optional<QList<QUrl>> publicOrOneOf;
 };
 
 /// GET over http and https. Every request ends, on a later turn of the loop: in the body of a 2xx
@@ -31,6 +35,9 @@ public:
     double InactivitySeconds() const { return inactivitySeconds_; }
 
 private:
+    friend class GuardedGet;
+    QNetworkAccessManager& Network();
+
     double inactivitySeconds_;
     std::unique_ptr<QNetworkAccessManager> network_;
 };
