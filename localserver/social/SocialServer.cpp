@@ -1,7 +1,9 @@
 #include "localserver/social/SocialServer.h"
 
 #include "app/standins/TestProfiles.h"
+#include "platform/net/WebAddress.h"
 #include "social/model/ReciveRewardData.h"
+#include "social/protocol/SocialFieldLimits.h"
 
 #include <QRandomGenerator>
 
@@ -55,9 +57,15 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
     On("send_first_buy",
        [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendBought); });
     for (const auto& [event, idKey] : {std::pair("add_vk", "vk_id"), std::pair("add_fb", "fb_id")}) {
-        On(event, [this, idKey](Peer&, Message data, int player) {
-            records_.Run("UPDATE players SET photo = ? WHERE id = ?",
-                         {TextOf(Member(data, "photo_url")), player});
+        On(event, [this, idKey](Peer& peer, Message data, int player) {
+            // Other players' applications fetch it and refuse a longer one, with the rest of the list.
+            const QString photo = TextOf(Member(data, "photo_url"));
+            if (photo.toUtf8().size() <= qsizetype(LongestPhotoAddress) &&
+                (photo.isEmpty() || IsWebAddress(QUrl(photo))))
+                records_.Run("UPDATE players SET photo = ? WHERE id = ?", {photo, player});
+            else
+                peer.Emit("error",
+                          Json::Object{{"err", "photo_url is not an http or https address of its length"}});
             LinkProfile(player, TextOf(Member(data, idKey)));
         });
     }

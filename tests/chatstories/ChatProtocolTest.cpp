@@ -1,3 +1,4 @@
+#include "chatstories/reading/protocol/ChatFieldLimits.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "chatstories/reading/protocol/StoryContainer.h"
 #include "core/texts/Localiz.h"
@@ -218,12 +219,18 @@ TEST_F(ChatProtocol, ChapterTablesTakeTurnsAndALostOneBlocksNoOther) {
 }
 
 TEST_F(ChatProtocol, AnEventOrAFileWithATextBeyondItsLimitIsRefused) {
-    const QByteArray longest(4096, 'n');
+    const qsizetype most = qsizetype(ChatFieldLimits.otherTexts);
+    const QByteArray longest(most, 'n');
     socket.GetGenres(Noted<std::vector<Genre>>("genres"));
     server.Emit("genres", R"({"list":[{"id":1,"name":")" + longest + "n\"}]}");
     server.Emit("genres", R"({"list":[{"id":2,"name":")" + longest + "\"}]}");
     EXPECT_THAT(Hear(1).value(0), HasText(R"(genres [{"id":2,)"));
-    EXPECT_TRUE(LogCapture::Contains("Refused the event genres: its name is 4097 bytes long, above 4096"));
+    EXPECT_TRUE(LogCapture::Contains(
+        Format("Refused the event genres: its name is {0} bytes long, above {1}", most + 1, most)));
+    // The longest text that the server keeps, 2,000 characters, in a script of three bytes a character.
+    socket.GetGenres(Noted<std::vector<Genre>>("genres"));
+    server.Emit("genres", R"({"list":[{"id":3,"name":")" + QString(2000, u'漢').toUtf8() + "\"}]}");
+    EXPECT_THAT(Hear(1).value(0), HasText(R"(genres [{"id":3,)"));
 
     ScriptedWeb web;
     web.Answer("Stories/1/Chapters/1/chapter.json", R"({"replicas":[{"text":")" + longest + "t\"}]}");
@@ -231,7 +238,7 @@ TEST_F(ChatProtocol, AnEventOrAFileWithATextBeyondItsLimitIsRefused) {
     Loader loader(http, web.Address());
     loader.LoadChapterData(1, 1, Noted<ChapterData>("chapter"));
     EXPECT_EQ(Hear(1), QStringList{"chapter failed"});
-    EXPECT_TRUE(LogCapture::Contains("text is 4097 bytes long"));
+    EXPECT_TRUE(LogCapture::Contains(Format("text is {0} bytes long", most + 1)));
 }
 
 TEST_F(ChatProtocol, TheContainerKeepsLatePicturesOutOfTheNextStoryAndSurvivesMissingFiles) {

@@ -6,10 +6,12 @@
 #include "platform/scene/Picture.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
+#include "social/signin/NetworkClients.h"
 #include "social/signin/Social_API.h"
 #include "social/windows/SocialWindow.h"
 #include "social/windows/Social_ProfileUI.h"
 #include "social/windows/Social_UIController.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/ScriptedWeb.h"
 #include "tests/support/journey/Journey.h"
@@ -321,6 +323,40 @@ TEST_F(Referrals, AFriendsPhotoComesOnlyFromOurServersOrThePublicInternet) {
         return Get<Picture>("SocialRewardWindow/Friend/Photo").GetSprite() != nobody;
     });
     Screenshot("social-reward-friend-photo");
+}
+
+/// A network whose directory gives a name as long as it likes.
+struct BoastfulNetwork : SocialNetwork, ShareSheet {
+    QByteArray reply;
+
+    bool IsInitialized() const override { return true; }
+    void Initialize(Callback<bool> onReady) override { onReady(true); }
+    void ActivateApp() override {}
+    std::optional<Login> CurrentLogin() const override { return Login{.userId = 5}; }
+    void LogIn(const QStringList&, Callback<bool> onEnd) override { onEnd(true); }
+    void LogOut() override {}
+    void Request(const QString&, Callback<Result<QByteArray>> onReply) override { onReply(reply); }
+    void Share(const QString&, const QString&) override {}
+};
+
+TEST_F(Referrals, ANetworksProfileBeyondTheLimitsIsNeitherKeptNorPassedOn) {
+    LaunchAsReturningPlayer();
+    WaitForStartUp();
+    BoastfulNetwork network;
+    VKApi vk(*GC().Social_ModuleC, network, network);
+    const auto signIn = [&](const QString& name) {
+        network.reply =
+            Format(R"({{"response":[{{"id":5,"first_name":"{0}","photo_100":""}}]}})", name).toUtf8();
+        std::optional<std::optional<Social_TempSocialApiData>> answer;
+        vk.Auth([&](const std::optional<Social_TempSocialApiData>& profile) { answer = profile; });
+        WaitUntil("the sign-in's end", [&] { return answer.has_value(); });
+        return *answer;
+    };
+    EXPECT_FALSE(signIn(QString(300, u'N')));
+    EXPECT_TRUE(LogCapture::Contains("first_name is 300 bytes long"));
+    EXPECT_FALSE(GC().DataC->Data.Social_Data.userData.authorized);
+    EXPECT_TRUE(GC().DataC->Data.Social_Data.userData.firstName.isEmpty());
+    EXPECT_EQ(signIn("Nell").value_or(Social_TempSocialApiData{}).firstName, "Nell");
 }
 
 TEST_F(Referrals, AServerThatIsDownHoldsNothingUp) {

@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
+#include "social/protocol/SocialFieldLimits.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/journey/TestServer.h"
@@ -82,6 +83,26 @@ TEST_F(SocketServers, ReferralsAreProvedPaidOnceAndSettledOnlyByTheirOwner) {
 
     for (QDirIterator files(folder.path(), QDir::Files); files.hasNext();)
         EXPECT_FALSE(ReadFile(files.next())->contains(host.secret.toUtf8())) << files.fileName();
+}
+
+TEST_F(SocketServers, APhotoAddressIsKeptOnlyWhenOtherPlayersMayFetchIt) {
+    const Player host = Register();
+    const Player guest = Register();
+    const auto photoOfHost = [&] {
+        const QByteArray reply = Ask(social, guest, "send_referral_data", "referral_regester_success",
+                                     R"("referral_code":")" + host.code + u'"');
+        return Json::TextOf(Member(*Json::Parse(reply), "photo"));
+    };
+    const auto setPhoto = [&](const QString& address) {
+        Send(social, host, "add_vk", Format(R"("vk_id":"1","photo_url":"{0}")", address));
+    };
+    setPhoto("https://127.0.0.1/kept.png");
+    for (const QString& refused : {QString("file:///home/victim/.ssh/id_rsa"), QString("javascript:alert(1)"),
+                                   "https://127.0.0.1/" + QString(LongestPhotoAddress, u'x')}) {
+        setPhoto(refused);
+        EXPECT_THAT(social.ExpectText("error"), HasText("photo_url")) << refused.left(40).toStdString();
+    }
+    EXPECT_EQ(photoOfHost(), "https://127.0.0.1/kept.png");
 }
 
 TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {

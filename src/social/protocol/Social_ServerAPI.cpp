@@ -2,6 +2,7 @@
 
 #include "core/log/OwnDebug.h"
 #include "platform/loop/Random.h"
+#include "social/protocol/SocialFieldLimits.h"
 
 namespace fablewick {
 namespace {
@@ -48,21 +49,6 @@ struct RewardRow : Person {
 };
 BOOST_DESCRIBE_STRUCT(RewardRow, (Person), (id, reward_type, diamonds, tickets, guest_id))
 
-/// What the server may send. The token goes back with every request, and the rest is saved or shown.
-constexpr Json::FieldLimit FieldLimits[] = {
-    {"secret_token", 256, true},
-    {"referral_code", 64},
-    {"first_name", 256},
-    {"last_name", 256},
-    {"photo", 2048},
-    {"gender", 16},
-    {"reward_type", 64},
-    {"msg", 256},
-    {"rows", 1000},
-    {"res", 100},
-};
-constexpr std::size_t OtherTexts = 1024;
-
 /// The rewards whose amounts come from the catalogue, whatever the server says.
 constexpr std::pair<const char*, Social_RewardData Social_RewardsData::*> CatalogueBonuses[] = {
     {RewardType::FriendJoined, &Social_RewardsData::registrationBonus},
@@ -86,7 +72,7 @@ ReciveRewardData RewardOf(const RewardRow& row, const Social_RewardsData& bonuse
 Social_ServerAPI::Social_ServerAPI(Social_Data& data, Random& random, Options options)
     : data_(data), random_(random), options_(std::move(options)),
       socket(options_.server, options_.patienceSeconds), _token(options_.tokenKey, random) {
-    socket.SetFieldLimits({FieldLimits, OtherTexts});
+    socket.SetFieldLimits(SocialFieldLimits);
     Init();
 }
 

@@ -4,8 +4,8 @@
 
 namespace fablewick::chat {
 
-/// For each text from the chat server or its content host: far above what a player may write (a
-/// message, a name, a description), which is all that those texts are.
-inline constexpr Json::FieldLimits ChatFieldLimits{{}, 4096};
+/// For each text from the chat server or its content host, which are all written by players: above the
+/// longest that the server keeps, a description of 2,000 characters, which is up to 6,000 bytes of UTF-8.
+inline constexpr Json::FieldLimits ChatFieldLimits{{}, 8192};
 
 } // namespace fablewick::chat
