@@ -151,6 +151,18 @@ TEST_F(SocialProtocol, RefusesAnEventWithAFieldBeyondItsLimitAndLogsNoSecret) {
     EXPECT_TRUE(LogCapture::Contains("rows has 1001 items, above 1000"));
 }
 
+TEST_F(SocialProtocol, AnswersARewardThatWasPaidAndIsListedAgainWithItsReceiptAndShowsItNoMore) {
+    data.userData.id = 9;
+    data.paidRewards = {7};
+    api.Connect();
+    server.Expect("send_check_reward");
+    Serve("delayed_rewards", R"({"res":[{"id":7,"reward_type":"compensation","diamonds":5},)"
+                             R"({"id":8,"reward_type":"compensation","diamonds":6}]})");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].id, 8);
+    EXPECT_THAT(Sent("send_reward_receive"), HasText(R"("reward_ids":[7])"));
+}
+
 TEST(PluginMessages, ReachTheirListenersOnlyWhenReadable) {
     Social_Receiver receiver;
     const QObject window;

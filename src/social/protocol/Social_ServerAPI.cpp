@@ -224,8 +224,13 @@ bool Social_ServerAPI::RecieveDelayerdRewards(const Json::Value& event) {
     if (!rows || std::ranges::any_of(*rows, [](const RewardRow& row) { return !row.id; }))
         return false;
     std::vector<ReciveRewardData> rewards;
-    for (const RewardRow& row : *rows)
-        rewards.push_back(RewardOf(row, data_.rewardData));
+    for (const RewardRow& row : *rows) {
+        // A reward that was paid and is listed again: its receipt did not arrive, however it was sent.
+        if (std::ranges::find(data_.paidRewards, *row.id) != data_.paidRewards.end())
+            SendRewardReceive({*row.id});
+        else
+            rewards.push_back(RewardOf(row, data_.rewardData));
+    }
     options_.showRewards(rewards);
     return true;
 }
