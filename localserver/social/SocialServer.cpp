@@ -64,8 +64,10 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
                 (photo.isEmpty() || IsWebAddress(QUrl(photo))))
                 records_.Run("UPDATE players SET photo = ? WHERE id = ?", {photo, player});
             else
-                peer.Emit("error",
-                          Json::Object{{"err", "photo_url is not an http or https address of its length"}});
+                peer.Emit(
+                    "error",
+                    Json::Object{{"err", FromText("photo_url must be an http or https address of at most " +
+                                                  QString::number(LongestPhotoAddress) + " bytes")}});
             LinkProfile(player, TextOf(Member(data, idKey)));
         });
     }
