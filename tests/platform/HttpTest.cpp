@@ -77,6 +77,8 @@ TEST(PublicAddresses, AreThoseOfTheInternetAtLarge) {
         {"fe80::1", false},
         {"fd12:3456::1", false},
         {"ff02::1", false},
+        {"64:ff9b::808:808", true},
+        {"64:ff9b::a00:1", false},
     };
     for (const auto& [address, isPublic] : cases)
         EXPECT_EQ(IsPublicAddress(QHostAddress(address)), isPublic) << address;

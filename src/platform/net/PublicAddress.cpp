@@ -41,7 +41,13 @@ bool IsPublicAddress(const QHostAddress& address) {
     if (address.isNull())
         return false;
     bool isIpv4 = false;
-    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    // A carrier's translator passes the well-known prefix on to the IPv4 address in its last four bytes.
+    if (!isIpv4 && address.isInSubnet(QHostAddress("64:ff9b::"), 96)) {
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        ipv4 = quint32(bytes[12]) << 24 | quint32(bytes[13]) << 16 | quint32(bytes[14]) << 8 | bytes[15];
+        isIpv4 = true;
+    }
     const QHostAddress plain = isIpv4 ? QHostAddress(ipv4) : address;
     return std::ranges::none_of(NotPublic, [&](const Range& range) {
         return plain.isInSubnet(QHostAddress(range.network), range.prefix);
