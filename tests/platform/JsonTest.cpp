@@ -74,6 +74,8 @@ TEST(FieldLimits, FindTheFirstFieldBeyondItsLimitAnywhereAndShowNoSecret) {
         {R"({"other":"Привет!"})", R"(other is 13 bytes long, above 8, beginning "Привет!")"},
         {R"(["123456789"])", R"( is 9 bytes long, above 8, beginning "123456789")"},
         {R"({"lines":"a\nb\tc\u0000defgh"})", R"(lines is 11 bytes long, above 8, beginning "a b c defgh")"},
+        {R"({"a_key_that_goes_on_and_on_and_on":"123456789"})",
+         R"(a_key_that_goes_on_and_o... is 9 bytes long, above 8, beginning "123456789")"},
     };
     for (const auto& [json, found] : cases)
         EXPECT_EQ(Json::Oversized(*Json::Parse(json), limits), found) << json;

@@ -15,21 +15,26 @@ const FieldLimit* LimitOf(std::string_view key, const FieldLimits& limits) {
     return named != limits.named.end() ? &*named : nullptr;
 }
 
+/// The start of a text, as it may go into the log.
+QString Shown(std::string_view text) {
+    QString start = QString::fromUtf8(text.data(), std::min(qsizetype(text.size()), ShownBytes));
+    std::ranges::replace_if(
+        start, [](QChar c) { return c < u' '; }, u' ');
+    return start;
+}
+
 QString Check(const Value& value, std::string_view key, const FieldLimits& limits) {
     const FieldLimit* limit = LimitOf(key, limits);
-    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    // A key is the sender's too, and may be as long as it likes.
+    const QString name = qsizetype(key.size()) <= ShownBytes ? Shown(key) : Shown(key) + "...";
     if (value.is_string()) {
         const boost::json::string& text = value.get_string();
         const std::size_t most = limit ? limit->most : limits.otherTexts;
         if (text.size() <= most)
             return {};
         QString line = Format("{0} is {1} bytes long, above {2}", name, quint64(text.size()), quint64(most));
-        if (!limit || !limit->secret) {
-            QString start = QString::fromUtf8(text.data(), std::min(qsizetype(text.size()), ShownBytes));
-            std::ranges::replace_if(
-                start, [](QChar c) { return c < u' '; }, u' ');
-            line += Format(", beginning \"{0}\"", start);
-        }
+        if (!limit || !limit->secret)
+            line += Format(", beginning \"{0}\"", Shown(text));
         return line;
     }
     if (value.is_array()) {
