@@ -105,6 +105,30 @@ TEST_F(Utilities, ADownloadShowsAPictureOnlyFromOurServersOrThePublicInternetAnd
     EXPECT_EQ(picture.GetSprite(), nobody);
 }
 
+TEST_F(Utilities, ManyDownloadsGoAFewAtATimeAndEachPictureIsKeptNoLargerThanShown) {
+    QImage wide(1000, 500, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    ScriptedWeb web;
+    web.Stall("slow");
+    web.Answer("wide", EncodePng(wide));
+    Http http(0.5);
+    ImageDownloader downloader(http, {QUrl(web.Address())});
+    std::vector<Picture*> rows;
+    for (int row = 0; row < 7; ++row) {
+        rows.push_back(&Add<Picture>(canvas, "Photo", {50, 50}));
+        downloader.Load(*rows.back(), web.Address("slow/" + QString::number(row)));
+    }
+    auto& last = Add<Picture>(canvas, "Photo", {50, 50});
+    downloader.Load(last, web.Address("wide"));
+    WaitUntil("the first requests", [&] { return web.requests.size() == 4; });
+    // The rows that are gone before their turn are never asked for.
+    for (Picture* gone : {rows[4], rows[5]})
+        delete gone;
+    WaitUntil("the picture", [&] { return bool(last.GetSprite()); });
+    EXPECT_EQ(last.GetSprite().Size(), QSize(256, 128));
+    EXPECT_EQ(web.requests.filter("slow").size(), 5) << web.requests.join(", ").toStdString();
+}
+
 /// Hands back one file and answers the cropper with a quarter of the picture, or with nothing.
 struct CameraThatAnswers : PicturePicker {
     QString path;

@@ -1,6 +1,7 @@
 #include "core/util/ImageDownloader.h"
 
 #include "core/log/OwnDebug.h"
+#include "platform/media/Pictures.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Picture.h"
 
@@ -9,8 +10,27 @@ namespace {
 
 /// A profile picture is some tens of kilobytes.
 constexpr qint64 LargestPicture = 2 << 20;
+/// A photo is shown at most some hundred pixels wide, and a list may name a thousand of them: each is kept
+/// at this size, and only so many are on their way at once.
+constexpr int LongestSide = 256;
+constexpr int MostAtOnce = 4;
 /// Which address the node waits for.
 constexpr auto AwaitedProperty = "fablewickAwaitedPicture";
+
+bool Awaits(const QPointer<Picture>& image, const QString& address) {
+    return image && image->property(AwaitedProperty).toString() == address;
+}
+
+Result<Sprite> Shrunk(const Result<QByteArray>& bytes) {
+    if (!bytes)
+        return bytes.Failure();
+    const Result<QImage> picture = DecodePicture(*bytes);
+    if (!picture)
+        return picture.Failure();
+    if (std::max(picture->width(), picture->height()) <= LongestSide)
+        return Sprite(*picture);
+    return Sprite(picture->scaled(LongestSide, LongestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 } // namespace
 
@@ -27,17 +47,30 @@ void ImageDownloader::Load(Picture& image, const QString& address) {
     image.setProperty(AwaitedProperty, address);
     if (address.isEmpty())
         return;
-    const auto show = [&image, address](const Result<QByteArray>& bytes) {
-        if (image.property(AwaitedProperty).toString() != address)
-            return;
-        const Result<Sprite> sprite = bytes ? Sprite::Decode(*bytes) : bytes.Failure();
-        if (sprite)
-            image.SetSprite(*sprite);
-        else
-            OwnDebug::LogError("The download gave no picture: " + sprite.Message());
-    };
-    http_.Get(this, {.address = address, .maximumBytes = LargestPicture, .publicOrOneOf = ourServers_},
-              Bind(&image, show));
+    waiting_.push_back({&image, address});
+    Next();
+}
+
+void ImageDownloader::Next() {
+    while (underWay_ < MostAtOnce && !waiting_.empty()) {
+        Awaited next = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (!Awaits(next.image, next.address))
+            continue;
+        ++underWay_;
+        http_.Get(this,
+                  {.address = next.address, .maximumBytes = LargestPicture, .publicOrOneOf = ourServers_},
+                  [this, next](const Result<QByteArray>& bytes) {
+                      --underWay_;
+                      if (Awaits(next.image, next.address)) {
+                          if (const Result<Sprite> sprite = Shrunk(bytes))
+                              next.image->SetSprite(*sprite);
+                          else
+                              OwnDebug::LogError("The download gave no picture: " + sprite.Message());
+                      }
+                      Next();
+                  });
+    }
 }
 
 } // namespace fablewick
