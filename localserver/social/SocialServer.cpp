@@ -148,7 +148,9 @@ Json::Object SocialServer::Person(int player) {
 
 void SocialServer::ListReferrals(Peer& peer, int player) {
     Json::Array rows;
-    for (const SqlRow& referral : records_.Rows("SELECT id, guest FROM referrals WHERE host = ?", {player})) {
+    for (const SqlRow& referral :
+         records_.Rows("SELECT id, guest FROM referrals WHERE host = ? ORDER BY id LIMIT ?",
+                       {player, qint64(MostReferrals)})) {
         const auto earned = [&](const char* type) {
             return records_.Row("SELECT 1 FROM rewards WHERE guest = ? AND type = ?", {referral[1], type})
                 .has_value();
@@ -165,8 +167,9 @@ void SocialServer::ListReferrals(Peer& peer, int player) {
 
 void SocialServer::ListRewards(Peer& peer, int player) {
     Json::Array waiting;
-    for (const SqlRow& reward : records_.Rows(
-             "SELECT id, type, guest FROM rewards WHERE host = ? AND NOT taken ORDER BY id", {player})) {
+    for (const SqlRow& reward :
+         records_.Rows("SELECT id, type, guest FROM rewards WHERE host = ? AND NOT taken ORDER BY id LIMIT ?",
+                       {player, qint64(MostRewards)})) {
         // The amounts of these kinds are the catalogue's.
         Json::Object row = Person(int(reward[2].Integer()));
         row.insert({{"id", reward[0].Integer()},

@@ -105,6 +105,28 @@ TEST_F(SocketServers, APhotoAddressIsKeptOnlyWhenOtherPlayersMayFetchIt) {
     EXPECT_EQ(photoOfHost(), "https://127.0.0.1/kept.png");
 }
 
+TEST_F(SocketServers, ListsNoMoreRowsThanTheApplicationTakesAndTheRestOfTheRewardsLater) {
+    const Player host = Register();
+    const auto count = [](const QByteArray& reply, const char* list) {
+        return Member(*Json::Parse(reply), list).as_array().size();
+    };
+    for (std::size_t guest = 0; guest <= MostReferrals; ++guest)
+        Ask(social, Register(), "send_referral_data", "referral_regester_success",
+            R"("referral_code":")" + host.code + u'"');
+    EXPECT_EQ(count(Ask(social, host, "send_check_referrals", "referrals"), "rows"), MostReferrals);
+
+    for (std::size_t left : {MostRewards, MostRewards, MostReferrals + 1 - 2 * MostRewards}) {
+        const QByteArray rewards = Ask(social, host, "send_check_reward", "delayed_rewards");
+        ASSERT_EQ(count(rewards, "res"), left);
+        QStringList ids;
+        const Json::Value reply = *Json::Parse(rewards);
+        for (const Json::Value& row : Member(reply, "res").as_array())
+            ids << QString::number(Member(row, "id").as_int64());
+        Send(social, host, "send_reward_receive", R"("reward_ids":[)" + ids.join(',') + ']');
+    }
+    EXPECT_EQ(count(Ask(social, host, "send_check_reward", "delayed_rewards"), "res"), 0u);
+}
+
 TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
     PythonPeer chat(*this, server.Options().ports.chat);
     const auto becomeAuthor = [&] {

@@ -1,5 +1,6 @@
 #include "platform/base/Format.h"
 #include "platform/loop/Random.h"
+#include "social/protocol/SocialFieldLimits.h"
 #include "social/protocol/Social_Receiver.h"
 #include "social/protocol/Social_ServerAPI.h"
 #include "tests/support/LogCapture.h"
@@ -139,16 +140,22 @@ TEST_F(SocialProtocol, RefusesAnEventWithAFieldBeyondItsLimitAndLogsNoSecret) {
     Serve("connection_callback",
           R"({"id":5,"referral_code":"AB","secret_token":")" + secret.left(256) + "\"}");
     ASSERT_EQ(data.userData.id, 5);
-    QByteArray rows = "[";
-    for (int row = 0; row < 1001; ++row)
-        rows += Format(R"({{"row_id":{0},"guest_id":{0}}},)", row).toUtf8();
-    rows.back() = ']';
-    Serve("referrals", R"({"rows":)" + rows + "}");
+    const auto listOf = [](int count) {
+        QByteArray rows = "[";
+        for (int row = 0; row < count; ++row)
+            rows += Format(R"({{"row_id":{0},"guest_id":{0}}},)", row).toUtf8();
+        rows.back() = ']';
+        return R"({"rows":)" + rows + "}";
+    };
+    const int most = int(std::ranges::find(SocialFields, "rows", &Json::FieldLimit::key)->most);
+    Serve("referrals", listOf(most));
+    EXPECT_EQ(data.userData.referralsData.size(), std::size_t(most));
+    Serve("referrals", listOf(most + 1));
     Serve("delayed_rewards",
           R"({"res":[{"id":1,"reward_type":"compensation","photo":")" + QByteArray(2049, 'p') + "\"}]}");
-    EXPECT_TRUE(data.userData.referralsData.empty());
+    EXPECT_EQ(data.userData.referralsData.size(), std::size_t(most)) << "the last good list stays";
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(LogCapture::Contains("rows has 1001 items, above 1000"));
+    EXPECT_TRUE(LogCapture::Contains(Format("rows has {0} items, above {1}", most + 1, most)));
 }
 
 TEST_F(SocialProtocol, AnswersARewardThatWasPaidAndIsListedAgainWithItsReceiptAndShowsItNoMore) {

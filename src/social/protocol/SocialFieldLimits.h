@@ -8,6 +8,11 @@ namespace fablewick {
 /// addresses.
 inline constexpr std::size_t LongestPhotoAddress = 2048;
 
+/// The most rows of the referral list and of the rewards that one event brings. A row of the profile's
+/// table takes about 0.6 MB with its photo; the server sends the rest of the rewards once these are taken.
+inline constexpr std::size_t MostReferrals = 200;
+inline constexpr std::size_t MostRewards = 100;
+
 /// For what the social server and the sign-in networks send. The token goes back with every request, and
 /// the rest is saved or shown.
 inline constexpr Json::FieldLimit SocialFields[] = {
@@ -21,8 +26,8 @@ inline constexpr Json::FieldLimit SocialFields[] = {
     {"gender", 16},
     {"reward_type", 64},
     {"msg", 256},
-    {"rows", 1000},
-    {"res", 100},
+    {"rows", MostReferrals},
+    {"res", MostRewards},
     {"response", 100},
 };
 inline constexpr Json::FieldLimits SocialFieldLimits{SocialFields, 1024};
