@@ -75,6 +75,9 @@ TEST_F(Utilities, ADownloadShowsAPictureOnlyFromOurServersOrThePublicInternetAnd
     web.Answer("good", png);
     web.Answer("page", "<html>");
     web.Answer("huge", png + QByteArray(3 << 20, 'x'));
+    QImage vast(1100, 1000, QImage::Format_RGB32);
+    vast.fill(Qt::gray);
+    web.Answer("vast", EncodePng(vast));
     web.Redirect("away", stranger.Address("good"));
     stranger.Answer("good", png);
     Http http(15);
@@ -84,7 +87,8 @@ TEST_F(Utilities, ADownloadShowsAPictureOnlyFromOurServersOrThePublicInternetAnd
     const Sprite nobody = picture.GetSprite();
     ASSERT_TRUE(nobody);
 
-    const QString refused[] = {web.Address("page"), web.Address("huge"), web.Address("away"),
+    const QString refused[] = {web.Address("page"),      web.Address("huge"),
+                               web.Address("vast"),      web.Address("away"),
                                stranger.Address("good"), "file://" + folder.filePath("private.png")};
     for (const QString& address : refused) {
         downloader.Load(picture, web.Address("good"));

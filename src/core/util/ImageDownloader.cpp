@@ -1,6 +1,7 @@
 #include "core/util/ImageDownloader.h"
 
 #include "core/log/OwnDebug.h"
+#include "platform/base/Format.h"
 #include "platform/media/Pictures.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Picture.h"
@@ -14,6 +15,9 @@ constexpr qint64 LargestPicture = 2 << 20;
 /// at this size, and only so many are on their way at once.
 constexpr int LongestSide = 256;
 constexpr int MostAtOnce = 4;
+/// Far above a network's profile photo. Decoding one of these takes some 13 ms, so that the few that
+/// arrive together keep within a frame, where a PNG of 100 KB could take 0.4 s with 32 million pixels.
+constexpr qint64 MostPixels = 1024 * 1024;
 /// Which address the node waits for.
 constexpr auto AwaitedProperty = "fablewickAwaitedPicture";
 
@@ -24,6 +28,12 @@ bool Awaits(const QPointer<Picture>& image, const QString& address) {
 Result<Sprite> Shrunk(const Result<QByteArray>& bytes) {
     if (!bytes)
         return bytes.Failure();
+    const Result<QSize> size = MeasurePicture(*bytes);
+    if (!size)
+        return size.Failure();
+    if (qint64(size->width()) * size->height() > MostPixels)
+        return Error{Format("A photo of {0} by {1} pixels is larger than one is shown", size->width(),
+                            size->height())};
     const Result<QImage> picture = DecodePicture(*bytes);
     if (!picture)
         return picture.Failure();
