@@ -1,7 +1,9 @@
 #include "localserver/social/SocialServer.h"
 
 #include "app/standins/TestProfiles.h"
+#include "platform/net/WebAddress.h"
 #include "social/model/ReciveRewardData.h"
+#include "social/protocol/SocialFieldLimits.h"
 
 #include <QRandomGenerator>
 
@@ -55,9 +57,17 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
     On("send_first_buy",
        [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendBought); });
     for (const auto& [event, idKey] : {std::pair("add_vk", "vk_id"), std::pair("add_fb", "fb_id")}) {
-        On(event, [this, idKey](Peer&, Message data, int player) {
-            records_.Run("UPDATE players SET photo = ? WHERE id = ?",
-                         {TextOf(Member(data, "photo_url")), player});
+        On(event, [this, idKey](Peer& peer, Message data, int player) {
+            // Other players' applications fetch it and refuse a longer one, with the rest of the list.
+            const QString photo = TextOf(Member(data, "photo_url"));
+            if (photo.toUtf8().size() <= qsizetype(LongestPhotoAddress) &&
+                (photo.isEmpty() || IsWebAddress(QUrl(photo))))
+                records_.Run("UPDATE players SET photo = ? WHERE id = ?", {photo, player});
+            else
+                peer.Emit(
+                    "error",
+                    Json::Object{{"err", FromText("photo_url must be an http or https address of at most " +
+                                                  QString::number(LongestPhotoAddress) + " bytes")}});
             LinkProfile(player, TextOf(Member(data, idKey)));
         });
     }
@@ -138,7 +148,9 @@ Json::Object SocialServer::Person(int player) {
 
 void SocialServer::ListReferrals(Peer& peer, int player) {
     Json::Array rows;
-    for (const SqlRow& referral : records_.Rows("SELECT id, guest FROM referrals WHERE host = ?", {player})) {
+    for (const SqlRow& referral :
+         records_.Rows("SELECT id, guest FROM referrals WHERE host = ? ORDER BY id LIMIT ?",
+                       {player, qint64(MostReferrals)})) {
         const auto earned = [&](const char* type) {
             return records_.Row("SELECT 1 FROM rewards WHERE guest = ? AND type = ?", {referral[1], type})
                 .has_value();
@@ -155,8 +167,9 @@ void SocialServer::ListReferrals(Peer& peer, int player) {
 
 void SocialServer::ListRewards(Peer& peer, int player) {
     Json::Array waiting;
-    for (const SqlRow& reward : records_.Rows(
-             "SELECT id, type, guest FROM rewards WHERE host = ? AND NOT taken ORDER BY id", {player})) {
+    for (const SqlRow& reward :
+         records_.Rows("SELECT id, type, guest FROM rewards WHERE host = ? AND NOT taken ORDER BY id LIMIT ?",
+                       {player, qint64(MostRewards)})) {
         // The amounts of these kinds are the catalogue's.
         Json::Object row = Person(int(reward[2].Integer()));
         row.insert({{"id", reward[0].Integer()},

@@ -48,10 +48,23 @@
 
 namespace fablewick {
 
+namespace {
+
+/// Where the pictures that other players choose may come from besides the public internet.
+QList<QUrl> OurServers(const Settings& settings) {
+    QUrl chatContent;
+    chatContent.setScheme(settings.Flag("chat.secure") ? "https" : "http");
+    chatContent.setHost(settings.Text("chat.host"));
+    chatContent.setPort(settings.Integer("chat.contentPort"));
+    return {settings.Text("content.url"), settings.Text("social.url"), chatContent};
+}
+
+} // namespace
+
 // Constructors only keep what they are given. Controllers reach each other from their Init onwards.
 FirstScene::FirstScene(Platform& platform) : GC(platform) {
     Add<ThemeController>(INativeTheme::For(platform.device.Platform()));
-    Add<ImageDownloader>(platform.http);
+    Add<ImageDownloader>(platform.http, OurServers(platform.settings));
     GC.LocalizC = Add<LocalizController>(GC);
     GC.SoundC = Add<SoundController>(platform.audio);
     auto* cloud = Add<CloudFolder>(platform);

@@ -9,6 +9,7 @@
 #include "economy/shop/ShopUIController.h"
 #include "menu/MenuUIController.h"
 #include "platform/Platform.h"
+#include "social/model/ReciveRewardData.h"
 #include "social/protocol/Social_Receiver.h"
 #include "social/protocol/Social_ServerAPI.h"
 #include "social/signin/Social_API.h"
@@ -163,6 +164,25 @@ void Social_Module::SetDeviseTo_iPhoneX(float offset) {
 
 void Social_Module::Pay(const Social_RewardData& reward) {
     ModuleHelper::AddHardCurrencies(std::max(reward.diamonds, 0), std::max(reward.tickets, 0));
+}
+
+void Social_Module::TakeReward(const ReciveRewardData& reward) {
+    if (reward.id == 0) {
+        Pay(reward.data);
+        serverApi->SendRewardReceive({0});
+        return;
+    }
+    if (WasPaid(reward.id))
+        return Note(Format("Reward {0} was paid before", reward.id));
+    data_->paidRewards.push_back(reward.id);
+    data_->unsentReceipts.push_back(reward.id);
+    // Its save takes the two lists along.
+    Pay(reward.data);
+    serverApi->SendReceipts();
+}
+
+bool Social_Module::WasPaid(int rewardId) const {
+    return std::ranges::find(data_->paidRewards, rewardId) != data_->paidRewards.end();
 }
 
 void Social_Module::GrantGroupBonus() {

@@ -12,6 +12,7 @@ class Social_UIController;
 struct Social_Data;
 struct Social_JsonServerData;
 struct Social_RewardData;
+struct ReciveRewardData;
 struct SocialServices;
 
 /// The entry to the social features: referral codes, invitations and their rewards.
@@ -45,6 +46,10 @@ public:
     static void Pay(const Social_RewardData& reward);
     /// Pays for joining the community, once.
     void GrantGroupBonus();
+    /// Pays a reward and tells the server. One of the server's is paid once, whatever the server says
+    /// later, and its receipt is sent again at each connection until it went.
+    void TakeReward(const ReciveRewardData& reward);
+    bool WasPaid(int rewardId) const;
 
     Social_API& API() const { return *api_; }
     Social_UIController& UIController() const { return *uiController; }

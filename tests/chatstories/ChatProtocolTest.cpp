@@ -1,9 +1,11 @@
+#include "chatstories/reading/protocol/ChatFieldLimits.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "chatstories/reading/protocol/StoryContainer.h"
 #include "core/texts/Localiz.h"
 #include "platform/media/Pictures.h"
 #include "platform/net/Http.h"
 #include "social/model/Social_TempSocialApiData.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ScriptedWeb.h"
@@ -214,6 +216,29 @@ TEST_F(ChatProtocol, ChapterTablesTakeTurnsAndALostOneBlocksNoOther) {
     server.DropConnections();
     EXPECT_EQ(Hear(1), QStringList{"dropped failed"});
     EXPECT_FALSE(socket.ToggleStoryLike(9));
+}
+
+TEST_F(ChatProtocol, AnEventOrAFileWithATextBeyondItsLimitIsRefused) {
+    const qsizetype most = qsizetype(ChatFieldLimits.otherTexts);
+    const QByteArray longest(most, 'n');
+    socket.GetGenres(Noted<std::vector<Genre>>("genres"));
+    server.Emit("genres", R"({"list":[{"id":1,"name":")" + longest + "n\"}]}");
+    server.Emit("genres", R"({"list":[{"id":2,"name":")" + longest + "\"}]}");
+    EXPECT_THAT(Hear(1).value(0), HasText(R"(genres [{"id":2,)"));
+    EXPECT_TRUE(LogCapture::Contains(
+        Format("Refused the event genres: its name is {0} bytes long, above {1}", most + 1, most)));
+    // The longest text that the server keeps, 2,000 characters, in a script of three bytes a character.
+    socket.GetGenres(Noted<std::vector<Genre>>("genres"));
+    server.Emit("genres", R"({"list":[{"id":3,"name":")" + QString(2000, u'漢').toUtf8() + "\"}]}");
+    EXPECT_THAT(Hear(1).value(0), HasText(R"(genres [{"id":3,)"));
+
+    ScriptedWeb web;
+    web.Answer("Stories/1/Chapters/1/chapter.json", R"({"replicas":[{"text":")" + longest + "t\"}]}");
+    Http http(15);
+    Loader loader(http, web.Address());
+    loader.LoadChapterData(1, 1, Noted<ChapterData>("chapter"));
+    EXPECT_EQ(Hear(1), QStringList{"chapter failed"});
+    EXPECT_TRUE(LogCapture::Contains(Format("text is {0} bytes long", most + 1)));
 }
 
 TEST_F(ChatProtocol, TheContainerKeepsLatePicturesOutOfTheNextStoryAndSurvivesMissingFiles) {

@@ -66,24 +66,71 @@ TEST_F(Utilities, FilesOfRecordsAndPicturesRoundTripOrGiveNothing) {
     EXPECT_EQ(IMG2Sprite::LoadNewSprite(folder.filePath("b")).Size(), QSize(64, 64));
 }
 
-TEST_F(Utilities, ADownloadChangesThePictureOnlyWhenItBringsOne) {
+TEST_F(Utilities, ADownloadShowsAPictureOnlyFromOurServersOrThePublicInternetAndElseTheDefault) {
     const QTemporaryDir folder;
     const QByteArray png = EncodePng(Sprite::Builtin("currency/key").Image());
     ASSERT_TRUE(WriteFile(folder.filePath("private.png"), png));
     ScriptedWeb web;
+    ScriptedWeb stranger;
     web.Answer("good", png);
     web.Answer("page", "<html>");
+    web.Answer("huge", png + QByteArray(3 << 20, 'x'));
+    QImage vast(1100, 1000, QImage::Format_RGB32);
+    vast.fill(Qt::gray);
+    web.Answer("vast", EncodePng(vast));
+    web.Redirect("away", stranger.Address("good"));
+    stranger.Answer("good", png);
     Http http(15);
-    ImageDownloader downloader(http);
+    ImageDownloader downloader(http, {QUrl(web.Address())});
     auto& picture = Add<Picture>(canvas, "Photo", {50, 50});
+    picture.SetSource("social/nobody");
+    const Sprite nobody = picture.GetSprite();
+    ASSERT_TRUE(nobody);
 
-    for (const QString& address :
-         {QString(), web.Address("page"), "file://" + folder.filePath("private.png")})
+    const QString refused[] = {web.Address("page"),      web.Address("huge"),
+                               web.Address("vast"),      web.Address("away"),
+                               stranger.Address("good"), "file://" + folder.filePath("private.png")};
+    for (const QString& address : refused) {
+        downloader.Load(picture, web.Address("good"));
+        WaitUntil("our picture", [&] { return picture.GetSprite() != nobody; });
+        LogCapture::Clear();
         downloader.Load(picture, address);
-    WaitUntil("two failures", [] { return LogCapture::Lines().filter("gave no picture").size() == 2; });
-    EXPECT_FALSE(picture.GetSprite());
+        EXPECT_EQ(picture.GetSprite(), nobody) << "at once, while it waits";
+        WaitUntil("the failure", [] { return LogCapture::Contains("gave no picture"); });
+        EXPECT_EQ(picture.GetSprite(), nobody) << address.toStdString();
+    }
+    EXPECT_TRUE(stranger.requests.isEmpty()) << stranger.requests.join(", ").toStdString();
+
+    // A node that is filled again shows what it was asked for last.
+    downloader.Load(picture, web.Address("page"));
     downloader.Load(picture, web.Address("good"));
-    WaitUntil("the picture", [&] { return bool(picture.GetSprite()); });
+    WaitUntil("the picture", [&] { return picture.GetSprite() != nobody; });
+    downloader.Load(picture, QString());
+    EXPECT_EQ(picture.GetSprite(), nobody);
+}
+
+TEST_F(Utilities, ManyDownloadsGoAFewAtATimeAndEachPictureIsKeptNoLargerThanShown) {
+    QImage wide(1000, 500, QImage::Format_RGB32);
+    wide.fill(Qt::darkCyan);
+    ScriptedWeb web;
+    web.Stall("slow");
+    web.Answer("wide", EncodePng(wide));
+    Http http(0.5);
+    ImageDownloader downloader(http, {QUrl(web.Address())});
+    std::vector<Picture*> rows;
+    for (int row = 0; row < 7; ++row) {
+        rows.push_back(&Add<Picture>(canvas, "Photo", {50, 50}));
+        downloader.Load(*rows.back(), web.Address("slow/" + QString::number(row)));
+    }
+    auto& last = Add<Picture>(canvas, "Photo", {50, 50});
+    downloader.Load(last, web.Address("wide"));
+    WaitUntil("the first requests", [&] { return web.requests.size() == 4; });
+    // The rows that are gone before their turn are never asked for.
+    for (Picture* gone : {rows[4], rows[5]})
+        delete gone;
+    WaitUntil("the picture", [&] { return bool(last.GetSprite()); });
+    EXPECT_EQ(last.GetSprite().Size(), QSize(256, 128));
+    EXPECT_EQ(web.requests.filter("slow").size(), 5) << web.requests.join(", ").toStdString();
 }
 
 /// Hands back one file and answers the cropper with a quarter of the picture, or with nothing.

@@ -2,6 +2,7 @@
 // state, catalogue, chat, package, script, frame or template. See docs/faults.md.
 
 #include "chatstories/reading/model/StoryModel.h"
+#include "chatstories/reading/protocol/ChatFieldLimits.h"
 #include "core/net/model/ServerStoriesJSONData.h"
 #include "core/state/model/SaveDocument.h"
 #include "platform/base/OutsideText.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Package.h"
+#include "social/protocol/SocialFieldLimits.h"
 #include "tests/faults/ScriptJudge.h"
 
 #include <QGuiApplication>
@@ -122,6 +124,16 @@ void AFrame(const QByteArray& bytes) {
         return;
     const auto again = SocketIo::Decode(SocketIo::Encode(*frame));
     Check(again && again->event == frame->event, "an event that does not pass on");
+    // The clients refuse a field beyond its limit, and the log gets only a short start of it and nothing
+    // of a secret. The small table is there for limits that the fuzzer reaches quickly.
+    constexpr Json::FieldLimit small[] = {{"secret_token", 8, true}, {"rows", 4}};
+    for (const Json::FieldLimits& table :
+         {Json::FieldLimits{small, 16}, SocialFieldLimits, chat::ChatFieldLimits}) {
+        const QString refusal = Json::Oversized(frame->data, table);
+        Check(refusal.size() <= 200, "a refusal that logs more than the start of a field");
+        Check(!refusal.startsWith("secret_token is") || !refusal.contains("beginning"),
+              "a secret in the log");
+    }
 }
 
 } // namespace

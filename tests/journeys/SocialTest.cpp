@@ -1,12 +1,19 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/media/Pictures.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Picture.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
+#include "social/signin/NetworkClients.h"
 #include "social/signin/Social_API.h"
 #include "social/windows/SocialWindow.h"
 #include "social/windows/Social_ProfileUI.h"
 #include "social/windows/Social_UIController.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PythonPeer.h"
+#include "tests/support/ScriptedWeb.h"
 #include "tests/support/journey/Journey.h"
 
 namespace fablewick {
@@ -151,7 +158,24 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     EXPECT_EQ(Gained(before), Balances(5, 1));
 }
 
-using Referrals = Journey;
+class Referrals : public Journey {
+protected:
+    /// A server of the social protocol that says what it is told to, and a registered player for it.
+    std::unique_ptr<PythonPeer> PrepareRegisteredPlayerOfAHostileServer() {
+        arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
+        std::unique_ptr<PythonPeer> hostile;
+        {
+            // The peer tells its port through a loop, and the application's has not begun.
+            const FrameLoop loop;
+            hostile = std::make_unique<PythonPeer>(*this);
+        }
+        PrepareReturningPlayer([](SaveLoadData& state) {
+            state.Social_Data.userData.id = 9;
+            state.Social_Data.userData.playerHasSeenInviteWindow = true;
+        });
+        return hostile;
+    }
+};
 
 TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
@@ -203,6 +227,136 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     WaitFor("SocialTableRow/StoryCheck");
     WaitFor("SocialTableRow/PayCheck");
     EXPECT_EQ(takeRewards(0), 0);
+}
+
+TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceAndTheServerHearsOfItLater) {
+    arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
+    const auto user = [this]() -> Social_UserData& { return GC().DataC->Data.Social_Data.userData; };
+    dataFolder = "host";
+    LaunchAsReturningPlayer();
+    WaitUntil("the host is registered", [&] { return user().id != -1; });
+    const QString code = user().referralCode;
+    dataFolder = "guest";
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
+    Launch();
+    Type("CodeInput", code + '\n');
+    WaitFor("SocialCodeWindow/Success");
+
+    dataFolder = "host";
+    Launch();
+    WaitFor("SocialRewardWindow");
+    server.SetOnline(false);
+    WaitUntil("the connection is gone", [this] { return !GC().Social_ModuleC->ServerApi().IsConnected(); });
+    const int before = GC().DataC->Diamonds;
+    Tap("SocialRewardWindow/TakeButton");
+    EXPECT_EQ(GC().DataC->Diamonds, before + 10);
+    Quit();
+    server.SetOnline(true);
+    Launch();
+    WaitForStartUp();
+    WaitUntil("the connection is back", [this] { return GC().Social_ModuleC->ServerApi().IsConnected(); });
+    Wait(2);
+    EXPECT_FALSE(IsShown("SocialRewardWindow"));
+    EXPECT_EQ(GC().DataC->Diamonds, before + 10);
+    EXPECT_THAT(SavedState().Social_Data.unsentReceipts, testing::IsEmpty());
+
+    // The server heard of it: even a player who forgot being paid is not offered it again.
+    Quit();
+    EditSavedState([](SaveLoadData& state) { state.Social_Data.paidRewards.clear(); });
+    Launch();
+    WaitForStartUp();
+    Wait(2);
+    EXPECT_FALSE(IsShown("SocialRewardWindow"));
+}
+
+TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
+    const std::unique_ptr<PythonPeer> hostile = PrepareRegisteredPlayerOfAHostileServer();
+    const QStringList toTheHostile = {"--set=social.url=ws://127.0.0.1:" + QString::number(hostile->Port())};
+    for (int launch = 0; launch < 3; ++launch) {
+        SCOPED_TRACE(launch);
+        Launch(toTheHostile);
+        WaitForStartUp();
+        hostile->Expect("send_check_reward");
+        hostile->Emit("delayed_rewards",
+                      R"({"res":[{"id":7,"reward_type":"compensation","diamonds":5,"tickets":2}]})");
+        const int before = GC().DataC->Diamonds;
+        if (launch == 0) {
+            Tap("SocialRewardWindow/TakeButton");
+            EXPECT_EQ(GC().DataC->Diamonds, before + 5);
+            EXPECT_THAT(hostile->ExpectText("send_reward_receive"), HasText("\"reward_ids\":[7]"));
+        }
+        Wait(2);
+        EXPECT_FALSE(IsShown("SocialRewardWindow"));
+        EXPECT_EQ(SavedState().Currencies.Diamonds, launch == 0 ? before + 5 : before);
+        Quit();
+    }
+}
+
+TEST_F(Referrals, AFriendsPhotoComesOnlyFromOurServersOrThePublicInternet) {
+    ScriptedWeb stranger;
+    stranger.Answer("photo", EncodePng(Sprite::Builtin("currency/key").Image()));
+    const std::unique_ptr<PythonPeer> hostile = PrepareRegisteredPlayerOfAHostileServer();
+    Launch({"--set=social.url=ws://127.0.0.1:" + QString::number(hostile->Port())});
+    WaitForStartUp();
+    hostile->Expect("send_check_reward");
+    const Settings& settings = platform().settings;
+    const QString ours = Format("http://{0}:{1}/Avatars/Common/cass.png", settings.Text("chat.host"),
+                                settings.Text("chat.contentPort"));
+    const auto friendWithPhoto = [](int id, const QString& photo) {
+        return Format(
+            R"({{"id":{0},"reward_type":"referral_registration","first_name":"Mallory","photo":"{1}"}})", id,
+            photo);
+    };
+    hostile->Emit("delayed_rewards",
+                  Format(R"({{"res":[{0},{1}]}})", friendWithPhoto(7, stranger.Address("photo")),
+                         friendWithPhoto(8, ours))
+                      .toUtf8());
+    const Sprite nobody = Sprite::Builtin("social/nobody");
+    EXPECT_EQ(Get<Picture>("SocialRewardWindow/Friend/Photo").GetSprite(), nobody);
+    Wait(2);
+    EXPECT_EQ(Get<Picture>("SocialRewardWindow/Friend/Photo").GetSprite(), nobody);
+    EXPECT_TRUE(stranger.requests.isEmpty()) << stranger.requests.join(", ").toStdString();
+    Screenshot("social-reward-stranger-photo");
+
+    Tap("SocialRewardWindow/TakeButton");
+    WaitUntil("our server's photo", [this, nobody] {
+        return Get<Picture>("SocialRewardWindow/Friend/Photo").GetSprite() != nobody;
+    });
+    Screenshot("social-reward-friend-photo");
+}
+
+/// A network whose directory gives a name as long as it likes.
+struct BoastfulNetwork : SocialNetwork, ShareSheet {
+    QByteArray reply;
+
+    bool IsInitialized() const override { return true; }
+    void Initialize(Callback<bool> onReady) override { onReady(true); }
+    void ActivateApp() override {}
+    std::optional<Login> CurrentLogin() const override { return Login{.userId = 5}; }
+    void LogIn(const QStringList&, Callback<bool> onEnd) override { onEnd(true); }
+    void LogOut() override {}
+    void Request(const QString&, Callback<Result<QByteArray>> onReply) override { onReply(reply); }
+    void Share(const QString&, const QString&) override {}
+};
+
+TEST_F(Referrals, ANetworksProfileBeyondTheLimitsIsNeitherKeptNorPassedOn) {
+    LaunchAsReturningPlayer();
+    WaitForStartUp();
+    BoastfulNetwork network;
+    VKApi vk(*GC().Social_ModuleC, network, network);
+    const auto signIn = [&](const QString& name) {
+        network.reply =
+            Format(R"({{"response":[{{"id":5,"first_name":"{0}","photo_100":""}}]}})", name).toUtf8();
+        std::optional<std::optional<Social_TempSocialApiData>> answer;
+        vk.Auth([&](const std::optional<Social_TempSocialApiData>& profile) { answer = profile; });
+        WaitUntil("the sign-in's end", [&] { return answer.has_value(); });
+        return *answer;
+    };
+    EXPECT_FALSE(signIn(QString(300, u'N')));
+    EXPECT_TRUE(LogCapture::Contains("first_name is 300 bytes long"));
+    EXPECT_FALSE(GC().DataC->Data.Social_Data.userData.authorized);
+    EXPECT_TRUE(GC().DataC->Data.Social_Data.userData.firstName.isEmpty());
+    EXPECT_EQ(signIn("Nell").value_or(Social_TempSocialApiData{}).firstName, "Nell");
 }
 
 TEST_F(Referrals, AServerThatIsDownHoldsNothingUp) {

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
+#include "social/protocol/SocialFieldLimits.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/journey/TestServer.h"
@@ -106,6 +107,48 @@ TEST_F(SocketServers, ReferralsAreProvedPaidOnceAndSettledOnlyByTheirOwner) {
 
     for (QDirIterator files(folder.path(), QDir::Files); files.hasNext();)
         EXPECT_FALSE(ReadFile(files.next())->contains(host.secret.toUtf8())) << files.fileName();
+}
+
+TEST_F(SocketServers, APhotoAddressIsKeptOnlyWhenOtherPlayersMayFetchIt) {
+    const Player host = Register();
+    const Player guest = Register();
+    const auto photoOfHost = [&] {
+        const QByteArray reply = Ask(social, guest, "send_referral_data", "referral_regester_success",
+                                     R"("referral_code":")" + host.code + u'"');
+        return Json::TextOf(Member(*Json::Parse(reply), "photo"));
+    };
+    const auto setPhoto = [&](const QString& address) {
+        Send(social, host, "add_vk", Format(R"("vk_id":"1","photo_url":"{0}")", address));
+    };
+    setPhoto("https://127.0.0.1/kept.png");
+    for (const QString& refused : {QString("file:///home/victim/.ssh/id_rsa"), QString("javascript:alert(1)"),
+                                   "https://127.0.0.1/" + QString(LongestPhotoAddress, u'x')}) {
+        setPhoto(refused);
+        EXPECT_THAT(social.ExpectText("error"), HasText("photo_url")) << refused.left(40).toStdString();
+    }
+    EXPECT_EQ(photoOfHost(), "https://127.0.0.1/kept.png");
+}
+
+TEST_F(SocketServers, ListsNoMoreRowsThanTheApplicationTakesAndTheRestOfTheRewardsLater) {
+    const Player host = Register();
+    const auto count = [](const QByteArray& reply, const char* list) {
+        return Member(*Json::Parse(reply), list).as_array().size();
+    };
+    for (std::size_t guest = 0; guest <= MostReferrals; ++guest)
+        Ask(social, Register(), "send_referral_data", "referral_regester_success",
+            R"("referral_code":")" + host.code + u'"');
+    EXPECT_EQ(count(Ask(social, host, "send_check_referrals", "referrals"), "rows"), MostReferrals);
+
+    for (std::size_t left : {MostRewards, MostRewards, MostReferrals + 1 - 2 * MostRewards}) {
+        const QByteArray rewards = Ask(social, host, "send_check_reward", "delayed_rewards");
+        ASSERT_EQ(count(rewards, "res"), left);
+        QStringList ids;
+        const Json::Value reply = *Json::Parse(rewards);
+        for (const Json::Value& row : Member(reply, "res").as_array())
+            ids << QString::number(Member(row, "id").as_int64());
+        Send(social, host, "send_reward_receive", R"("reward_ids":[)" + ids.join(',') + ']');
+    }
+    EXPECT_EQ(count(Ask(social, host, "send_check_reward", "delayed_rewards"), "res"), 0u);
 }
 
 TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {

@@ -1,4 +1,5 @@
 #include "platform/net/Http.h"
+#include "platform/net/PublicAddress.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ScriptedWeb.h"
 
@@ -63,6 +64,59 @@ TEST_F(HttpRequests, DieWithTheirOwner) {
     owner.reset();
     EXPECT_FALSE(loop.IsAwaitingOutside());
     EXPECT_TRUE(Get({web.Address("page")}));
+}
+
+TEST(PublicAddresses, AreThoseOfTheInternetAtLarge) {
+    const std::pair<const char*, bool> cases[] = {
+        {"8.8.8.8", true},
+        {"172.32.0.1", true},
+        {"2a00:1450::1", true},
+        {"::ffff:93.184.216.34", true},
+        {"127.0.0.1", false},
+        {"127.9.9.9", false},
+        {"10.1.2.3", false},
+        {"172.16.0.1", false},
+        {"172.31.255.255", false},
+        {"192.168.1.1", false},
+        {"169.254.169.254", false},
+        {"100.64.0.1", false},
+        {"0.0.0.0", false},
+        {"255.255.255.255", false},
+        {"224.0.0.251", false},
+        {"::1", false},
+        {"::", false},
+        {"::ffff:127.0.0.1", false},
+        {"::ffff:10.0.0.1", false},
+        {"fe80::1", false},
+        {"fd12:3456::1", false},
+        {"ff02::1", false},
+        {"64:ff9b::808:808", true},
+        {"64:ff9b::a00:1", false},
+    };
+    for (const auto& [address, isPublic] : cases)
+        EXPECT_EQ(IsPublicAddress(QHostAddress(address)), isPublic) << address;
+    EXPECT_FALSE(IsPublicAddress(QHostAddress()));
+}
+
+TEST_F(HttpRequests, ForAnAddressFromOthersGoOnlyToOurServersOrThePublicInternet) {
+    ScriptedWeb stranger;
+    stranger.Answer("photo", "a stranger's");
+    web.Answer("photo", "ours");
+    web.Redirect("ours", web.Address("photo"));
+    web.Redirect("away", stranger.Address("photo"));
+    web.Redirect("circle", web.Address("circle"));
+    const auto guarded = [&](const QString& address) {
+        return Get({.address = address, .publicOrOneOf = QList<QUrl>{QUrl(web.Address())}});
+    };
+
+    EXPECT_EQ(guarded(web.Address("photo")).ValueOr({}), "ours");
+    EXPECT_EQ(guarded(web.Address("ours")).ValueOr({}), "ours");
+    const QString localName = "http://localhost:" + QString::number(stranger.Port()) + "/photo";
+    for (const QString& address : {stranger.Address("photo"), web.Address("away"), localName,
+                                   web.Address("circle"), QString("file:///etc/hostname")})
+        EXPECT_FALSE(guarded(address)) << address;
+    EXPECT_TRUE(stranger.requests.isEmpty()) << stranger.requests.join(", ").toStdString();
+    EXPECT_FALSE(loop.IsAwaitingOutside());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "platform/json/Json.h"
 #include "platform/base/Format.h"
+#include "platform/json/FieldLimits.h"
 #include "tests/support/Testing.h"
 
 namespace fablewick {
@@ -97,6 +97,31 @@ TEST(OutsideTexts, AreCutBetweenWholeCharacters) {
         OutsideText::Cut(text, longest);
         EXPECT_EQ(text, expected) << expected.toStdString();
     }
+}
+
+TEST(FieldLimits, FindTheFirstFieldBeyondItsLimitAnywhereAndShowNoSecret) {
+    constexpr Json::FieldLimit named[] = {{"code", 4}, {"token", 4, true}, {"rows", 2}};
+    const Json::FieldLimits limits{named, 8};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"code":"ABCD","token":"1234","other":"12345678","rows":[{"code":"A"},{}]})", ""},
+        {R"({"code":"ABCDE"})", R"(code is 5 bytes long, above 4, beginning "ABCDE")"},
+        {R"({"token":"12345"})", "token is 5 bytes long, above 4"},
+        {R"({"deep":[{"deeper":{"token":"123456"}}]})", "token is 6 bytes long, above 4"},
+        {R"({"rows":[{},{},{}]})", "rows has 3 items, above 2"},
+        {R"({"rows":[{"code":"ABCDE"}]})", R"(code is 5 bytes long, above 4, beginning "ABCDE")"},
+        {R"({"names":["ab","123456789"]})", R"(names is 9 bytes long, above 8, beginning "123456789")"},
+        {R"({"other":"Привет!"})", R"(other is 13 bytes long, above 8, beginning "Привет!")"},
+        {R"(["123456789"])", R"( is 9 bytes long, above 8, beginning "123456789")"},
+        {R"({"lines":"a\nb\tc\u0000defgh"})", R"(lines is 11 bytes long, above 8, beginning "a b c defgh")"},
+        {R"({"a_key_that_goes_on_and_on_and_on":"123456789"})",
+         R"(a_key_that_goes_on_and_o... is 9 bytes long, above 8, beginning "123456789")"},
+    };
+    for (const auto& [json, found] : cases)
+        EXPECT_EQ(Json::Oversized(*Json::Parse(json), limits), found) << json;
+    // Only a short start of a long field is shown.
+    const QString start(24, u'x');
+    EXPECT_EQ(Json::Oversized(Json::FromText(QString(1 << 20, u'x')), limits),
+              " is 1048576 bytes long, above 8, beginning \"" + start + '"');
 }
 
 TEST(Formats, FillPadAndRefuseAMismatch) {

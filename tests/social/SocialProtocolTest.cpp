@@ -1,5 +1,6 @@
 #include "platform/base/Format.h"
 #include "platform/loop/Random.h"
+#include "social/protocol/SocialFieldLimits.h"
 #include "social/protocol/Social_Receiver.h"
 #include "social/protocol/Social_ServerAPI.h"
 #include "tests/support/LogCapture.h"
@@ -104,6 +105,69 @@ TEST_F(SocialProtocol, ChecksEachEventWholeAndTrustsTheCatalogueForAmounts) {
         Serve("referral_regester_success",
               R"({"first_name":"A","last_name":"B","photo":"","gender":"female"})");
     EXPECT_EQ(diamondsPaid, 10);
+}
+
+TEST_F(SocialProtocol, SendsTheReceiptsLeftOverAtEachConnectionBeforeAskingForRewards) {
+    data.userData.id = 9;
+    data.unsentReceipts = {4, 5};
+    api.Connect();
+    const QString identity = R"({"auth_data":{"id":9,"sub_id":-1,TOKEN,"secret_token":""})";
+    EXPECT_EQ(Sent("send_reward_receive"), identity + R"(,"reward_ids":[4]})");
+    EXPECT_EQ(Sent("send_reward_receive"), identity + R"(,"reward_ids":[5]})");
+    server.Expect("send_check_reward");
+    EXPECT_TRUE(data.unsentReceipts.empty());
+    EXPECT_EQ(saves, 1);
+
+    data.unsentReceipts = {6};
+    server.DropConnections();
+    EXPECT_EQ(Sent("send_reward_receive"), identity + R"(,"reward_ids":[6]})") << "and at a reconnection";
+    EXPECT_TRUE(data.unsentReceipts.empty());
+}
+
+TEST_F(SocialProtocol, RefusesAnEventWithAFieldBeyondItsLimitAndLogsNoSecret) {
+    api.Connect();
+    server.Expect("send_connection_data");
+    const QByteArray secret(257, 'S');
+    Serve("connection_callback", R"({"id":5,"referral_code":"AB","secret_token":")" + secret + "\"}");
+    EXPECT_TRUE(LogCapture::Contains("secret_token is 257 bytes long, above 256"));
+    EXPECT_FALSE(LogCapture::Contains("SSSS"));
+    const QByteArray code(65, 'C');
+    Serve("connection_callback", R"({"id":5,"referral_code":")" + code + R"(","secret_token":"hush"})");
+    EXPECT_TRUE(LogCapture::Contains("referral_code is 65 bytes long, above 64, beginning \"CCCC"));
+    EXPECT_EQ(data.userData.id, -1);
+    EXPECT_EQ(saves, 0);
+
+    Serve("connection_callback",
+          R"({"id":5,"referral_code":"AB","secret_token":")" + secret.left(256) + "\"}");
+    ASSERT_EQ(data.userData.id, 5);
+    const auto listOf = [](int count) {
+        QByteArray rows = "[";
+        for (int row = 0; row < count; ++row)
+            rows += Format(R"({{"row_id":{0},"guest_id":{0}}},)", row).toUtf8();
+        rows.back() = ']';
+        return R"({"rows":)" + rows + "}";
+    };
+    const int most = int(std::ranges::find(SocialFields, "rows", &Json::FieldLimit::key)->most);
+    Serve("referrals", listOf(most));
+    EXPECT_EQ(data.userData.referralsData.size(), std::size_t(most));
+    Serve("referrals", listOf(most + 1));
+    Serve("delayed_rewards",
+          R"({"res":[{"id":1,"reward_type":"compensation","photo":")" + QByteArray(2049, 'p') + "\"}]}");
+    EXPECT_EQ(data.userData.referralsData.size(), std::size_t(most)) << "the last good list stays";
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(LogCapture::Contains(Format("rows has {0} items, above {1}", most + 1, most)));
+}
+
+TEST_F(SocialProtocol, AnswersARewardThatWasPaidAndIsListedAgainWithItsReceiptAndShowsItNoMore) {
+    data.userData.id = 9;
+    data.paidRewards = {7};
+    api.Connect();
+    server.Expect("send_check_reward");
+    Serve("delayed_rewards", R"({"res":[{"id":7,"reward_type":"compensation","diamonds":5},)"
+                             R"({"id":8,"reward_type":"compensation","diamonds":6}]})");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].id, 8);
+    EXPECT_THAT(Sent("send_reward_receive"), HasText(R"("reward_ids":[7])"));
 }
 
 TEST(PluginMessages, ReachTheirListenersOnlyWhenReadable) {

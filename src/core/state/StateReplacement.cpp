@@ -35,6 +35,7 @@ void SaveLoadSystem::Adopt(SaveLoadData state) {
         state.Social_Data.iosEnabled = Data.Social_Data.iosEnabled;
         state.Social_Data.androidEnabled = Data.Social_Data.androidEnabled;
         state.Social_Data.rewardData = Data.Social_Data.rewardData;
+        KeepRewardsTaken(state.Social_Data, Data.Social_Data);
         Data = std::move(state);
         Keys = Data.Currencies.Keys;
         Diamonds = Data.Currencies.Diamonds;

@@ -4,6 +4,7 @@
 #include "platform/base/Result.h"
 
 #include <QByteArray>
+#include <QUrl>
 
 #include <memory>
 
@@ -19,6 +20,9 @@ struct HttpRequest {
     /// The Authorization header, if any. It goes to the address's own host alone: a redirect to another
     /// ends the request.
     QByteArray authorization;
+    /// For an address that someone else chose. It is fetched only from a public host, judged on every
+    /// address that its name resolves to and at every redirect, and from the hosts and ports of these.
+    std::optional<QList<QUrl>> publicOrOneOf;
 };
 
 /// GET over http and https. Every request ends, on a later turn of the loop: in the body of a 2xx
@@ -34,6 +38,9 @@ public:
     double InactivitySeconds() const { return inactivitySeconds_; }
 
 private:
+    friend class GuardedGet;
+    QNetworkAccessManager& Network();
+
     double inactivitySeconds_;
     std::unique_ptr<QNetworkAccessManager> network_;
 };

@@ -1,5 +1,6 @@
 #include "platform/net/SocketIoClient.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/loop/FrameLoop.h"
@@ -105,8 +106,14 @@ void SocketIoClient::Handle(Frame frame) {
         Drop();
         break;
     case Frame::Event:
-        if (frame.event != "open" && frame.event != "close")
-            arrived_.push_back({frame.event, std::move(frame.data)});
+        if (frame.event == "open" || frame.event == "close")
+            break;
+        if (const QString oversized = limits_ ? Json::Oversized(frame.data, *limits_) : QString();
+            !oversized.isEmpty()) {
+            Log::Warning(Format("Refused the event {0}: its {1}", frame.event.left(64), oversized));
+            break;
+        }
+        arrived_.push_back({frame.event, std::move(frame.data)});
         break;
     case Frame::Pong:
     case Frame::Unused:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/Json.h"
+#include "platform/json/FieldLimits.h"
 #include "platform/loop/Component.h"
 
 #include <QTimer>
@@ -28,6 +28,9 @@ public:
     /// Beside the server's events there are "open" and "close", for each connection that comes and goes.
     void On(const QString& event, Handler handler);
 
+    /// An event with a field beyond them is refused before any handler sees it, and logged.
+    void SetFieldLimits(Json::FieldLimits limits) { limits_ = limits; }
+
     void Connect();
     bool IsOpen() const { return open_; }
 
@@ -50,6 +53,7 @@ private:
     double patienceSeconds_;
     std::multimap<QString, Handler> handlers_;
     std::vector<Event> arrived_;
+    std::optional<Json::FieldLimits> limits_;
 
     QWebSocket* socket_ = nullptr;
     /// On the real clock, like the server's pings.

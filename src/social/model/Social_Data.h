@@ -66,9 +66,24 @@ struct Social_Data {
     Social_UserData userData;
     bool firstEntryMade = false;
     bool firstPurchaseMade = false;
+    /// The server's rewards that were paid: none is paid twice, however often the server offers it.
+    std::vector<int> paidRewards;
+    /// Those of them whose receipt has not reached the server yet. They go at each connection.
+    std::vector<int> unsentReceipts;
 };
 BOOST_DESCRIBE_STRUCT(Social_Data, (),
-                      (iosEnabled, androidEnabled, rewardData, userData, firstEntryMade, firstPurchaseMade))
+                      (iosEnabled, androidEnabled, rewardData, userData, firstEntryMade, firstPurchaseMade,
+                       paidRewards, unsentReceipts))
+
+/// A state that takes another's place keeps the rewards that the other had paid, and their receipts.
+inline void KeepRewardsTaken(Social_Data& into, const Social_Data& before) {
+    for (auto list : {&Social_Data::paidRewards, &Social_Data::unsentReceipts}) {
+        for (const int id : before.*list) {
+            if (std::ranges::find(into.*list, id) == (into.*list).end())
+                (into.*list).push_back(id);
+        }
+    }
+}
 
 /// The social section of the catalogue.
 struct Social_JsonServerData {

@@ -2,6 +2,7 @@
 
 #include "core/log/OwnDebug.h"
 #include "platform/loop/Random.h"
+#include "social/protocol/SocialFieldLimits.h"
 
 namespace fablewick {
 namespace {
@@ -71,6 +72,7 @@ ReciveRewardData RewardOf(const RewardRow& row, const Social_RewardsData& bonuse
 Social_ServerAPI::Social_ServerAPI(Social_Data& data, Random& random, Options options)
     : data_(data), random_(random), options_(std::move(options)),
       socket(options_.server, options_.patienceSeconds), _token(options_.tokenKey, random) {
+    socket.SetFieldLimits(SocialFieldLimits);
     Init();
 }
 
@@ -142,11 +144,19 @@ void Social_ServerAPI::SendFbId(std::int64_t fbId, const QString& photoUrl) {
          {{"fb_id", FromText(QString::number(fbId))}, {"photo_url", FromText(photoUrl)}});
 }
 
-void Social_ServerAPI::SendRewardReceive(const std::vector<int>& rewardIds) {
-    Send("SendRewardReceive", "send_reward_receive", {{"reward_ids", Json::ToValue(rewardIds)}});
+bool Social_ServerAPI::SendRewardReceive(const std::vector<int>& rewardIds) {
+    return Send("SendRewardReceive", "send_reward_receive", {{"reward_ids", Json::ToValue(rewardIds)}});
+}
+
+void Social_ServerAPI::SendReceipts() {
+    if (std::erase_if(data_.unsentReceipts, [this](int id) { return SendRewardReceive({id}); }) > 0)
+        options_.save();
 }
 
 bool Social_ServerAPI::OnConnection(const Json::Value&) {
+    // Before the rewards are asked for, so that those already taken are not offered again.
+    if (data_.userData.id != -1)
+        SendReceipts();
     if (std::exchange(_isOpen, true))
         return true;
     if (data_.userData.id == -1) {
@@ -214,8 +224,13 @@ bool Social_ServerAPI::RecieveDelayerdRewards(const Json::Value& event) {
     if (!rows || std::ranges::any_of(*rows, [](const RewardRow& row) { return !row.id; }))
         return false;
     std::vector<ReciveRewardData> rewards;
-    for (const RewardRow& row : *rows)
-        rewards.push_back(RewardOf(row, data_.rewardData));
+    for (const RewardRow& row : *rows) {
+        // A reward that was paid and is listed again: its receipt did not arrive, however it was sent.
+        if (std::ranges::find(data_.paidRewards, *row.id) != data_.paidRewards.end())
+            SendRewardReceive({*row.id});
+        else
+            rewards.push_back(RewardOf(row, data_.rewardData));
+    }
     options_.showRewards(rewards);
     return true;
 }

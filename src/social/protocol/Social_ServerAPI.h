@@ -28,6 +28,7 @@ public:
     Social_ServerAPI(Social_Data& data, Random& random, Options options);
 
     void Connect() { socket.Connect(); }
+    bool IsConnected() const { return socket.IsOpen(); }
     void SetRegestrationCallback(const QObject* owner, Action callback);
 
     void SendRewardCheck() { Send("SendRewardCheck", "send_check_reward"); }
@@ -40,7 +41,9 @@ public:
     void SendFirstBuy() { Send("SendFirstBuy", "send_first_buy"); }
     void SendVkId(std::int64_t vkId, const QString& photoUrl);
     void SendFbId(std::int64_t fbId, const QString& photoUrl);
-    void SendRewardReceive(const std::vector<int>& rewardIds);
+    bool SendRewardReceive(const std::vector<int>& rewardIds);
+    /// Hands the record's unsent receipts to the connection, and saves the record without those that went.
+    void SendReceipts();
 
 private:
     using Fields = std::initializer_list<std::pair<std::string_view, Json::Value>>;

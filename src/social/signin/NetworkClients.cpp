@@ -5,6 +5,7 @@
 #include "economy/ModuleHelper.h"
 #include "menu/MenuUIController.h"
 #include "social/Social_Module.h"
+#include "social/protocol/SocialFieldLimits.h"
 #include "social/protocol/Social_Receiver.h"
 #include "social/protocol/Social_ServerAPI.h"
 
@@ -33,8 +34,18 @@ void ISocialAPI::LogIn(const QStringList& permissions) {
 }
 
 void ISocialAPI::Request(const QString& path, Callback<const QByteArray&> onReply) {
-    network_.Request(path,
-                     Bind(this, [onReply](const Result<QByteArray>& reply) { onReply(reply.ValueOr({})); }));
+    network_.Request(path, Bind(this, [onReply](const Result<QByteArray>& reply) {
+                         // The names and the photo are saved, and the photo goes on to our server.
+                         const QByteArray body = reply.ValueOr({});
+                         const Result<Json::Value> tree = Json::Parse(body);
+                         if (const QString oversized =
+                                 tree ? Json::Oversized(*tree, SocialFieldLimits) : QString();
+                             !oversized.isEmpty()) {
+                             OwnDebug::LogError("Refused the network's reply: its " + oversized);
+                             return onReply({});
+                         }
+                         onReply(body);
+                     }));
 }
 
 void ISocialAPI::EndAuth(const std::optional<Profile>& profile) {

@@ -75,8 +75,7 @@ void Social_RewardUI::Init(const ReciveRewardData& data, Action callback) {
 }
 
 void Social_RewardUI::Take() {
-    Social_Module::Pay(rewardData.data);
-    module_.ServerApi().SendRewardReceive({rewardData.id});
+    module_.TakeReward(rewardData);
     RunOnce(onTake);
     Close();
 }

@@ -1,6 +1,7 @@
 #include "social/windows/Social_UIController.h"
 
 #include "core/util/Extensions.h"
+#include "social/Social_Module.h"
 #include "social/windows/GroupAndInvite.h"
 #include "social/windows/Social_ProfileUI.h"
 #include "social/windows/Social_RewardUI.h"
@@ -55,7 +56,7 @@ bool Social_UIController::CloseProfile() {
 void Social_UIController::ShowRewards(const std::vector<ReciveRewardData>& rewards) {
     const bool showing = !dataList.empty();
     for (const ReciveRewardData& reward : rewards) {
-        if (reward.id == 0 || seenRewards_.insert(reward.id).second)
+        if (reward.id == 0 || (!module_.WasPaid(reward.id) && seenRewards_.insert(reward.id).second))
             dataList.push_back(reward);
     }
     if (!showing)

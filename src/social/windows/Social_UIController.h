@@ -30,8 +30,8 @@ public:
     bool CloseProfile();
     void SetDeviseTo_iPhoneX(float topInset) { offset = topInset; }
 
-    /// Shows them one at a time, after any that are waiting. The server's rewards are shown once a run,
-    /// however often it lists them.
+    /// Shows them one at a time, after any that are waiting. Each of the server's is shown once a run,
+    /// however often it lists it, and never again once it was paid.
     void ShowRewards(const std::vector<ReciveRewardData>& rewards);
 
 private:

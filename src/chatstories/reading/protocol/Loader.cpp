@@ -1,7 +1,9 @@
 #include "chatstories/reading/protocol/Loader.h"
 
+#include "chatstories/reading/protocol/ChatFieldLimits.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "core/log/OwnDebug.h"
+#include "platform/base/Format.h"
 #include "platform/json/Json.h"
 #include "platform/net/Http.h"
 
@@ -26,7 +28,13 @@ template <class T>
 void Loader::LoadJson(const QString& path, Reply<T> reply) {
     OwnDebug::Log("-> Download<T>: " + startUrl + path);
     const auto read = [reply, path](const QByteArray& body) {
-        Result<T> record = Json::Read<T>(body);
+        const Result<Json::Value> tree = Json::Parse(body);
+        if (const QString oversized = tree ? Json::Oversized(*tree, ChatFieldLimits) : QString();
+            !oversized.isEmpty()) {
+            OwnDebug::LogError(Format("Refused {0}: its {1}", path, oversized));
+            return reply.Fail();
+        }
+        Result<T> record = tree ? Json::FromValue<T>(*tree) : tree.Failure();
         if (record) {
             // Whatever a story's file says is shown as it stands, so it is held to what a label can show.
             if (const int cut = Json::CutTexts(*record))

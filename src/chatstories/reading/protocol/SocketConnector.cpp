@@ -1,7 +1,9 @@
 #include "chatstories/reading/protocol/SocketConnector.h"
 
+#include "chatstories/reading/protocol/ChatFieldLimits.h"
 #include "core/log/OwnDebug.h"
 #include "core/texts/Localiz.h"
+#include "platform/base/Format.h"
 #include "platform/media/Pictures.h"
 #include "platform/net/SocketIoClient.h"
 #include "social/model/Social_TempSocialApiData.h"
@@ -33,6 +35,16 @@ Number NumberAt(const Json::Value& data, const char* field) {
 Number NumberInRows(const Json::Value& rows, const char* field) {
     return rows.is_array() && !rows.get_array().empty() ? NumberAt(rows.get_array().front(), field)
                                                         : std::nullopt;
+}
+
+/// Of an event's data in the log.
+constexpr qsizetype LoggedBytes = 200;
+
+QString Brief(const Json::Value& data) {
+    const QByteArray json = Json::Write(data);
+    return json.size() <= LoggedBytes
+               ? QString::fromUtf8(json)
+               : Format("{0}... ({1} bytes)", QString::fromUtf8(json.left(LoggedBytes)), json.size());
 }
 
 struct ServerEvent {
@@ -89,12 +101,13 @@ SocketConnector::SocketConnector(Options options)
     : options_(std::move(options)),
       socket(std::make_unique<SocketIoClient>(options_.server, options_.timeoutSeconds)),
       pending_(options_.timeoutSeconds) {
+    socket->SetFieldLimits(ChatFieldLimits);
     socket->On("open", [this](Message) { OnConnection(); });
     socket->On("close", [this](Message) { pending_.FailAll(); });
     for (const ServerEvent& event : ServerEvents) {
         socket->On(event.name, [this, &event](Message data) {
             if (event.logLine)
-                OwnDebug::LogFormat(event.logLine, QString(Json::Write(data)));
+                OwnDebug::LogFormat(event.logLine, Brief(data));
             pending_.Resolve(event.name, event.numberOf ? event.numberOf(data) : std::nullopt, data);
         });
     }
