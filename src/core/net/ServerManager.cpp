@@ -121,6 +121,7 @@ void ServerManager::OnCatalogue(const QByteArray& text) {
         return Fail("stories parse error");
     }
     OwnDebug::Log("got stories.json file" + text.simplified());
+    LeaveOutUnsoundAmounts(*catalogue);
     read_->SetLoadingLevel(0.7f);
 
     AddSpecialLines(*catalogue);

@@ -1,8 +1,24 @@
 #include "core/net/model/ServerStoriesJSONData.h"
 
+#include "economy/model/EconomyData.h"
+#include "menu/calendar/model/CalendarRules.h"
+
 #include <QDateTime>
 
 namespace fablewick {
+
+void LeaveOutUnsoundAmounts(ServerStoriesJSONData& catalogue) {
+    CalendarRules::LeaveOutUnsoundGifts(catalogue.CalendarData);
+    LeaveOutUnsoundAmounts(catalogue.HardOffers);
+    Social_RewardsData& bonuses = catalogue.socialData.rewardsData;
+    for (const auto& [name, bonus] :
+         {std::pair("registrationBonus", &bonuses.registrationBonus),
+          std::pair("storyPassBonus", &bonuses.storyPassBonus),
+          std::pair("firstBuyBonus", &bonuses.firstBuyBonus), std::pair("groupBonus", &bonuses.groupBonus)}) {
+        if (!Balances::AreSane(QString("The social ") + name, {bonus->diamonds, bonus->tickets}))
+            *bonus = {};
+    }
+}
 
 std::optional<DateTime> ParseCatalogueDate(const QString& text) {
     const QString date = text.trimmed();

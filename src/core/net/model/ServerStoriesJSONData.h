@@ -101,6 +101,9 @@ BOOST_DESCRIBE_STRUCT(ServerStoriesJSONData, (),
                        AvailableUserIDsForChatStories, Books, Genres, ABTests, DatesConfig, CalendarData,
                        HardOffers, socialData, FDP_Books))
 
+/// Leaves out, and logs, each gift, bonus and pack of the catalogue whose amount is not sane.
+void LeaveOutUnsoundAmounts(ServerStoriesJSONData& catalogue);
+
 /// Reads a date of the catalogue as UTC: ISO 8601, "31.12.2021 18:00" or "12/31/2021 18:00:00".
 std::optional<DateTime> ParseCatalogueDate(const QString& text);
 
