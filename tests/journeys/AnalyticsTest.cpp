@@ -197,6 +197,7 @@ TEST_F(CloudCopy, AReadingThatFailedIsTriedAgainBeforeAnythingIsUploaded) {
     save();
     EXPECT_FALSE(QFile::exists(copy)) << "the first save after the failure only reads";
     save();
+    ASSERT_TRUE(QFile::exists(copy)) << "the next one uploads";
     EXPECT_THAT(*ReadFile(copy), HasText(R"("Diamonds":77)"));
 }
 

@@ -10,8 +10,8 @@ namespace fablewick {
 /// The bounds of the two balances, and of what one amount from outside may bring to them.
 namespace Balances {
 
-/// The most that a balance holds: seven digits, which its plate in the top bar shows whole, and far more than
-/// any purse needs. Sums of it stay far below the 32-bit limit of the story's variables, so none wraps round.
+/// The most that a balance holds: seven digits, which the menu's top bar shows whole, and far more than any
+/// purse needs. Sums of it stay far below the 32-bit limit of the story's variables, so none wraps round.
 inline constexpr int Most = 9'999'999;
 /// The most that one gift, reward or pack from outside may bring: over forty times the shop's dearest pack.
 inline constexpr int MostAtOnce = 100'000;
