@@ -1,6 +1,7 @@
 #include "core/state/model/SaveDocument.h"
 #include "core/net/model/ServerStoriesJSONData.h"
 #include "platform/json/Json.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Testing.h"
 
 namespace fablewick {
@@ -70,9 +71,9 @@ TEST(SaveDocument, OfAnOlderVersionGetsWhatItLacks) {
 
 TEST(SaveDocument, IsMendedOrRefused) {
     const SaveLoadData state = *Read(
-        R"({"KeysData": {}, "Currencies": {"Diamonds": -4, "Keys": 2}, "Books": [null, {"Snapshots": [null]}]})");
+        R"({"KeysData": {}, "Currencies": {"Diamonds": -4, "Keys": 10000000}, "Books": [null, {"Snapshots": [null]}]})");
     EXPECT_EQ(state.Currencies.Diamonds, 0);
-    EXPECT_EQ(state.Currencies.Keys, 2);
+    EXPECT_EQ(state.Currencies.Keys, Balances::Most);
     ASSERT_EQ(state.Books.size(), 1u);
     EXPECT_EQ(state.Books[0]->GetSnapshot(ESnapshotType::LastDialogPhrase), nullptr);
 
@@ -109,6 +110,39 @@ TEST(CatalogueDates, AreReadAsUtcOrNotAtAll) {
         EXPECT_EQ(ParseCatalogueDate(text), DateTime::FromCivil(2031, 5, 17, 18)) << text;
     for (const char* text : {"", "soon", "2031-13-45T00:00:00", "2031-02-30T00:00:00+03:00"})
         EXPECT_EQ(ParseCatalogueDate(text), std::nullopt) << text;
+}
+
+TEST(CatalogueAmounts, AnEntryThatBringsAnUnsoundAmountIsLeftOut) {
+    QString gifts = R"({"Type": 0, "Count": -1000}, {"Type": 1, "Count": 100000})";
+    for (int day = 3; day <= 27; ++day)
+        gifts += R"(, {"Type": 0, "Count": 5})";
+    gifts += R"(, {"Type": 1, "Count": 2147483647})";
+    const QString text = QString(R"({
+        "CalendarData": {"Enabled": true, "GiftsList": [%1]},
+        "socialData": {"rewardsData": {"registrationBonus": {"diamonds": 10, "tickets": 2},
+                                       "groupBonus": {"diamonds": 5, "tickets": -1}}},
+        "HardOffers": {"AB_Variants": [{"ID": "a", "StartOfferBonus": 50}, {"ID": "b", "StartOfferBonus": -50}],
+                       "Offers": [{"OfferId": "fair", "DiamondsCount": 100000, "TicketsCount": 0},
+                                  {"OfferId": "debt", "DiamondsCount": -30, "TicketsCount": 1},
+                                  {"OfferId": "hoard", "DiamondsCount": 1, "TicketsCount": 100001}]}})")
+                             .arg(gifts);
+    auto catalogue = *Json::Read<ServerStoriesJSONData>(text.toUtf8());
+    LeaveOutUnsoundAmounts(catalogue);
+
+    const auto& kept = catalogue.CalendarData.GiftsList;
+    ASSERT_EQ(kept.size(), 26u);
+    EXPECT_EQ(kept.front().Count, 100'000);
+    EXPECT_EQ(kept.back().Count, 5);
+    EXPECT_EQ(catalogue.socialData.rewardsData.registrationBonus.diamonds, 10);
+    EXPECT_EQ(catalogue.socialData.rewardsData.groupBonus.diamonds, 0);
+    ASSERT_EQ(catalogue.HardOffers.Offers.size(), 1u);
+    EXPECT_EQ(catalogue.HardOffers.Offers[0].OfferId, "fair");
+    EXPECT_EQ(catalogue.HardOffers.AB_Variants[0].StartOfferBonus, 50);
+    EXPECT_EQ(catalogue.HardOffers.AB_Variants[1].StartOfferBonus, 0);
+    for (const char* entry : {"The calendar's gift 1 is left out: it brings -1000", "gift 28 is left out",
+                              "The social groupBonus is left out", "The hard offers' pack debt",
+                              "The hard offers' pack hoard", "The start offers' bonus of b"})
+        EXPECT_TRUE(LogCapture::Contains(entry)) << entry;
 }
 
 } // namespace

@@ -37,6 +37,10 @@ TEST(OfferChoice, FollowsConditionsHistoryAndPriority) {
                               .Priority = 9,
                               .Condition = active.Condition,
                               .Result = BOfferResult{{"wit", "luck"}, {"1"}}};
+    const auto giving = [&](const char* id, const char* value) {
+        return BOffer{
+            .ID = id, .Priority = 9, .Condition = active.Condition, .Result = BOfferResult{{"wit"}, {value}}};
+    };
     const struct {
         const char* rule;
         std::vector<BOffer> offers;
@@ -67,6 +71,9 @@ TEST(OfferChoice, FollowsConditionsHistoryAndPriority) {
          "",
          &active},
         {"malformed ones are skipped", {Offer("a"), noCondition, unreadable, tooFewValues}, "a"},
+        {"so are those that take away or bring too much",
+         {Offer("a"), giving("t", "wit-9"), giving("m", "100001"), giving("n", "2147483647+wit")},
+         "a"},
     };
     for (const auto& one : cases) {
         const BOffersSystem system{"system", one.offers};

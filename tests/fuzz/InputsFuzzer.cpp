@@ -7,6 +7,7 @@
 #include "core/state/model/SaveDocument.h"
 #include "platform/base/OutsideText.h"
 #include "platform/loop/FrameLoop.h"
+#include "economy/model/EconomyData.h"
 #include "platform/net/SocketIoProtocol.h"
 #include "platform/scene/DataTemplate.h"
 #include "platform/scene/Graphic.h"
@@ -37,10 +38,30 @@ void SavedState(const QByteArray& bytes) {
     const auto state = ReadSaveDocument(bytes, context);
     if (!state)
         return;
-    Check(std::min(state->Currencies.Diamonds, state->Currencies.Keys) >= 0, "a negative balance");
+    for (const int balance : {state->Currencies.Diamonds, state->Currencies.Keys})
+        Check(balance == Balances::Bounded(balance), "a balance out of its bounds");
     const QByteArray saved = WriteSaveDocument(*state);
     const auto again = ReadSaveDocument(saved, context);
     Check(again && WriteSaveDocument(*again) == saved, "a saved state that does not read back");
+}
+
+void CatalogueAmounts(const QByteArray& bytes) {
+    auto catalogue = Json::Read<ServerStoriesJSONData>(bytes);
+    if (!catalogue)
+        return;
+    LeaveOutUnsoundAmounts(*catalogue);
+    for (const GiftCalendarDayServerData& gift : catalogue->CalendarData.GiftsList)
+        Check(Balances::IsSane(gift.Count), "an unsound gift");
+    for (const HardOffers_Offer& pack : catalogue->HardOffers.Offers)
+        Check(Balances::IsSane(pack.DiamondsCount) && Balances::IsSane(pack.TicketsCount), "an unsound pack");
+    for (const AB_Configuration& variant : catalogue->HardOffers.AB_Variants)
+        Check(Balances::IsSane(variant.StartOfferBonus), "an unsound bonus");
+    const Social_RewardsData& bonuses = catalogue->socialData.rewardsData;
+    for (const Social_RewardData& bonus :
+         {bonuses.registrationBonus, bonuses.storyPassBonus, bonuses.firstBuyBonus, bonuses.groupBonus})
+        Check(Balances::IsSane(bonus.diamonds) && Balances::IsSane(bonus.tickets), "an unsound bonus");
+    Check(bool(Json::Read<ServerStoriesJSONData>(Json::Write(*catalogue))),
+          "a catalogue that does not read back");
 }
 
 template <class Record>
@@ -156,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (input == "state")
         SavedState(bytes);
     else if (input == "catalogue")
-        ACatalogue(bytes);
+        ACatalogue(bytes), CatalogueAmounts(bytes);
     else if (input == "chat")
         Document<chat::StoryModel::ChapterData>(bytes), Document<chat::StoryModel::Data>(bytes);
     else if (input == "package")

@@ -7,6 +7,8 @@
 #include "story/BookController.h"
 #include "tests/support/journey/Journey.h"
 
+#include <QDir>
+
 namespace fablewick {
 namespace {
 
@@ -173,6 +175,30 @@ TEST_F(CloudCopy, MovesAPlayerToANewPhoneAndIsNotOverwrittenByIt) {
     EXPECT_TRUE(moved.CM_Data.isAuthor);
     EXPECT_THAT(*ReadFile(TemporaryPath("cloud/saved-games/regularsave.json")),
                 HasText(R"("isAuthor":true)"));
+}
+
+TEST_F(CloudCopy, AReadingThatFailedIsTriedAgainBeforeAnythingIsUploaded) {
+    arguments = {"--set=cloud.folder=" + TemporaryPath("cloud")};
+    const QString copy = TemporaryPath("cloud/saved-games/regularsave.json");
+    // A folder in the copy's place cannot be read.
+    ASSERT_TRUE(QDir().mkpath(copy));
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Diamonds = 77; });
+    WaitUntilGone("LaunchScreen");
+    const auto save = [this] {
+        platform().loop.Tick(61);
+        GC().DataC->Save();
+        Wait(0.2);
+    };
+    save();
+    EXPECT_TRUE(QFileInfo(copy).isDir());
+    EXPECT_TRUE(LogCapture::Contains("GPG: Error reading game"));
+
+    ASSERT_TRUE(QDir(copy).removeRecursively());
+    save();
+    EXPECT_FALSE(QFile::exists(copy)) << "the first save after the failure only reads";
+    save();
+    ASSERT_TRUE(QFile::exists(copy)) << "the next one uploads";
+    EXPECT_THAT(*ReadFile(copy), HasText(R"("Diamonds":77)"));
 }
 
 } // namespace

@@ -116,6 +116,22 @@ TEST_F(GiftCalendar, AShortListOfGiftsSwitchesItOff) {
     EXPECT_FALSE(IsShown("Calendar"));
 }
 
+TEST_F(GiftCalendar, AGiftOfAnUnsoundAmountSwitchesItOff) {
+    LaunchWithCalendar(*this, Waiting(1));
+    EXPECT_TRUE(IsShown("Calendar"));
+    for (const int count : {-1000, 2'000'000'000}) {
+        EditCatalogue(
+            [count](ServerStoriesJSONData& catalogue) { catalogue.CalendarData.GiftsList[0].Count = count; });
+        Restart();
+        WaitForStartUp();
+        GC().CalendarC->OpenFromTheShop();
+        Wait(1);
+        EXPECT_FALSE(IsShown("Calendar")) << count;
+        EXPECT_EQ(GC().DataC->Diamonds, 30);
+        EXPECT_TRUE(LogCapture::Contains(Format("The calendar's gift 1 is left out: it brings {0}", count)));
+    }
+}
+
 using Reminders = Journey;
 
 TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {

@@ -41,6 +41,22 @@ TEST_F(SavedProgress, ChangesMadeTogetherReachTheDiskTogether) {
     EXPECT_FALSE(LogCapture::Contains("top-secret"));
 }
 
+TEST_F(SavedProgress, BalancesKeepWithinTheirBoundsWhateverChangesThem) {
+    LaunchAsReturningPlayer();
+    State().ChangeCurrencies(-1000, INT_MAX, true);
+    EXPECT_EQ(State().Diamonds, 0);
+    EXPECT_EQ(State().Keys, Balances::Most);
+    State().SetCurrencies(INT_MAX, INT_MIN);
+    EXPECT_EQ(State().Diamonds, Balances::Most);
+    EXPECT_EQ(State().Keys, 0);
+
+    State().ChangeCurrencies(-5, 3, false);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, Balances::Most - 5);
+    EXPECT_EQ(SavedState().Currencies.Keys, 3);
+    EXPECT_EQ(Text("TopBlock/Diamonds/Value"), QString::number(Balances::Most - 5));
+    EXPECT_TRUE(LogCapture::Contains("Diamonds would be -970, and are kept at 0"));
+}
+
 TEST_F(SavedProgress, AFailedSaveIsReportedOnceAndMadeGoodByTheNext) {
     LaunchAsReturningPlayer();
     const QByteArray lastGood = SavedDocument();

@@ -65,6 +65,19 @@ TEST_F(StoryRules, ARestartAndACheckpointRewindTheStoryButNotTheWallet) {
     EXPECT_EQ(SavedState().Stats.TotalChaptersCount, 0);
 }
 
+TEST_F(StoryRules, AStoryMovesTheWalletOnlyWithinItsBounds) {
+    Read(TestChapter()
+             .Do("windfall", "Currency.Premium = 50000000; Currency.Keys -= 1000;", {"more"})
+             .Do("more", "Currency.Premium += 5;", {"a"})
+             .Line("a", {"a"}));
+    WaitUntil("the line", [this] { return CurrentLine() == "a"; });
+    EXPECT_EQ(SavedState().Currencies.Diamonds, Balances::Most);
+    EXPECT_EQ(SavedState().Currencies.Keys, 0);
+    // The story goes on from what the wallet holds.
+    EXPECT_EQ(Variable(DiamondsVariable), Balances::Most);
+    EXPECT_EQ(Variable(KeysVariable), 0);
+}
+
 TEST_F(StoryRules, ADiamondAnswerIsPaidForOnceAndThenTakenWithAnEmptyWallet) {
     Read(Market(), [](SaveLoadData& state) { state.Currencies.Diamonds = 10; });
     for (int times = 1; times <= 2; ++times) {

@@ -92,11 +92,13 @@ TEST_F(SocialProtocol, ChecksEachEventWholeAndTrustsTheCatalogueForAmounts) {
 
     Serve("delayed_rewards",
           R"({"res":[{"id":1,"reward_type":"referral_first_buy","diamonds":500,"guest_id":20},
-                                        {"id":2,"reward_type":"compensation","diamonds":20,"tickets":-3}]})");
+                                        {"id":2,"reward_type":"compensation","diamonds":20,"tickets":-3},
+                                        {"id":3,"reward_type":"compensation","diamonds":20}]})");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].data.diamonds, 30);
+    EXPECT_EQ(shown[1].id, 3);
     EXPECT_EQ(shown[1].data.diamonds, 20);
-    EXPECT_EQ(shown[1].data.tickets, 0);
+    EXPECT_TRUE(LogCapture::Contains("The reward 2 is left out: it brings -3"));
 
     auto closedWindow = std::make_unique<QObject>();
     api.SendRefferralEnter(closedWindow.get(), "CODE", {}, [](const Inviter&) { ADD_FAILURE(); });

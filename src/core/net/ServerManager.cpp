@@ -123,6 +123,7 @@ void ServerManager::OnCatalogue(const QByteArray& text) {
     }
     KeepToSaneLengths(*catalogue);
     OwnDebug::Log("got stories.json file" + text.simplified());
+    LeaveOutUnsoundAmounts(*catalogue);
     read_->SetLoadingLevel(0.7f);
 
     AddSpecialLines(*catalogue);

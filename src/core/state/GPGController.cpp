@@ -33,10 +33,14 @@ void GPGController::Authenticate() {
 }
 
 void GPGController::LoadFromCloud() {
+    if (std::exchange(comparing_, true))
+        return;
     OwnDebug::Log("GPG: Loading game progress from the cloud.");
     games_.Open(SavedGameFilename, Bind(this, [this](const Result<Game>& game) {
-                    if (!game)
+                    if (!game) {
+                        comparing_ = false;
                         return OwnDebug::LogWarning("GPG: Error opening game: " + game.Message());
+                    }
                     games_.Read(*game, Bind(this, [this](const Result<QByteArray>& bytes) {
                         SavedGameLoaded(bytes);
                     }));
@@ -44,18 +48,26 @@ void GPGController::LoadFromCloud() {
 }
 
 void GPGController::SavedGameLoaded(const Result<QByteArray>& bytes) {
-    if (!bytes)
+    if (!bytes) {
+        comparing_ = false;
         return OwnDebug::LogWarning("GPG: Error reading game: " + bytes.Message());
+    }
     OwnDebug::Log("GPG: SaveGameLoaded, success=Success");
-    Run(CloudSaveLoadedHandler, *bytes, Action(Bind(this, [this] { comparisonSettled_ = true; })));
+    Run(CloudSaveLoadedHandler, *bytes, Action(Bind(this, [this] {
+            comparing_ = false;
+            comparisonSettled_ = true;
+        })));
 }
 
 void GPGController::SaveToCloud(const QByteArray& document, TimeSpan playedTime) {
     DataToSave = document;
     PlayedTime = playedTime;
-    // A fresh install must not overwrite the only backup before it has been read.
-    if (!Authenticated() || !comparisonSettled_)
+    if (!Authenticated())
         return;
+    // A fresh install must not overwrite the only backup before it has been read. When that reading failed,
+    // this save tries it again, and a later one uploads.
+    if (!comparisonSettled_)
+        return LoadFromCloud();
     OwnDebug::Log("GPG: Saving progress to the cloud...");
     games_.Open(SavedGameFilename, Bind(this, [this](const Result<Game>& game) {
                     if (!game)

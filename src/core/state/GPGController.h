@@ -20,6 +20,7 @@ public:
     bool Authenticating() const { return mAuthenticating; }
     void Authenticate();
 
+    /// Reads the cloud's copy for the handler, unless a reading is already on its way.
     void LoadFromCloud();
     void SaveToCloud(const QByteArray& document, TimeSpan playedTime);
     void ClearCloud();
@@ -31,6 +32,8 @@ private:
     SavedGames& games_;
     const Clock& clock_;
     bool mAuthenticating = false;
+    /// From reading the cloud's copy until the handler has settled it, or the reading has failed.
+    bool comparing_ = false;
     bool comparisonSettled_ = false;
     QByteArray DataToSave;
     TimeSpan PlayedTime;

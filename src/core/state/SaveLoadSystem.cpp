@@ -24,6 +24,15 @@ namespace {
 
 constexpr double SecondsBetweenUploads = 60;
 
+/// Whoever asks, a balance stays within its bounds. A change that they cut is logged: its amount should have
+/// been refused where it was read.
+int WithinBounds(const char* balance, std::int64_t wanted) {
+    const int bounded = Balances::Bounded(Saturate<int>(wanted));
+    if (bounded != wanted)
+        OwnDebug::LogWarningFormat("{0} would be {1}, and are kept at {2}", balance, wanted, bounded);
+    return bounded;
+}
+
 void PutAside(Preferences& preferences, const QByteArray& document) {
     QString key = SaveLoadSystem::UnreadablePrefsName;
     for (int n = 2; preferences.HasKey(key); ++n)
@@ -161,8 +170,8 @@ void SaveLoadSystem::Update(float deltaTime) {
 }
 
 void SaveLoadSystem::SetCurrencies(int diamonds, int keys) {
-    Diamonds = diamonds;
-    Keys = keys;
+    Diamonds = WithinBounds("Diamonds", diamonds);
+    Keys = WithinBounds("Keys", keys);
     GC.KeysC->CheckKeysCount(Keys, 0, false);
 }
 
@@ -170,8 +179,8 @@ void SaveLoadSystem::ChangeCurrencies(int diamonds, int keys, bool keysCheck) {
     SaveTogether([&] {
         if (diamonds < 0 || keys < 0)
             GC.HO_ModuleC->FirstSpending_Register();
-        Diamonds = SaturatingAdd(Diamonds, diamonds);
-        Keys = SaturatingAdd(Keys, keys);
+        Diamonds = WithinBounds("Diamonds", std::int64_t{Diamonds} + diamonds);
+        Keys = WithinBounds("Keys", std::int64_t{Keys} + keys);
         GC.MenuUI->UpdateTopBlockCurrencies();
         GC.BookC->SyncCurrenciesValues();
         if (keysCheck)

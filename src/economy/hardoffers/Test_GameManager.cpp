@@ -29,9 +29,10 @@ void Test_GameManager::Open() {
     GC.LocalizC->Init();
     scene_.Show();
     OwnDebug::Log(isFirstAppLaunch ? "First app launch" : "Open app");
-    const auto config = JsonHelper::LoadDataFromPath<HardOffers_ABData>(folder_ + configDataFileName);
+    auto config = JsonHelper::LoadDataFromPath<HardOffers_ABData>(folder_ + configDataFileName);
     if (!config || !config->Enabled)
         return;
+    LeaveOutUnsoundAmounts(*config);
     if (isFirstAppLaunch)
         SaveData();
     else

@@ -1,6 +1,7 @@
 #include "social/protocol/Social_ServerAPI.h"
 
 #include "core/log/OwnDebug.h"
+#include "economy/model/EconomyData.h"
 #include "platform/loop/Random.h"
 #include "social/protocol/SocialFieldLimits.h"
 
@@ -56,15 +57,18 @@ constexpr std::pair<const char*, Social_RewardData Social_RewardsData::*> Catalo
     {RewardType::FriendBought, &Social_RewardsData::firstBuyBonus},
 };
 
-ReciveRewardData RewardOf(const RewardRow& row, const Social_RewardsData& bonuses) {
+/// None for a reward whose own amounts are not sane.
+std::optional<ReciveRewardData> RewardOf(const RewardRow& row, const Social_RewardsData& bonuses) {
     for (const auto& [type, bonus] : CatalogueBonuses) {
         if (row.reward_type == type)
-            return {*row.id,
-                    type,
-                    bonuses.*bonus,
-                    {row.guest_id, row.first_name, row.last_name, row.photo, row.gender}};
+            return ReciveRewardData{*row.id,
+                                    type,
+                                    bonuses.*bonus,
+                                    {row.guest_id, row.first_name, row.last_name, row.photo, row.gender}};
     }
-    return {*row.id, row.reward_type, {std::max(row.diamonds, 0), std::max(row.tickets, 0)}};
+    if (!Balances::AreSane(Format("The reward {0}", *row.id), {row.diamonds, row.tickets}))
+        return std::nullopt;
+    return ReciveRewardData{*row.id, row.reward_type, {row.diamonds, row.tickets}};
 }
 
 } // namespace
@@ -228,8 +232,8 @@ bool Social_ServerAPI::RecieveDelayerdRewards(const Json::Value& event) {
         // A reward that was paid and is listed again: its receipt did not arrive, however it was sent.
         if (std::ranges::find(data_.paidRewards, *row.id) != data_.paidRewards.end())
             SendRewardReceive({*row.id});
-        else
-            rewards.push_back(RewardOf(row, data_.rewardData));
+        else if (auto reward = RewardOf(row, data_.rewardData))
+            rewards.push_back(std::move(*reward));
     }
     options_.showRewards(rewards);
     return true;

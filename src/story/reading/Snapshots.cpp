@@ -61,6 +61,8 @@ void Snapshots::SaveChapterSnapshot() {
 void Snapshots::UpdateWallet() {
     const SafeCurrenciesData wallet = R.flow.GetPremiumVars();
     R.GC.DataC->SetCurrencies(wallet.Diamonds, wallet.Keys);
+    // The balances keep within their bounds, and the story goes on from what they hold.
+    R.flow.SetPremiumVars(R.GC.DataC->GetSafeCurrencies());
 }
 
 void Snapshots::Store() {

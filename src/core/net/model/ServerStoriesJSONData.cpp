@@ -3,6 +3,8 @@
 #include "core/log/OwnDebug.h"
 #include "platform/base/Format.h"
 #include "platform/json/Json.h"
+#include "economy/model/EconomyData.h"
+#include "menu/calendar/model/CalendarRules.h"
 
 #include <QDateTime>
 
@@ -30,6 +32,19 @@ void KeepToSaneLengths(ServerStoriesJSONData& catalogue) {
         std::erase_if(genre.Books, [](const QString& id) { return !OutsideText::IsSaneId(id); });
     DropLongIds(catalogue.DatesConfig.Dates, "a date", &ServerDatingData::ID, &ServerDatingData::BookID);
     DropLongIds(catalogue.FDP_Books, "a free day pass", &ServerFDPData::BookID);
+}
+
+void LeaveOutUnsoundAmounts(ServerStoriesJSONData& catalogue) {
+    CalendarRules::LeaveOutUnsoundGifts(catalogue.CalendarData);
+    LeaveOutUnsoundAmounts(catalogue.HardOffers);
+    Social_RewardsData& bonuses = catalogue.socialData.rewardsData;
+    for (const auto& [name, bonus] :
+         {std::pair("registrationBonus", &bonuses.registrationBonus),
+          std::pair("storyPassBonus", &bonuses.storyPassBonus),
+          std::pair("firstBuyBonus", &bonuses.firstBuyBonus), std::pair("groupBonus", &bonuses.groupBonus)}) {
+        if (!Balances::AreSane(QString("The social ") + name, {bonus->diamonds, bonus->tickets}))
+            *bonus = {};
+    }
 }
 
 std::optional<DateTime> ParseCatalogueDate(const QString& text) {

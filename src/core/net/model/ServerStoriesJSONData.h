@@ -106,6 +106,9 @@ BOOST_DESCRIBE_STRUCT(ServerStoriesJSONData, (),
 /// left out, since a cut id would name something else. What it changed goes to the log.
 void KeepToSaneLengths(ServerStoriesJSONData& catalogue);
 
+/// Leaves out, and logs, each gift, bonus and pack of the catalogue whose amount is not sane.
+void LeaveOutUnsoundAmounts(ServerStoriesJSONData& catalogue);
+
 /// Reads a date of the catalogue as UTC: ISO 8601, "31.12.2021 18:00" or "12/31/2021 18:00:00".
 std::optional<DateTime> ParseCatalogueDate(const QString& text);
 

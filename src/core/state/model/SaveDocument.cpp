@@ -31,8 +31,8 @@ void AddMissingRecords(SaveLoadData& state, const Json::Value& document, const D
 
 /// So that nobody has to doubt the state afterwards.
 void Mend(SaveLoadData& state) {
-    state.Currencies.Diamonds = std::max(state.Currencies.Diamonds, 0);
-    state.Currencies.Keys = std::max(state.Currencies.Keys, 0);
+    state.Currencies.Diamonds = Balances::Bounded(state.Currencies.Diamonds);
+    state.Currencies.Keys = Balances::Bounded(state.Currencies.Keys);
     state.HOM_Data.OpenShopTimes.resize(3);
     state.HOM_Data.StartOfferData.IsStartOfferChecked.resize(3);
     std::erase(state.Books, nullptr);

@@ -22,7 +22,7 @@ Picture {
         bold: true
         color: Theme.light
         fontSize: Theme.controlSize
-        insets: [42, 0, 34, 1]
+        insets: [42, 0, 40, 1]
         name: "Value"
         pin: Node.Stretch
         wrap: false

@@ -92,4 +92,7 @@ struct HardOffers_ABData {
 };
 BOOST_DESCRIBE_STRUCT(HardOffers_ABData, (), (Enabled, AB_Mode, AB_Variants, Offers))
 
+/// Takes out the packs whose amounts are not sane, and sets a bonus that is not sane to none.
+void LeaveOutUnsoundAmounts(HardOffers_ABData& offers);
+
 } // namespace fablewick

@@ -1,6 +1,7 @@
 #include "economy/offers/model/OfferRules.h"
 
 #include "core/log/OwnDebug.h"
+#include "economy/model/EconomyData.h"
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
@@ -65,6 +66,9 @@ Result<BOfferResult> CalculateOfferResult(const BOffer& offer, const CurrencyVal
         const auto value = EvaluateOfferValue(result.Values[i], currencies);
         if (!value)
             return Error{"its value \"" + result.Values[i] + "\" cannot be read"};
+        if (!Balances::IsSane(*value))
+            return Error{Format("its value \"{0}\" comes to {1}, and an amount is 0 to {2}", result.Values[i],
+                                *value, Balances::MostAtOnce)};
         result.CalculatedValues.push_back(*value);
     }
     return result;

@@ -1,10 +1,19 @@
 #include "menu/calendar/model/CalendarRules.h"
 
+#include "economy/model/EconomyData.h"
+#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
 namespace fablewick {
 
 namespace CalendarRules {
+
+void LeaveOutUnsoundGifts(GiftCalendarServerData& server) {
+    int day = 0;
+    std::erase_if(server.GiftsList, [&day](const GiftCalendarDayServerData& gift) {
+        return !Balances::AreSane(Format("The calendar's gift {0}", ++day), {gift.Count});
+    });
+}
 
 int CalculateDaysCountToReset(const CalendarData& saved) {
     return Saturate<int>(std::int64_t(DaysCount) - saved.CurrentDayN - saved.SkippedDaysCount);

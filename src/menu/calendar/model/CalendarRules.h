@@ -29,6 +29,9 @@ inline constexpr int DaysCount = 28;
 /// A day, in seconds.
 inline constexpr int CalendarPeriod = 86'400;
 
+/// Takes out of the catalogue's list each gift whose amount is not sane, so that a list that is left short
+/// switches the calendar off.
+void LeaveOutUnsoundGifts(GiftCalendarServerData& server);
 int CalculateDaysCountToReset(const CalendarData& saved);
 /// Starts again at day 1 when no cell is left to reach; true when it did.
 bool RestartIfOver(CalendarData& saved);
