@@ -98,7 +98,9 @@ qreal Graphic::PixelsPerUnit() const {
 
 QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Painting painting = isVisible() && !Size().isEmpty() ? Paint(PixelsPerUnit()) : Painting{};
-    opaque_ = Hides(painting);
+    // The stage judges what this hides before it draws, so a change in that needs another frame.
+    if (const bool hides = Hides(painting); std::exchange(opaque_, hides) != hides)
+        update();
     repaintDue_ = false;
     painted_ = !painting.pixels.isNull() && !painting.target.isEmpty();
     if (!painted_) {

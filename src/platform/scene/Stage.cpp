@@ -48,9 +48,10 @@ Stage::Stage(QSize screenSize)
 
     FrameLoop* loop = &FrameLoop::Current();
     connect(loop, &FrameLoop::layoutDue, this, &Node::RebuildLayouts);
-    connect(loop, &FrameLoop::layoutDue, this, &Stage::CoverWhatIsHidden);
     // Input and replies arrive between frames, and Qt may draw before the next one.
     connect(this, &QQuickWindow::afterAnimating, loop, &FrameLoop::Settle);
+    // What is covered matters only to what is drawn, so a still screen spends nothing on it.
+    connect(this, &QQuickWindow::afterAnimating, this, &Stage::CoverWhatIsHidden);
     connect(this, &QWindow::visibilityChanged, loop,
             [loop](Visibility visibility) { loop->SetPaused(visibility == Minimized); });
 }
