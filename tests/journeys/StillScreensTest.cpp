@@ -197,7 +197,8 @@ TEST_P(StillScreenTest, DrawsNothingOnceItIsUp) {
     Screenshot(QString("still-") + GetParam().name);
     const FramesDrawn frames(platform().stage);
     Wait(6);
-    EXPECT_EQ(frames.Count(), 0) << frames;
+    // A countdown in minutes on the menu behind a window may turn once; a turn of the slider is 30 frames.
+    EXPECT_LE(frames.Count(), 2) << frames;
 }
 
 } // namespace
