@@ -52,6 +52,7 @@ Stage::Stage(QSize screenSize)
     connect(this, &QQuickWindow::afterAnimating, loop, &FrameLoop::Settle);
     // What is covered matters only to what is drawn, so a still screen spends nothing on it.
     connect(this, &QQuickWindow::afterAnimating, this, &Stage::CoverWhatIsHidden);
+    connect(this, &QQuickWindow::afterAnimating, loop, &FrameLoop::KeepAwake);
     connect(this, &QWindow::visibilityChanged, loop,
             [loop](Visibility visibility) { loop->SetPaused(visibility == Minimized); });
 }
@@ -179,6 +180,8 @@ bool Stage::IsTyping() const {
 }
 
 bool Stage::event(QEvent* event) {
+    if (event->isInputEvent())
+        FrameLoop::Current().KeepAwake();
     const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
