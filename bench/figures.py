@@ -163,6 +163,56 @@ def window_figures():
     return figures
 
 
+# A returning player's way through the screens on which nothing moves, as (figure, what leads there). The
+# calendar of a returning launch comes first; its button takes the gift and then closes it, which resumes
+# the book. Escape is the back key. On a 450x800 screen: the gift's button, the reader's home button, the
+# settings, the diamonds, the first tile under the slider and the profile.
+STILL_SCREENS = [
+    ("calendar", []),
+    ("calendar_countdown", [(225, 714)]),
+    ("story", [(225, 714)]),
+    ("menu_turning", [(40, 36)]),
+    ("settings", [(414, 33)]),
+    ("shop", ["Escape", (300, 33)]),
+    ("before_reading", ["Escape", (97, 430)]),
+    ("profile", ["Escape", (35, 33)]),
+]
+
+
+def still_screen_figures():
+    """The share of one core on each screen of STILL_SCREENS, from a returning launch."""
+    figures = {}
+    with Window() as window:
+        window.launch(returning=False)
+        window.until("the first line", lambda stats: stats.get("LastPhraseTechId"), OPENING)
+        window.quit()
+        window.launch()
+        for name, steps in STILL_SCREENS:
+            for step in steps:
+                if isinstance(step, str):
+                    subprocess.run(["xdotool", "key", step], env=window.environment, check=True)
+                    time.sleep(1.5)
+                else:
+                    window.click(*step, pause=1.5)
+            # The gift's flight of rewards ends within five seconds.
+            figures[name] = window.idle_cpu(settle=6 if name == "calendar_countdown" else 3)
+        window.quit()
+    return figures
+
+
+def still_screen_rows(still):
+    rows = []
+    for name, what in [("calendar", "the calendar of a returning launch, its gift waiting"),
+                       ("story", "the line that closing the calendar resumes"), ("settings", "the settings"),
+                       ("shop", "the shop"), ("before_reading", "the window before reading"),
+                       ("profile", "the profile")]:
+        rows.append((what, f"{still[name] * 100:.1f} % of one core", "at most 1 %", still[name] <= 0.01))
+    for name, what in [("calendar_countdown", "the calendar, counting the seconds to the next gift"),
+                       ("menu_turning", "the menu, whose slider turns by itself")]:
+        rows.append((what, f"{still[name] * 100:.1f} % of one core", "", None))
+    return rows
+
+
 def bench_figures():
     output = subprocess.run([PROGRAMS / "fablewick-bench", "--benchmark_format=json"], check=True,
                             stdout=subprocess.PIPE, text=True).stdout
@@ -222,6 +272,7 @@ def main():
         ("peak memory from the first launch to a book's end", f"{window['peak_book']:.0f} MiB", "under 250 MiB",
          window["peak_book"] < 250),
     ]
+    rows += still_screen_rows(still_screen_figures())
 
     width = max(len(row[0]) for row in rows)
     shortfalls = 0

@@ -73,5 +73,37 @@ TEST(DateTimes, KeepTicksThroughIsoTextAndSaturate) {
     EXPECT_EQ((DateTime{INT64_MAX} - DateTime{-5}).Ticks, INT64_MAX);
 }
 
+Routine Pause(double seconds) {
+    co_await Seconds(seconds);
+}
+
+TEST_F(Routines, WithNothingDrawnOrTouchedFramesComeOnlyAsOftenAsSomethingIsDue) {
+    Component owner;
+    EXPECT_EQ(loop.NextFrameIn(), 0) << "a component to start";
+    Step();
+    EXPECT_DOUBLE_EQ(loop.NextFrameIn(), FrameLoop::IdleSeconds) << "nothing to do";
+
+    RoutineHandle soon = owner.StartRoutine(Pause(0.05));
+    const RoutineHandle later = owner.StartRoutine(Pause(5));
+    EXPECT_NEAR(loop.NextFrameIn(), 0.05, 1e-9) << "the routine that falls due first";
+    soon.Stop();
+    Step();
+    EXPECT_DOUBLE_EQ(loop.NextFrameIn(), FrameLoop::IdleSeconds) << "a stopped routine";
+
+    int steps = 0;
+    const RoutineHandle everyFrame = owner.StartRoutine(Count(steps, 3));
+    EXPECT_EQ(loop.NextFrameIn(), 0) << "a routine that waits for the next frame";
+    Step(3);
+    loop.Post(&owner, [] {});
+    EXPECT_EQ(loop.NextFrameIn(), 0) << "a posted action";
+    Step();
+    {
+        const auto awaiting = loop.AwaitOutside();
+        EXPECT_EQ(loop.NextFrameIn(), 0) << "a reply from outside";
+    }
+    loop.KeepAwake();
+    EXPECT_EQ(loop.NextFrameIn(), 0) << "something drawn or touched";
+}
+
 } // namespace
 } // namespace fablewick

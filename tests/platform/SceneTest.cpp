@@ -5,6 +5,7 @@
 #include "platform/scene/DataTemplate.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LayoutGroup.h"
+#include "platform/scene/Picture.h"
 
 #include <QAccessible>
 
@@ -134,6 +135,38 @@ TEST_F(Scene, AStillScreenIsNotPaintedAgain) {
     painted = 0;
     runFrames();
     EXPECT_EQ(painted, 0);
+}
+
+TEST_F(Scene, WhatAnOpaqueScreenHidesIsTakenOffTheScreenUntilItGoes) {
+    auto& behind = Add<Label>(canvas, "Behind", {200, 40});
+    behind.SetText("before");
+    Node& upper = stage.Canvas(1, "Upper");
+    auto& screen = Add<Picture>(upper, "Screen", {0, 0});
+    screen.SetPin(Node::Stretch);
+    auto& onIt = Add<Label>(screen, "OnIt", {200, 40});
+    int frames = 0;
+    QObject::connect(&stage, &Stage::frameSwapped, &behind, [&] { ++frames; });
+    const auto awaiting = loop.AwaitOutside();
+
+    for (const auto& [color, hides] : {std::pair{"#E0101010", false}, {"#101010", true}}) {
+        SCOPED_TRACE(color);
+        screen.SetColor(QColor(color));
+        ASSERT_TRUE(RunUntil([&] { return frames > 0; }));
+        Step(2);
+        EXPECT_EQ(behind.IsSeen(), !hides);
+        EXPECT_TRUE(behind.IsShown() && onIt.IsSeen());
+    }
+    frames = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        behind.SetText(QString::number(frame));
+        Step();
+    }
+    EXPECT_EQ(frames, 0) << "text that changes behind it is not painted";
+
+    screen.SetActive(false);
+    Step();
+    EXPECT_TRUE(behind.IsSeen());
+    EXPECT_NE(PixelAt(behind.WorldPosition()), QColor(0x10, 0x10, 0x10)) << "it comes back";
 }
 
 TEST_F(Scene, ControlsHaveAccessibleNames) {

@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("no_proxy", "*");
     const QGuiApplication application(argc, argv);
     fablewick::LogCapture::Install();

@@ -90,8 +90,13 @@ Routine VIPCarousel::Slide(int offset) {
 void VIPCarousel::Update(float deltaTime) {
     if (FingerActive)
         FollowFinger();
-    else if (!SlideCoroutine.IsRunning() && (SlideshowTimer += deltaTime) > SlideshowPeriod)
+    if (FingerActive || SlideCoroutine.IsRunning() || (SlideshowTimer += deltaTime) <= SlideshowPeriod)
+        return;
+    // Behind a window it holds still and looks again a turn later.
+    if (Stage::Current().IsOnTop(Host()))
         SlideCoroutine = StartRoutine(Slide(1));
+    else
+        SlideshowTimer = 0;
 }
 
 void VIPCarousel::FingerDown(QPointF position) {

@@ -156,14 +156,20 @@ void MainDynamicSlider::Slide(int offset) {
 }
 
 void MainDynamicSlider::Update(float deltaTime) {
-    if (!IsActive || !RootGO->IsShown())
+    // Behind a screen that covers the menu it waits, as turns that nobody sees would still be drawn.
+    if (!IsActive || !RootGO->IsSeen())
         return;
     BlockSlideHappenedTimer = std::max(BlockSlideHappenedTimer - deltaTime, 0.f);
     AfterSlideTimer = std::max(AfterSlideTimer - deltaTime, 0.f);
     if (SlideShowActive() && !FingerActive && !SlideCoroutine.IsRunning()) {
         SlideshowTimer += deltaTime;
-        if (SlideshowTimer > SlideshowSeconds)
-            Slide(+1);
+        // Behind a window it holds still and looks again a turn later.
+        if (SlideshowTimer > SlideshowSeconds) {
+            if (GC.platform.stage.IsOnTop(*RootGO))
+                Slide(+1);
+            else
+                SlideshowTimer = 0;
+        }
     }
     FingerCheck();
 }
@@ -178,8 +184,10 @@ void MainDynamicSlider::FingerDown() {
 }
 
 void MainDynamicSlider::FingerCheck() {
+    if (!FingerActive)
+        return;
     const QPointF pointer = GC.platform.stage.PointerPosition();
-    if (!FingerActive || pointer == FingerLastPos)
+    if (pointer == FingerLastPos)
         return;
     FingerLastPos = pointer;
     const qreal share = (FingerLastPos.x() - FingerStartPos.x()) / Stage::ReferenceWidth;

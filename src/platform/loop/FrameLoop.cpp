@@ -25,6 +25,9 @@ FrameLoop::FrameLoop() {
         const double elapsed = double(sinceLastFrame_.nsecsElapsed()) / 1e9;
         sinceLastFrame_.start();
         Tick(std::min(elapsed, LongestFrame));
+        if (const int interval = std::max(frameIntervalMs_, int(NextFrameIn() * 1000));
+            interval != timer_.interval())
+            timer_.setInterval(interval);
     });
 }
 
@@ -40,11 +43,35 @@ FrameLoop& FrameLoop::Current() {
 
 void FrameLoop::RunInRealTime() {
     sinceLastFrame_.start();
+    sinceAwake_.start();
     timer_.start();
 }
 
 void FrameLoop::SetFrameRate(int framesPerSecond) {
-    timer_.setInterval(1000 / framesPerSecond);
+    frameIntervalMs_ = 1000 / framesPerSecond;
+    timer_.setInterval(frameIntervalMs_);
+}
+
+void FrameLoop::KeepAwake() {
+    sinceAwake_.start();
+    // The next frame comes at once, so that what a touch starts does not begin with a leap.
+    if (timer_.isActive() && timer_.interval() > frameIntervalMs_)
+        timer_.start(frameIntervalMs_);
+}
+
+double FrameLoop::NextFrameIn() const {
+    const bool awake = sinceAwake_.isValid() && double(sinceAwake_.elapsed()) / 1000 < AwakeSeconds;
+    if (awake || !posted_.empty() || !starting_.empty() || IsAwaitingOutside())
+        return 0;
+    double wait = IdleSeconds;
+    for (const auto& routine : routines_) {
+        if (routine->stopped || !routine->root)
+            continue;
+        if (routine->waitsForEndOfFrame)
+            return 0;
+        wait = std::min(wait, routine->wakeTime - time_);
+    }
+    return std::max(wait, 0.0);
 }
 
 void FrameLoop::Tick(double frameTime) {

@@ -27,6 +27,16 @@ public:
     /// Runs frames by the real clock from now on. Tests call Tick instead.
     void RunInRealTime();
     void SetFrameRate(int framesPerSecond);
+    /// Something was drawn or touched: frames come at the full rate for a while. After that, with nothing
+    /// posted, starting or awaited from outside, they come only as often as routines fall due, at most
+    /// IdleSeconds apart, so that a still screen costs next to nothing.
+    void KeepAwake();
+    /// The frame time until the real clock should run the next frame.
+    double NextFrameIn() const;
+
+    static constexpr double IdleSeconds = 0.1;
+    /// How long the full rate lasts after the last call to KeepAwake.
+    static constexpr double AwakeSeconds = 0.5;
     void Tick(double frameTime);
 
     /// Starts new components and lays the scene out, so that it is fit to be drawn.
@@ -77,6 +87,8 @@ private:
 
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
+    QElapsedTimer sinceAwake_;
+    int frameIntervalMs_ = 16;
 };
 
 } // namespace fablewick

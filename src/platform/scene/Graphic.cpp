@@ -33,6 +33,19 @@ private:
     qint64 shownKey_ = 0;
 };
 
+bool EveryPixelOpaque(const QImage& pixels) {
+    if (!pixels.hasAlphaChannel())
+        return true;
+    if (pixels.format() != QImage::Format_ARGB32 && pixels.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (!std::all_of(line, line + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Graphic::Graphic() {
@@ -42,6 +55,8 @@ Graphic::Graphic() {
 void Graphic::Repaint() {
     if (isVisible())
         update();
+    else
+        repaintDue_ = true;
 }
 
 QSize Graphic::PixelSize(QSizeF units, qreal pixelsPerUnit) {
@@ -59,8 +74,10 @@ QImage Graphic::NewCanvas(QSizeF units, qreal pixelsPerUnit) {
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
     Node::itemChange(change, data);
-    // What is hidden gives its pixels back.
-    if (change == ItemVisibleHasChanged)
+    if (change != ItemVisibleHasChanged)
+        return;
+    // What is hidden gives its pixels back; what is only covered keeps them for when it comes out again.
+    if (data.boolValue ? !painted_ || std::exchange(repaintDue_, false) : !IsCovered())
         update();
 }
 
@@ -81,7 +98,12 @@ qreal Graphic::PixelsPerUnit() const {
 
 QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Painting painting = isVisible() && !Size().isEmpty() ? Paint(PixelsPerUnit()) : Painting{};
-    if (painting.pixels.isNull() || painting.target.isEmpty()) {
+    // The stage judges what this hides before it draws, so a change in that needs another frame.
+    if (const bool hides = Hides(painting); std::exchange(opaque_, hides) != hides)
+        update();
+    repaintDue_ = false;
+    painted_ = !painting.pixels.isNull() && !painting.target.isEmpty();
+    if (!painted_) {
         delete old;
         return nullptr;
     }
@@ -89,6 +111,21 @@ QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setOpacity(color_.isValid() ? color_.alphaF() : 1);
     node->Show(painting.pixels, painting.target, painting.part);
     return node;
+}
+
+bool Graphic::Hides(const Painting& painting) {
+    // Only a large picture can hide a screen, and small ones are many: they are not looked at.
+    const QImage& pixels = painting.pixels;
+    const QRectF onScreen = mapRectToScene(painting.target);
+    if (pixels.isNull() || onScreen.width() * onScreen.height() * 4 < window()->width() * window()->height())
+        return false;
+    const QRectF inner = boundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+    if ((color_.isValid() && color_.alpha() < 255) || !painting.target.contains(inner) ||
+        painting.part != QRectF(0, 0, 1, 1))
+        return false;
+    if (std::exchange(pixelsJudged_, pixels.cacheKey()) != pixels.cacheKey())
+        pixelsOpaque_ = EveryPixelOpaque(pixels);
+    return pixelsOpaque_;
 }
 
 } // namespace fablewick

@@ -19,6 +19,8 @@ public:
 
     /// Paints again at the next frame, for instance because the window changed its size.
     void Repaint();
+    /// As last drawn, it hides all that lies behind it. Only what fills a good part of the window is judged.
+    bool IsOpaque() const { return opaque_; }
 
 protected:
     Graphic();
@@ -52,8 +54,15 @@ protected:
 
 private:
     qreal PixelsPerUnit() const;
+    bool Hides(const Painting& painting);
 
     QColor color_;
+    bool opaque_ = false;
+    /// It has pixels in the scene, and they are out of date.
+    bool painted_ = false;
+    bool repaintDue_ = false;
+    bool pixelsOpaque_ = false;
+    qint64 pixelsJudged_ = 0;
 };
 
 } // namespace fablewick

@@ -63,6 +63,8 @@ void Node::itemChange(ItemChange change, const ItemChangeData& data) {
     parent_ = qobject_cast<Node*>(data.item);
     if (parent_)
         parent_->children_.push_back(this);
+    // The stage judges again what covers it, where it is now.
+    SetCovered(false);
     InvalidateParentLayout();
     Place();
     RefreshShown();
@@ -141,7 +143,7 @@ void Node::StopRoutines() {
 void Node::SetActive(bool active) {
     if (std::exchange(active_, active) == active)
         return;
-    setVisible(active_ && !culled_);
+    setVisible(active_ && !culled_ && !covered_);
     InvalidateParentLayout();
     RefreshShown();
 }
@@ -154,7 +156,20 @@ void Node::SetActiveRecursively(bool active) {
 
 void Node::SetCulled(bool culled) {
     if (std::exchange(culled_, culled) != culled)
-        setVisible(active_ && !culled_);
+        setVisible(active_ && !culled_ && !covered_);
+}
+
+bool Node::IsCovered() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->covered_)
+            return true;
+    }
+    return false;
+}
+
+void Node::SetCovered(bool covered) {
+    if (std::exchange(covered_, covered) != covered)
+        setVisible(active_ && !culled_ && !covered_);
 }
 
 void Node::RefreshShown() {

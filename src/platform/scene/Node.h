@@ -120,6 +120,11 @@ public:
     bool IsActive() const { return active_; }
     /// Active, and so is every ancestor up to the stage.
     bool IsShown() const { return shown_; }
+    /// Shown, and drawn now: neither out of its list's sight nor behind an opaque screen. What only moves
+    /// while it is seen keeps the screen from drawing frames that nobody sees.
+    bool IsSeen() const { return shown_ && isVisible(); }
+    /// It, or an ancestor, lies behind an opaque screen.
+    bool IsCovered() const;
     void SetActive(bool active);
     void SetActiveRecursively(bool active);
 
@@ -266,6 +271,7 @@ private:
     void InvalidateParentLayout();
     void SettleLayout();
     void SetCulled(bool culled);
+    void SetCovered(bool covered);
 
     bool Listens(Pointer kind) const;
     void Emit(Pointer kind, const PointerEvent& event);
@@ -296,6 +302,7 @@ private:
     bool shown_ = false;
     bool isWorld_ = false;
     bool culled_ = false;
+    bool covered_ = false;
     bool pivotGiven_ = false;
     bool fitWidth_ = false;
     bool fitHeight_ = false;

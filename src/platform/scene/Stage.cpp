@@ -15,6 +15,8 @@ Stage* current = nullptr;
 
 /// World units for one notch of a mouse wheel, which reports 120.
 constexpr qreal WheelStep = 70.0 / 120;
+/// A screen that hides the rest lies on a canvas, or is the first part of one that does.
+constexpr int CoverDepth = 2;
 
 void RepaintAll(Node& node) {
     if (auto* graphic = qobject_cast<Graphic*>(&node))
@@ -48,6 +50,9 @@ Stage::Stage(QSize screenSize)
     connect(loop, &FrameLoop::layoutDue, this, &Node::RebuildLayouts);
     // Input and replies arrive between frames, and Qt may draw before the next one.
     connect(this, &QQuickWindow::afterAnimating, loop, &FrameLoop::Settle);
+    // What is covered matters only to what is drawn, so a still screen spends nothing on it.
+    connect(this, &QQuickWindow::afterAnimating, this, &Stage::CoverWhatIsHidden);
+    connect(this, &QQuickWindow::afterAnimating, loop, &FrameLoop::KeepAwake);
     connect(this, &QWindow::visibilityChanged, loop,
             [loop](Visibility visibility) { loop->SetPaused(visibility == Minimized); });
 }
@@ -126,6 +131,36 @@ void Stage::FitWorldToWindow() {
     RepaintAll(*world_);
 }
 
+void Stage::CoverWhatIsHidden() {
+    bool covered = false;
+    for (auto canvas = canvases_.rbegin(); canvas != canvases_.rend(); ++canvas)
+        covered = Cover(*canvas->second, covered, CoverDepth);
+}
+
+bool Stage::Cover(Node& node, bool covered, int depth) const {
+    node.SetCovered(covered);
+    if (covered || !node.IsShown())
+        return covered;
+    // Children lie over their parent, and later siblings over earlier ones.
+    if (depth > 0) {
+        for (auto child = node.children_.rbegin(); child != node.children_.rend(); ++child)
+            covered = Cover(**child, covered, depth - 1);
+    }
+    return covered || HidesTheScreen(node);
+}
+
+bool Stage::HidesTheScreen(const Node& node) const {
+    const auto* graphic = qobject_cast<const Graphic*>(&node);
+    if (!graphic || !graphic->IsOpaque())
+        return false;
+    for (const Node* above = &node; above != world_.get(); above = above->Parent()) {
+        if (above->opacity() < 1 || above->LocalRotation() != 0)
+            return false;
+    }
+    const QRectF screen = world_->boundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+    return node.mapRectToItem(world_.get(), node.boundingRect()).contains(screen);
+}
+
 void Stage::resizeEvent(QResizeEvent* event) {
     QQuickWindow::resizeEvent(event);
     FitWorldToWindow();
@@ -145,6 +180,8 @@ bool Stage::IsTyping() const {
 }
 
 bool Stage::event(QEvent* event) {
+    if (event->isInputEvent())
+        FrameLoop::Current().KeepAwake();
     const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -182,6 +219,13 @@ bool Stage::event(QEvent* event) {
     }
     event->accept();
     return true;
+}
+
+bool Stage::IsOnTop(const Node& node) const {
+    if (!node.IsSeen())
+        return false;
+    const Node* hit = NodeAt(node.mapToScene(node.boundingRect().center()));
+    return hit && (hit == &node || node.isAncestorOf(hit));
 }
 
 void Stage::Press(QPointF point) {

@@ -53,6 +53,9 @@ public:
     QPointF WorldPoint(QPointF windowPoint) const;
     QPointF WindowPoint(QPointF worldPoint) const;
     Node* NodeAt(QPointF windowPoint) const { return router_.NodeAt(windowPoint); }
+    /// Seen, and a finger at its centre would reach it: no window or screen lies over it there. What moves
+    /// by itself asks this before it moves, so that nothing is drawn behind a window.
+    bool IsOnTop(const Node& node) const;
 
     bool IsPointerHeld() const { return router_.IsHeld(); }
     QPointF PointerPosition() const { return WorldPoint(router_.Position()); }
@@ -80,6 +83,12 @@ private:
     static void CheckHandlers(const Node& node);
 
     void FitWorldToWindow();
+    /// Takes what lies behind an opaque picture that fills the screen off it, so that what changes there
+    /// draws no frames.
+    void CoverWhatIsHidden();
+    /// Returns whether the screen is covered from this node on, looking that many levels down for a cover.
+    bool Cover(Node& node, bool covered, int depth) const;
+    bool HidesTheScreen(const Node& node) const;
     void Press(QPointF point);
     void Release(QPointF point);
     void Touch(const QTouchEvent& event);

@@ -9,7 +9,18 @@
 
 namespace fablewick {
 
-Device::Device(DeviceProfile profile) : profile_(std::move(profile)) {}
+namespace {
+
+constexpr int AccelerometerRestMs = 1000;
+
+} // namespace
+
+Device::Device(DeviceProfile profile) : profile_(std::move(profile)) {
+    // A sensor that nobody reads still wakes the program many times a second.
+    accelerometerUnasked_.setSingleShot(true);
+    accelerometerUnasked_.setInterval(AccelerometerRestMs);
+    connect(&accelerometerUnasked_, &QTimer::timeout, this, [this] { accelerometer_->stop(); });
+}
 
 Device::~Device() = default;
 
@@ -32,9 +43,11 @@ void Device::SetClipboard(const QString& text) {
 QPointF Device::Acceleration() {
     if (!accelerometer_) {
         accelerometer_ = std::make_unique<QAccelerometer>();
-        if (!QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty())
-            accelerometer_->start();
+        hasAccelerometer_ = !QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty();
     }
+    if (hasAccelerometer_ && !accelerometer_->isActive())
+        accelerometer_->start();
+    accelerometerUnasked_.start();
     const QAccelerometerReading* reading = accelerometer_->isActive() ? accelerometer_->reading() : nullptr;
     // Qt reports the force that holds the device up, which is opposite to the pull.
     constexpr double gravity = -9.81;

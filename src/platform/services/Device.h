@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -41,7 +42,8 @@ public:
     QString Clipboard() const;
     void SetClipboard(const QString& text);
 
-    /// The pull of gravity along the screen's x and y, in g; zero without a sensor.
+    /// The pull of gravity along the screen's x and y, in g; zero without a sensor. The sensor runs while
+    /// it is asked, and stops a second after the last time.
     QPointF Acceleration();
 
 signals:
@@ -52,6 +54,8 @@ signals:
 private:
     DeviceProfile profile_;
     std::unique_ptr<QAccelerometer> accelerometer_;
+    bool hasAccelerometer_ = false;
+    QTimer accelerometerUnasked_;
 };
 
 } // namespace fablewick
