@@ -74,6 +74,7 @@ signals:
     void styleChanged();
 
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     Painting Paint(qreal pixelsPerUnit) override;
     void Changed() override;
 

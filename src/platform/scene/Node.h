@@ -237,6 +237,10 @@ protected:
     virtual bool TakesDrag(DragAxis direction) const;
     /// After the node has been fitted and its children arranged.
     virtual void AfterLayout() {}
+    /// Takes over the stored properties of a node of the same class, for Clone, which places the copy
+    /// afterwards. A class that declares properties sets its fields here, after its base, with what
+    /// their setters would do to a node that is not yet placed or shown.
+    virtual void CopyFrom(const Node& source, const CloneParts& parts);
 
 private:
     friend class LayoutGroup;

@@ -58,6 +58,7 @@ signals:
     void styleChanged();
 
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     Painting Paint(qreal pixelsPerUnit) override;
     bool TakesPointerAt(QPointF itemPoint) const override;
 
