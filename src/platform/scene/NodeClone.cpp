@@ -78,6 +78,7 @@ void Node::CopyFrom(const Node& source, const CloneParts&) {
     flex_ = source.flex_;
     blocksPointer_ = source.blocksPointer_;
     accessibleName_ = source.accessibleName_;
+    accessibleNameSource_ = source.accessibleNameSource_;
     setOpacity(source.opacity());
     setClip(source.clip());
     controller_ = source.controller_;
