@@ -47,7 +47,6 @@ struct Label::Block {
 
 Label::Label() {
     SetColor(Qt::white);
-    connect(this, &Label::styleChanged, this, &Label::Changed);
 }
 
 Label::~Label() = default;

@@ -46,7 +46,6 @@ QRectF FilledPart(Qt::Edge from, qreal amount) {
 
 Picture::Picture() {
     SetBlocksPointer(true);
-    connect(this, &Picture::styleChanged, this, &Picture::Repaint);
 }
 
 void Picture::CopyFrom(const Node& source, const CloneParts& parts) {
