@@ -32,13 +32,13 @@ std::vector<ServerGenreData> StockLibrary(ServerManager& server, int books) {
     return genres;
 }
 
-/// What the process holds now, in MiB.
-double ResidentMiB() {
+/// A figure of /proc/self/status in MiB: "VmRSS" is what the process holds now, "VmHWM" the most it has held.
+double StatusMiB(const QByteArray& field) {
     QFile status("/proc/self/status");
     status.open(QIODevice::ReadOnly);
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
     }
     return 0;
 }
@@ -55,7 +55,8 @@ void MenuOfBooks(benchmark::State& run, int books) {
         app.GC().MenuUI->FillGenresList(genres);
         app.platform().loop.Tick(0);
     }
-    run.counters["rss_MiB"] = ResidentMiB();
+    run.counters["rss_MiB"] = StatusMiB("VmRSS");
+    run.counters["peak_MiB"] = StatusMiB("VmHWM");
 }
 
 /// The budget is 40 ms.
