@@ -41,10 +41,10 @@ TEST(Pictures, APictureReadWhenShownHoldsNoBytesAndIsMeasuredOnceForEveryCopy) {
         ++reads;
         return stored;
     });
-    const Sprite copy = sprite;
+    const std::array copies{sprite, sprite};
     EXPECT_EQ(reads, 0);
-    EXPECT_EQ(copy.Size(), QSize(40, 20));
-    EXPECT_EQ(sprite.Size(), QSize(40, 20));
+    for (const Sprite& copy : copies)
+        EXPECT_EQ(copy.Size(), QSize(40, 20));
     EXPECT_EQ(reads, 1);
     EXPECT_GT(sprite.Render({10, 5}).pixelColor(9, 4).red(), 250);
     EXPECT_EQ(reads, 2);
