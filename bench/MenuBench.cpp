@@ -3,6 +3,8 @@
 #include "platform/base/Format.h"
 #include "tests/support/journey/Journey.h"
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 
 namespace fablewick {
@@ -12,35 +14,62 @@ struct MenuApplication : Journey {
     void TestBody() override {}
 };
 
-/// Ten lines of twenty books, each with a preview of its own that has not been read yet.
-std::vector<ServerGenreData> StockLibrary(ServerManager& server) {
+/// Lines of twenty books, each with a preview of its own that has not been read yet.
+std::vector<ServerGenreData> StockLibrary(ServerManager& server, int books) {
     const AvailableBookInfo sample = *server.getBookInfoByID("Verdane_1");
-    server.AvailableBooks = {std::make_shared<AvailableBookInfo>(sample)};
-    std::vector<ServerGenreData> genres(10, {"Fantasy"});
-    for (int i = 0; i < 200; ++i) {
-        AvailableBookInfo& book =
-            *server.AvailableBooks.emplace_back(std::make_shared<AvailableBookInfo>(sample));
-        book.UID = Format("Book_{0}", i);
-        book.PreviewInfo = BookPreviewInfo(sample.UID, "English");
-        book.PreviewInfo.PreviewBundle = sample.PreviewInfo.PreviewBundle;
-        genres[i / 20].Books.push_back(book.UID);
+    BookShelf shelf;
+    shelf.Add(std::make_shared<AvailableBookInfo>(sample));
+    std::vector<ServerGenreData> genres(std::size_t(books / 20), {"Fantasy"});
+    for (int i = 0; i < books; ++i) {
+        auto book = std::make_shared<AvailableBookInfo>(sample);
+        book->UID = Format("Book_{0}", i);
+        book->PreviewInfo = BookPreviewInfo(sample.UID, "English");
+        book->PreviewInfo.PreviewBundle = sample.PreviewInfo.PreviewBundle;
+        genres[i / 20].Books.push_back(book->UID);
+        shelf.Add(std::move(book));
     }
+    server.AvailableBooks = std::move(shelf);
     return genres;
 }
 
-/// The budget is 100 ms, with the layout and the removal of the build before.
-void MenuOf200Books(benchmark::State& run) {
+/// A figure of /proc/self/status in MiB: "VmRSS" is what the process holds now, "VmHWM" the most it has held.
+double StatusMiB(const QByteArray& field) {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+/// The time includes the layout and the removal of the build before. The memory is what the whole
+/// program holds with the last build on the screen.
+void MenuOfBooks(benchmark::State& run, int books) {
     MenuApplication app;
     app.LaunchAsReturningPlayer();
     for (auto _ : run) {
         run.PauseTiming();
-        const auto genres = StockLibrary(*app.GC().ServerM);
+        const auto genres = StockLibrary(*app.GC().ServerM, books);
         run.ResumeTiming();
         app.GC().MenuUI->FillGenresList(genres);
         app.platform().loop.Tick(0);
     }
+    run.counters["rss_MiB"] = StatusMiB("VmRSS");
+    run.counters["peak_MiB"] = StatusMiB("VmHWM");
+}
+
+/// The budget is 40 ms.
+void MenuOf200Books(benchmark::State& run) {
+    MenuOfBooks(run, 200);
 }
 BENCHMARK(MenuOf200Books)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The budget is 150 ms and 400 MiB.
+void MenuOf2000Books(benchmark::State& run) {
+    MenuOfBooks(run, 2000);
+}
+BENCHMARK(MenuOf2000Books)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -252,8 +252,15 @@ def main():
          large / small <= 12),
         ("moves through a story graph", f"{moves / 1e6:.1f} million a second", "over 1 million", moves > 1e6),
         ("heap growth over 100 openings of books", f"{growth:.0f} KB", "none (under 64 KB)", growth < 64),
-        ("building a menu of 200 books", f"{time_ms('MenuOf200Books/real_time'):.0f} ms", "under 100 ms",
-         time_ms("MenuOf200Books/real_time") < 100),
+        ("building a menu of 200 books", f"{time_ms('MenuOf200Books/real_time'):.0f} ms", "under 40 ms",
+         time_ms("MenuOf200Books/real_time") < 40),
+    ]
+    large_menu = runs["MenuOf2000Books/real_time"]
+    rows += [
+        ("building a menu of 2,000 books", f"{large_menu['real_time']:.0f} ms", "under 150 ms",
+         large_menu["real_time"] < 150),
+        ("the program's memory with that menu on the screen", f"{large_menu['rss_MiB']:.0f} MiB",
+         "under 400 MiB", large_menu["rss_MiB"] < 400),
     ]
     chat = time_ms("ChatOf1000MessagesReopens/iterations:3/real_time")
     tenth = time_ms("ChatMessageIsAddedAfter/10/iterations:20/real_time")

@@ -2,6 +2,7 @@
 #include "core/sound/SoundController.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "core/texts/LocalizController.h"
 #include "menu/MenuUIController.h"
 #include "platform/base/OutsideText.h"
 #include "platform/scene/ScrollArea.h"
@@ -69,6 +70,8 @@ TEST_F(MainMenu, UnknownBooksCloseUpAndTheLastTileCanBeReached) {
     LaunchAsReturningPlayer();
     EXPECT_TRUE(IsShown("RecentLine/EmptyState"));
     EXPECT_EQ(Text("WesternLine/Title/Text"), Localiz::G("UpdateGameToSeeNewCategoryText"));
+    // A screen reader hears a tile's book by name.
+    EXPECT_EQ(Get<Node>("WesternLine/Verdane_1").AccessibleName(), GC().LocalizC->GetBookName("Verdane_1"));
     Tap("WesternLine/Harrowin_1");
     EXPECT_EQ(Text("InformationWindow/Text"), Localiz::G("NeedLastGameVersion"));
     EXPECT_FALSE(IsShown("PreBookWindow"));

@@ -34,5 +34,30 @@ TEST(Pictures, RefuseWhatIsDamagedHugeOrOfAnotherKind) {
     EXPECT_FALSE(Fonts::Load("not a font"));
 }
 
+TEST(Pictures, APictureReadWhenShownHoldsNoBytesAndIsMeasuredOnceForEveryCopy) {
+    int reads = 0;
+    Result<QByteArray> stored = EncodePng(Red(40, 20));
+    const Sprite sprite = Sprite::WhenShown([&] {
+        ++reads;
+        return stored;
+    });
+    const std::array copies{sprite, sprite};
+    EXPECT_EQ(reads, 0);
+    for (const Sprite& copy : copies)
+        EXPECT_EQ(copy.Size(), QSize(40, 20));
+    EXPECT_EQ(reads, 1);
+    EXPECT_GT(sprite.Render({10, 5}).pixelColor(9, 4).red(), 250);
+    EXPECT_EQ(reads, 2);
+
+    // What has gone or been damaged since shows as nothing.
+    for (const Result<QByteArray>& later :
+         {Result<QByteArray>(Error{"gone"}), Result<QByteArray>("damaged")}) {
+        stored = later;
+        const Sprite broken = Sprite::WhenShown([&] { return stored; });
+        EXPECT_EQ(broken.Size(), QSize(0, 0));
+        EXPECT_TRUE(broken.Render({10, 5}).isNull());
+    }
+}
+
 } // namespace
 } // namespace fablewick

@@ -71,6 +71,9 @@ TEST_F(Packages, FindAnAssetByPathOrPlainNameAndKind) {
         EXPECT_FALSE(package->ReadText(name)) << name;
 
     EXPECT_EQ(package->LoadSprite("lake").Size().width(), 2);
+    EXPECT_FALSE(package->LoadSpriteWhenShown("lake.wav"));
+    const Sprite later = (*Package::Open(path))->LoadSpriteWhenShown("ada_happy");
+    EXPECT_EQ(later.Size().width(), 3) << "the sprite keeps its package open";
     EXPECT_EQ(package->LoadAudio("lake").bytes, "the sound of waves");
     EXPECT_THAT(package->LoadAtlas("ada"), testing::ElementsAre(testing::Key("Ada_Happy")));
 

@@ -131,12 +131,13 @@ void ServerManager::OnCatalogue(const QByteArray& text) {
     TakeBooks();
     GenreLines = JSONData->Genres;
     GenreLines.insert(GenreLines.begin(), GC.DataC->GetRecentBooks());
-    GC.BundlesM->LoadAllPreviewBundles(
-        AvailableBooks, Bind(read_.get(), [this](const BookList&) { FetchNewGenres(); }), FailureHandler());
+    GC.BundlesM->LoadAllPreviewBundles(AvailableBooks.List(),
+                                       Bind(read_.get(), [this](const BookList&) { FetchNewGenres(); }),
+                                       FailureHandler());
 }
 
 void ServerManager::TakeBooks() {
-    BookList books;
+    BookShelf books;
     for (const ServerBookData& listed : JSONData->Books) {
         const QString language = LanguageOfBook(listed.AdditionalLocalizes);
         if (language != Localiz::ru && !Lists(listed.AdditionalLocalizes, language))
@@ -146,9 +147,10 @@ void ServerManager::TakeBooks() {
                                OutsideText::Start(listed.UniqueID));
             continue;
         }
-        books.push_back(std::make_shared<AvailableBookInfo>(listed, GameController::BuildNumber, language));
+        auto book = std::make_shared<AvailableBookInfo>(listed, GameController::BuildNumber, language);
         if (const auto earlier = getBookInfoByID(listed.UniqueID))
-            books.back()->PreviewInfo.Attach(earlier->PreviewInfo.PreviewBundle);
+            book->PreviewInfo.Attach(earlier->PreviewInfo.PreviewBundle);
+        books.Add(std::move(book));
     }
     AvailableBooks = std::move(books);
 }
@@ -204,8 +206,7 @@ QString ServerManager::GetRelevantBundleName(const QString& bookId, BundleTypeE 
 }
 
 std::shared_ptr<AvailableBookInfo> ServerManager::getBookInfoByID(const QString& bookId) const {
-    const auto found = std::ranges::find(AvailableBooks, bookId, &AvailableBookInfo::UID);
-    return found != AvailableBooks.end() ? *found : nullptr;
+    return AvailableBooks.Find(bookId);
 }
 
 QString ServerManager::GetAvailableLanguageForThisBook(const QString& bookId) const {

@@ -48,7 +48,7 @@ public:
     /// first catalogue's, stay valid for the whole run.
     std::shared_ptr<const ServerStoriesJSONData> JSONData;
     /// The books that suit the interface language.
-    BookList AvailableBooks;
+    BookShelf AvailableBooks;
 
 private:
     struct Read;

@@ -15,4 +15,10 @@ void LocalizedText::Awake() {
         Host().SetAccessibleName(Localiz::G(key));
 }
 
+void LocalizedText::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const LocalizedText&>(source);
+    key = from.key;
+}
+
 } // namespace fablewick

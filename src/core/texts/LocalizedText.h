@@ -14,6 +14,7 @@ public:
 
 protected:
     void Awake() override;
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 } // namespace fablewick

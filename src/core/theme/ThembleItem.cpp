@@ -55,4 +55,11 @@ Routine ThembleItem::Fade() {
     graphics->SetColor(to);
 }
 
+void ThembleItem::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const ThembleItem&>(source);
+    ChangeColor = from.ChangeColor;
+    SetSlot(from.SlotId());
+}
+
 } // namespace fablewick

@@ -56,6 +56,9 @@ private:
 
     std::shared_ptr<ThembleItemColor> TIColor;
     Graphic* graphics = nullptr;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 } // namespace fablewick

@@ -70,4 +70,13 @@ void BounceButtonAnim::Update(float deltaTime) {
     Host().SetLocalScale(StartLS * (1 + 0.15 * amount));
 }
 
+void Button3States::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    PressStates::CopyFrom(source, parts);
+    const auto& from = static_cast<const Button3States&>(source);
+    IdleState = from.IdleState;
+    PressedState = from.PressedState;
+    ReleasedState = from.ReleasedState;
+    InnerElementsOffset = from.InnerElementsOffset;
+}
+
 } // namespace fablewick

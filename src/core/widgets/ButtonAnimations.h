@@ -44,6 +44,9 @@ private:
     QPointer<Node> TextRTF;
     QPointF TextStartLP;
     bool started_ = false;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 /// Shrinks a little under the finger and springs back.

@@ -98,4 +98,47 @@ void EnableMenu::Start() {
         MenuGO->SetActive(true);
 }
 
+void OneLineTextAlign::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    EveryFrame::CopyFrom(source, parts);
+    const auto& from = static_cast<const OneLineTextAlign&>(source);
+    oneLineAlignment = from.oneLineAlignment;
+    multiLineAlignment = from.multiLineAlignment;
+}
+
+void MyLayoutElement::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    EveryFrame::CopyFrom(source, parts);
+    const auto& from = static_cast<const MyLayoutElement&>(source);
+    maxHeightEnable = from.maxHeightEnable;
+    maxHeight = from.maxHeight;
+    maxWidthEnable = from.maxWidthEnable;
+    maxWidth = from.maxWidth;
+}
+
+void CustomSafeArea::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const CustomSafeArea&>(source);
+    defaultOffset = from.defaultOffset;
+    iphoneXOffset = from.iphoneXOffset;
+}
+
+void SafeRect::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const SafeRect&>(source);
+    ignoreBotOffset = from.ignoreBotOffset;
+    ignoreTopOffset = from.ignoreTopOffset;
+}
+
+void SizeBy::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    EveryFrame::CopyFrom(source, parts);
+    const auto& from = static_cast<const SizeBy&>(source);
+    target = parts(from.target);
+    bottom = from.bottom;
+}
+
+void EnableMenu::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const EnableMenu&>(source);
+    MenuGO = parts(from.MenuGO);
+}
+
 } // namespace fablewick

@@ -25,6 +25,9 @@ class OneLineTextAlign : public fablewick::EveryFrame {
 
     Qt::Alignment oneLineAlignment = Qt::AlignCenter;
     Qt::Alignment multiLineAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 /// Keeps its node as wide as the span of its children.
@@ -66,6 +69,9 @@ class MyLayoutElement : public fablewick::EveryFrame {
     qreal maxHeight = 0;
     bool maxWidthEnable = false;
     qreal maxWidth = 0;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 /// Insets its node by one of two rectangles, whose x, y, width and height are left, top, right and bottom.
@@ -78,6 +84,9 @@ class CustomSafeArea : public fablewick::NodeComponent {
 
     QRectF defaultOffset;
     QRectF iphoneXOffset;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 /// Anchors its panel to the screen's safe area, which is the whole screen.
@@ -90,6 +99,9 @@ class SafeRect : public fablewick::NodeComponent {
 
     bool ignoreBotOffset = true;
     bool ignoreTopOffset = false;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 /// Stretches its node down to a target's lower edge, and `bottom` beyond.
@@ -102,6 +114,9 @@ class SizeBy : public fablewick::EveryFrame {
 
     Node* target = nullptr;
     qreal bottom = 0;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 /// Switches another node on when it starts.
@@ -112,6 +127,9 @@ class EnableMenu : public fablewick::NodeComponent {
     void Start() override;
 
     Node* MenuGO = nullptr;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 } // namespace fablewick

@@ -15,4 +15,11 @@ void OnClickNotDrug::Awake() {
     });
 }
 
+void OnClickNotDrug::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const OnClickNotDrug&>(source);
+    handler_ = from.handler_;
+    Enable = from.Enable;
+}
+
 } // namespace fablewick

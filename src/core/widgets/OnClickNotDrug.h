@@ -22,6 +22,9 @@ protected:
 private:
     QString handler_;
     bool draging = false;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 } // namespace fablewick

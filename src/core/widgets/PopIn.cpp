@@ -15,4 +15,10 @@ void PopIn::OnEnable() {
     }));
 }
 
+void PopIn::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const PopIn&>(source);
+    fromScale_ = from.fromScale_;
+}
+
 } // namespace fablewick

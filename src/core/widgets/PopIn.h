@@ -14,6 +14,9 @@ protected:
 
 private:
     qreal fromScale_ = 1;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 } // namespace fablewick

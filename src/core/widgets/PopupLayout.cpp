@@ -11,4 +11,13 @@ void BasePopupLayout::Update(float) {
     notification.SetAnchoredPosition({0, yMargins});
 }
 
+void BasePopupLayout::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const BasePopupLayout&>(source);
+    desiredWithd = from.desiredWithd;
+    desiredHeight = from.desiredHeight;
+    xMargins = from.xMargins;
+    yMargins = from.yMargins;
+}
+
 } // namespace fablewick

@@ -22,6 +22,7 @@ public:
 protected:
     void Start() override { Update(0); }
     void Update(float) override;
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 class NotificationLayout : public fablewick::BasePopupLayout {

@@ -31,6 +31,22 @@ public:
     Label* ProgressLabel = nullptr;
     Label* UpdWeeklyLabel = nullptr;
     Label* NewLabel = nullptr;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override {
+        ButtonPressAnim::CopyFrom(source, parts);
+        const auto& from = static_cast<const PressBookAnim&>(source);
+        UpdatesWeeklyBlockTF = parts(from.UpdatesWeeklyBlockTF);
+        FinishMarkBlockTF = parts(from.FinishMarkBlockTF);
+        LockVIPBlockTF = parts(from.LockVIPBlockTF);
+        LockRegularBlockTF = parts(from.LockRegularBlockTF);
+        NewBlockTF = parts(from.NewBlockTF);
+        CoverImg = parts(from.CoverImg);
+        BorderImg = parts(from.BorderImg);
+        ProgressLabel = parts(from.ProgressLabel);
+        UpdWeeklyLabel = parts(from.UpdWeeklyLabel);
+        NewLabel = parts(from.NewLabel);
+    }
 };
 
 } // namespace fablewick

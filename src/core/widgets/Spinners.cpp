@@ -17,4 +17,10 @@ void LightLoadingIconRotater::Update(float deltaTime) {
     Host().SetLocalRotation(std::fmod(Host().LocalRotation() - 180 * deltaTime, 360));
 }
 
+void RotateCube::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const RotateCube&>(source);
+    Degree_per_second = from.Degree_per_second;
+}
+
 } // namespace fablewick

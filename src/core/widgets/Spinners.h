@@ -19,6 +19,9 @@ protected:
 private:
     qreal angle = 0;
     qreal restingScale_ = 1;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 /// The same at 100 degrees a second.

@@ -27,7 +27,8 @@ void BookTiles::Fill(Node& node, const AvailableBookInfo& book) {
     if (standing.dayPass)
         GC.MenuUI->FDP_UI->RegisterFDPBookCoverInMainMenu(
             *Stage::Current().Instantiate("FDP_Frame", *tile.CoverImg));
-    node.SetAccessibleName(GC.LocalizC->GetBookName(book.UID));
+    // A book's name is read from its preview package, which few of a large catalogue's tiles need.
+    node.SetAccessibleNameSource([&gc = GC, id = book.UID] { return gc.LocalizC->GetBookName(id); });
     tile.CoverImg->SetSprite(book.PreviewInfo.GetPreviewCover());
     tile.ProgressLabel->SetText(Format("{0}/{1}", standing.chapter, standing.availableToVip));
     tile.NewBlockTF->SetActive(book.New);

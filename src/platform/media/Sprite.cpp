@@ -9,19 +9,23 @@
 
 namespace fablewick {
 
-/// One of `svg`, `encoded` and `pixels` is set.
+/// One of `svg`, `encoded`, `pixels` and `read` is set.
 struct Sprite::Source {
-    QSize size;
+    /// Invalid while a picture that is read when shown has not been measured.
+    mutable QSize size;
     QByteArray svg;
     QByteArray encoded;
     QImage pixels;
+    std::function<Result<QByteArray>()> read;
     quint64 id = 0;
+
+    QByteArray Encoded() const { return read ? read().ValueOr({}) : encoded; }
 };
 
 Sprite::Sprite(Source source) {
     static quint64 lastId = 0;
     source.id = ++lastId;
-    if (!source.size.isEmpty())
+    if (!source.size.isEmpty() || source.read)
         source_ = std::make_shared<const Source>(std::move(source));
 }
 
@@ -50,8 +54,16 @@ Result<Sprite> Sprite::Decode(QByteArray bytes) {
     return Lazy(std::move(bytes));
 }
 
+Sprite Sprite::WhenShown(std::function<Result<QByteArray>()> read) {
+    return read ? Sprite(Source{.read = std::move(read)}) : Sprite();
+}
+
 QSize Sprite::Size() const {
-    return source_ ? source_->size : QSize(0, 0);
+    if (!source_)
+        return {0, 0};
+    if (!source_->size.isValid())
+        source_->size = MeasurePicture(source_->Encoded()).ValueOr({0, 0});
+    return source_->size;
 }
 
 quint64 Sprite::Id() const {
@@ -69,7 +81,7 @@ QImage Sprite::Render(QSize pixels) const {
         return picture;
     }
     const QImage whole =
-        source_->pixels.isNull() ? DecodePicture(source_->encoded).ValueOr({}) : source_->pixels;
+        source_->pixels.isNull() ? DecodePicture(source_->Encoded()).ValueOr({}) : source_->pixels;
     return whole.isNull() ? whole : whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMetaType>
 
+#include <functional>
 #include <memory>
 
 namespace fablewick {
@@ -22,6 +23,10 @@ public:
     static Result<Sprite> Lazy(QByteArray bytes);
     /// PNG or JPEG, proved now to decode.
     static Result<Sprite> Decode(QByteArray bytes);
+    /// PNG or JPEG that is read only when its size or pixels are wanted, and let go again at once: for
+    /// pictures of which many are known and few are shown, such as the covers of a whole catalogue.
+    /// Whatever cannot be read or decoded then shows as nothing, of size 0.
+    static Sprite WhenShown(std::function<Result<QByteArray>()> read);
 
     explicit operator bool() const { return source_ != nullptr; }
     bool operator==(const Sprite&) const = default;

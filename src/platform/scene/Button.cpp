@@ -14,6 +14,15 @@ Button::Button() {
     OnClick(this, [this] { Activate(); });
 }
 
+void Button::CopyFrom(const Node& source, const CloneParts& parts) {
+    Picture::CopyFrom(source, parts);
+    const auto& from = static_cast<const Button&>(source);
+    handler_ = from.handler_;
+    argument_ = from.argument_;
+    // The opacity that shows it has come with the node's.
+    interactable_ = from.interactable_;
+}
+
 void Button::SetInteractable(bool interactable) {
     if (std::exchange(interactable_, interactable) != interactable)
         setOpacity(interactable ? 1 : DimmedOpacity);
@@ -44,6 +53,12 @@ void Toggle::SetOn(bool on) {
         state->SetActive(on);
     if (Node* state = Child(u"OffState"))
         state->SetActive(!on);
+}
+
+void Toggle::CopyFrom(const Node& source, const CloneParts& parts) {
+    Button::CopyFrom(source, parts);
+    // Its two states are children, which bring their own activity.
+    on_ = static_cast<const Toggle&>(source).on_;
 }
 
 void Toggle::componentComplete() {

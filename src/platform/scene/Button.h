@@ -31,6 +31,7 @@ signals:
     void clicked();
 
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     bool TakesPointerAt(QPointF itemPoint) const override;
     /// Acts on a tap and gives the handler's argument.
     virtual QVariant Tapped() { return argument_; }
@@ -53,6 +54,7 @@ public:
     void SetOn(bool on);
 
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     void componentComplete() override;
     QVariant Tapped() override;
 

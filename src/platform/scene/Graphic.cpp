@@ -52,6 +52,11 @@ Graphic::Graphic() {
     setFlag(ItemHasContents);
 }
 
+void Graphic::CopyFrom(const Node& source, const CloneParts& parts) {
+    Node::CopyFrom(source, parts);
+    color_ = static_cast<const Graphic&>(source).color_;
+}
+
 void Graphic::Repaint() {
     if (isVisible())
         update();

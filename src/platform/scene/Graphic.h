@@ -48,6 +48,7 @@ protected:
     static QImage NewCanvas(QSizeF units, qreal pixelsPerUnit);
     static QSize PixelSize(QSizeF units, qreal pixelsPerUnit);
 
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;

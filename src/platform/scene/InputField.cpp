@@ -62,6 +62,21 @@ qreal InputField::PreferredHeight() const {
     return (editor_ ? editor_->height() : fontSize_) + Padding().top() + Padding().bottom();
 }
 
+void InputField::CopyFrom(const Node& source, const CloneParts& parts) {
+    Picture::CopyFrom(source, parts);
+    const auto& from = static_cast<const InputField&>(source);
+    multiLine_ = from.multiLine_;
+    characterLimit_ = from.characterLimit_;
+    font_ = from.font_;
+    fontSize_ = from.fontSize_;
+    textColor_ = from.textColor_;
+    centered_ = from.centered_;
+    padding_ = from.padding_;
+    changeHandler_ = from.changeHandler_;
+    submitHandler_ = from.submitHandler_;
+    SetText(from.text_);
+}
+
 void InputField::SetText(const QString& text) {
     text_ = text.isNull() ? "" : text;
     if (editor_ && editor_->property("text") != text_) {

@@ -46,6 +46,7 @@ signals:
     void editorStyleChanged();
 
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     void AfterLayout() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

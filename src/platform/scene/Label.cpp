@@ -47,10 +47,27 @@ struct Label::Block {
 
 Label::Label() {
     SetColor(Qt::white);
-    connect(this, &Label::styleChanged, this, &Label::Changed);
 }
 
 Label::~Label() = default;
+
+void Label::CopyFrom(const Node& source, const CloneParts& parts) {
+    Graphic::CopyFrom(source, parts);
+    const auto& from = static_cast<const Label&>(source);
+    text_ = from.text_;
+    rich_ = from.rich_;
+    font_ = from.font_;
+    fontSize_ = from.fontSize_;
+    bold_ = from.bold_;
+    italic_ = from.italic_;
+    letterSpacing_ = from.letterSpacing_;
+    lineSpacing_ = from.lineSpacing_;
+    align_ = from.align_;
+    wrap_ = from.wrap_;
+    overflow_ = from.overflow_;
+    outlineColor_ = from.outlineColor_;
+    outlineWidth_ = from.outlineWidth_;
+}
 
 void Label::SetOutline(QColor color, qreal width) {
     Change(outlineColor_, color);

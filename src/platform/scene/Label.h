@@ -17,16 +17,16 @@ class Label : public fablewick::Graphic {
     Q_PROPERTY(bool rich READ IsRich WRITE SetRich)
     Q_PROPERTY(QString font READ Font WRITE SetFont)
     Q_PROPERTY(int fontSize READ FontSize WRITE SetFontSize)
-    Q_PROPERTY(bool bold MEMBER bold_ NOTIFY styleChanged)
-    Q_PROPERTY(bool italic MEMBER italic_ NOTIFY styleChanged)
-    Q_PROPERTY(qreal letterSpacing MEMBER letterSpacing_ NOTIFY styleChanged)
+    Q_PROPERTY(bool bold MEMBER bold_ WRITE SetBold)
+    Q_PROPERTY(bool italic MEMBER italic_ WRITE SetItalic)
+    Q_PROPERTY(qreal letterSpacing MEMBER letterSpacing_ WRITE SetLetterSpacing)
     /// The distance between lines, in font sizes.
-    Q_PROPERTY(qreal lineSpacing MEMBER lineSpacing_ NOTIFY styleChanged)
+    Q_PROPERTY(qreal lineSpacing MEMBER lineSpacing_ WRITE SetLineSpacing)
     Q_PROPERTY(Qt::Alignment align READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool wrap READ Wraps WRITE SetWrap)
     Q_PROPERTY(Overflow overflow MEMBER overflow_ WRITE SetOverflow)
-    Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ NOTIFY styleChanged)
-    Q_PROPERTY(qreal outlineWidth MEMBER outlineWidth_ NOTIFY styleChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ WRITE SetOutlineColor)
+    Q_PROPERTY(qreal outlineWidth MEMBER outlineWidth_ WRITE SetOutlineWidth)
 
 public:
     /// What happens to a text that is too long for the node.
@@ -52,6 +52,11 @@ public:
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size) { Change(fontSize_, std::clamp(size, 1, 400)); }
     void SetBold(bool bold) { Change(bold_, bold); }
+    void SetItalic(bool italic) { Change(italic_, italic); }
+    void SetLetterSpacing(qreal spacing) { Change(letterSpacing_, spacing); }
+    void SetLineSpacing(qreal spacing) { Change(lineSpacing_, spacing); }
+    void SetOutlineColor(QColor color) { Change(outlineColor_, color); }
+    void SetOutlineWidth(qreal width) { Change(outlineWidth_, width); }
     Qt::Alignment Alignment() const { return align_; }
     void SetAlignment(Qt::Alignment alignment) { Change(align_, alignment); }
     bool Wraps() const { return wrap_; }
@@ -70,10 +75,8 @@ public:
     qreal PreferredHeight() const override;
     QString AccessibleName() const override { return PlainText(); }
 
-signals:
-    void styleChanged();
-
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     Painting Paint(qreal pixelsPerUnit) override;
     void Changed() override;
 

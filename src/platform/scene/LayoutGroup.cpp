@@ -114,4 +114,18 @@ void GridLayout::Arrange() {
         Put(*members[i], lead + places[i]);
 }
 
+void LayoutGroup::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    NodeComponent::CopyFrom(source, parts);
+    const auto& from = static_cast<const LayoutGroup&>(source);
+    padding_ = from.padding_;
+    spacing_ = from.spacing_;
+    align_ = from.align_;
+}
+
+void LinearLayout::CopyFrom(const NodeComponent& source, const CloneParts& parts) {
+    LayoutGroup::CopyFrom(source, parts);
+    const auto& from = static_cast<const LinearLayout&>(source);
+    fill_ = from.fill_;
+}
+
 } // namespace fablewick

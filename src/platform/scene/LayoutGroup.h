@@ -41,6 +41,9 @@ private:
     QList<qreal> padding_;
     qreal spacing_ = 0;
     Qt::Alignment align_;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 class LinearLayout : public fablewick::LayoutGroup {
@@ -62,6 +65,9 @@ private:
 
     Qt::Orientation axis_;
     bool fill_ = false;
+
+protected:
+    void CopyFrom(const NodeComponent& source, const CloneParts& parts) override;
 };
 
 class VerticalLayout : public fablewick::LinearLayout {

@@ -222,6 +222,22 @@ void Node::Emit(Pointer kind, const PointerEvent& event) {
     }
 }
 
+QString Node::AccessibleName() const {
+    if (accessibleNameSource_)
+        accessibleName_ = std::exchange(accessibleNameSource_, {})();
+    return accessibleName_;
+}
+
+void Node::SetAccessibleName(const QString& name) {
+    accessibleName_ = name;
+    accessibleNameSource_ = {};
+}
+
+void Node::SetAccessibleNameSource(std::function<QString()> source) {
+    accessibleName_.clear();
+    accessibleNameSource_ = std::move(source);
+}
+
 bool Node::TakesPointerAt(QPointF itemPoint) const {
     return (blocksPointer_ || !listeners_.empty()) && boundingRect().contains(itemPoint);
 }

@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 
+#include <functional>
 #include <vector>
 
 namespace fablewick {
@@ -227,8 +228,10 @@ public:
     /// Calls that operation, with the argument when one is given. An empty name does nothing.
     void CallHandler(const QString& handler, const QVariant& argument = {}) const;
 
-    virtual QString AccessibleName() const { return accessibleName_; }
-    void SetAccessibleName(const QString& name) { accessibleName_ = name; }
+    virtual QString AccessibleName() const;
+    void SetAccessibleName(const QString& name);
+    /// For a name that costs a read to find, as on each of many tiles: it is found when first asked for.
+    void SetAccessibleNameSource(std::function<QString()> source);
 
 signals:
     void shownChanged(bool shown);
@@ -242,6 +245,10 @@ protected:
     virtual bool TakesDrag(DragAxis direction) const;
     /// After the node has been fitted and its children arranged.
     virtual void AfterLayout() {}
+    /// Takes over the stored properties of a node of the same class, for Clone, which places the copy
+    /// afterwards. A class that declares properties sets its fields here, after its base, with what
+    /// their setters would do to a node that is not yet placed or shown.
+    virtual void CopyFrom(const Node& source, const CloneParts& parts);
 
 private:
     friend class LayoutGroup;
@@ -282,7 +289,8 @@ private:
     std::vector<Listener> listeners_;
     QPointer<QObject> controller_;
     NodeTransform* transform_ = nullptr;
-    QString accessibleName_;
+    mutable QString accessibleName_;
+    mutable std::function<QString()> accessibleNameSource_;
 
     Pin pin_ = Center;
     QPointF anchorMin_{0.5, 0.5};

@@ -1,8 +1,7 @@
-// Node: copying a subtree, for any node and component type, through their declared properties.
+// Node: copying a subtree, for any node and component type. Each class copies its own fields, typed,
+// in CopyFrom; the meta-object only says which class to make.
 
 #include "platform/scene/Node.h"
-
-#include <QMetaProperty>
 
 namespace fablewick {
 namespace {
@@ -24,49 +23,29 @@ Base* NewOfSameType(const Base& source) {
     return static_cast<Base*>(static_cast<QObject*>(type->metaType().create()));
 }
 
-using Copies = QHash<const QObject*, QObject*>;
-
-/// A reference to a part of the copied subtree becomes one to that part's copy.
-void CopyProperties(const QObject& source, QObject& copy, int firstProperty, const Copies& copies) {
-    const QMetaObject* type = copy.metaObject();
-    for (int i = firstProperty; i < type->propertyCount(); ++i) {
-        const QMetaProperty property = type->property(i);
-        if (!property.isStored() || !property.isWritable())
-            continue;
-        QVariant value = property.read(&source);
-        if (property.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
-            if (QObject* part = copies.value(value.value<QObject*>()))
-                value = QVariant(property.metaType(), &part);
-        }
-        property.write(&copy, value);
-    }
-}
-
 } // namespace
 
 Node* Node::Clone(Node* parent) const {
-    Copies copies;
+    CloneParts parts;
     std::vector<std::pair<const Node*, Node*>> nodes{{this, NewOfSameType(*this)}};
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const auto [source, copy] = nodes[i];
-        copies[source] = copy;
+        parts.copies_[source] = copy;
         for (const NodeComponent* component : source->components_)
-            copies[component] = NewOfSameType(*component);
+            parts.copies_[component] = NewOfSameType(*component);
         for (const Node* child : source->children_)
-            nodes.emplace_back(child, NewOfSameType(*child)).second->SetParent(copy);
+            nodes.emplace_back(child, NewOfSameType(*child));
     }
 
+    // Parents come before their children, so each node is placed once, in a parent of its final size.
     for (const auto& [source, copy] : nodes) {
-        CopyProperties(*source, *copy, QQuickItem::staticMetaObject.propertyCount(), copies);
-        copy->setOpacity(source->opacity());
-        copy->setClip(source->clip());
-        copy->controller_ = source->controller_;
-        copy->accessibleName_ = source->accessibleName_;
+        copy->CopyFrom(*source, parts);
+        source == this ? copy->Place() : copy->SetParent(parts(source->parent_));
     }
     for (const auto& [source, copy] : nodes) {
         for (const NodeComponent* component : source->components_) {
-            if (auto* twin = static_cast<NodeComponent*>(copies[component])) {
-                CopyProperties(*component, *twin, 0, copies);
+            if (auto* twin = static_cast<NodeComponent*>(parts.copies_.value(component))) {
+                twin->CopyFrom(*component, parts);
                 copy->Attach(twin);
             }
         }
@@ -75,6 +54,35 @@ Node* Node::Clone(Node* parent) const {
     Node* root = nodes.front().second;
     root->SetParent(parent ? parent : parent_);
     return root;
+}
+
+void Node::CopyFrom(const Node& source, const CloneParts&) {
+    SetName(source.Name());
+    active_ = source.active_;
+    setVisible(active_ && !culled_);
+    anchorMin_ = source.anchorMin_;
+    anchorMax_ = source.anchorMax_;
+    pivot_ = source.pivot_;
+    pivotGiven_ = true;
+    anchoredPosition_ = source.anchoredPosition_;
+    sizeDelta_ = source.sizeDelta_;
+    scale_ = source.scale_;
+    rotation_ = source.rotation_;
+    if (scale_ != QPointF(1, 1) || rotation_ != 0)
+        ApplyTransform();
+    fitWidth_ = source.fitWidth_;
+    fitHeight_ = source.fitHeight_;
+    minSize_ = source.minSize_;
+    maxSize_ = source.maxSize_;
+    ignoreLayout_ = source.ignoreLayout_;
+    flex_ = source.flex_;
+    blocksPointer_ = source.blocksPointer_;
+    accessibleName_ = source.accessibleName_;
+    accessibleNameSource_ = source.accessibleNameSource_;
+    setOpacity(source.opacity());
+    setClip(source.clip());
+    controller_ = source.controller_;
+    InvalidateLayout();
 }
 
 } // namespace fablewick

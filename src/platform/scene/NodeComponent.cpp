@@ -10,6 +10,10 @@ NodeComponent::~NodeComponent() {
         host_->Detach(this);
 }
 
+void NodeComponent::CopyFrom(const NodeComponent& source, const CloneParts&) {
+    setObjectName(source.objectName());
+}
+
 void NodeComponent::Remove() {
     if (attached_)
         host_->Detach(this);

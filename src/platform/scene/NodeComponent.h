@@ -2,9 +2,27 @@
 
 #include "platform/loop/Component.h"
 
+#include <QHash>
+
 namespace fablewick {
 
 class Node;
+
+/// While a subtree is copied: the copy of each of its nodes and components.
+class CloneParts {
+public:
+    /// A part of the copied subtree becomes its copy; anything else, null included, stays as it is.
+    template <std::derived_from<QObject> T>
+    T* operator()(T* original) const {
+        QObject* copy = copies_.value(original);
+        return copy ? static_cast<T*>(copy) : original;
+    }
+
+private:
+    friend class Node;
+
+    QHash<const QObject*, QObject*> copies_;
+};
 
 /// A component that sits on a node, is enabled while that node is shown, and dies with it.
 /// A template declares one as a child of the node; code calls Node::AddComponent.
@@ -23,6 +41,9 @@ public:
 protected:
     /// Once, when the component has been put on its node, shown or not.
     virtual void Awake() {}
+    /// Takes over the stored properties of a component of the same class, as Node::Clone does before it
+    /// puts the copy on its node. A class that declares properties sets its fields here, after its base.
+    virtual void CopyFrom(const NodeComponent& source, const CloneParts& parts);
 
 private:
     friend class Node;

@@ -248,11 +248,17 @@ void Node::SettleLayout() {
 }
 
 void Node::RebuildLayouts() {
+    // The two lists keep their room from frame to frame: a large screen fills them with every node.
+    static std::vector<QPointer<Node>> spare;
     for (int pass = 0; pass < MostLayoutPasses && !nodesToLayOut.empty(); ++pass) {
-        for (const auto& node : std::exchange(nodesToLayOut, {})) {
+        std::vector<QPointer<Node>> settling = std::exchange(nodesToLayOut, std::move(spare));
+        nodesToLayOut.clear();
+        for (const auto& node : settling) {
             if (node)
                 node->SettleLayout();
         }
+        settling.clear();
+        spare = std::move(settling);
     }
 }
 

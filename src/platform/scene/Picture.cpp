@@ -46,7 +46,22 @@ QRectF FilledPart(Qt::Edge from, qreal amount) {
 
 Picture::Picture() {
     SetBlocksPointer(true);
-    connect(this, &Picture::styleChanged, this, &Picture::Repaint);
+}
+
+void Picture::CopyFrom(const Node& source, const CloneParts& parts) {
+    Graphic::CopyFrom(source, parts);
+    const auto& from = static_cast<const Picture&>(source);
+    sprite_ = from.sprite_;
+    fit_ = from.fit_;
+    slice_ = from.slice_;
+    sliceScale_ = from.sliceScale_;
+    colorEnd_ = from.colorEnd_;
+    radius_ = from.radius_;
+    borderWidth_ = from.borderWidth_;
+    borderColor_ = from.borderColor_;
+    fillAmount_ = from.fillAmount_;
+    fillFrom_ = from.fillFrom_;
+    drawn_ = from.drawn_;
 }
 
 void Picture::SetSprite(const Sprite& sprite) {
@@ -72,7 +87,7 @@ void Picture::SetFillAmount(qreal amount) {
 }
 
 qreal Picture::PreferredHeight() const {
-    if (!sprite_ || GetComponent<LayoutGroup>())
+    if (sprite_.Size().isEmpty() || GetComponent<LayoutGroup>())
         return Node::PreferredHeight();
     return Width() * sprite_.Size().height() / sprite_.Size().width();
 }

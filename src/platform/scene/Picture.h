@@ -14,18 +14,18 @@ class Picture : public fablewick::Graphic {
     Q_PROPERTY(fablewick::Sprite sprite READ GetSprite WRITE SetSprite)
     /// The path of a built-in sprite, such as "icons/key".
     Q_PROPERTY(QString source MEMBER source_ WRITE SetSource STORED false)
-    Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY styleChanged)
+    Q_PROPERTY(Fit fit MEMBER fit_ WRITE SetFit)
     /// Left, top, right, bottom, in the sprite's pixels: the edges that do not stretch.
-    Q_PROPERTY(QList<qreal> slice MEMBER slice_ NOTIFY styleChanged)
+    Q_PROPERTY(QList<qreal> slice MEMBER slice_ WRITE SetSlice)
     /// How many units one pixel of those edges takes.
-    Q_PROPERTY(qreal sliceScale MEMBER sliceScale_ NOTIFY styleChanged)
+    Q_PROPERTY(qreal sliceScale MEMBER sliceScale_ WRITE SetSliceScale)
     /// A plate shades from `color` at the top to this at the bottom, alpha included.
-    Q_PROPERTY(QColor colorEnd MEMBER colorEnd_ NOTIFY styleChanged)
-    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY styleChanged)
-    Q_PROPERTY(qreal borderWidth MEMBER borderWidth_ NOTIFY styleChanged)
+    Q_PROPERTY(QColor colorEnd MEMBER colorEnd_ WRITE SetColorEnd)
+    Q_PROPERTY(qreal radius MEMBER radius_ WRITE SetRadius)
+    Q_PROPERTY(qreal borderWidth MEMBER borderWidth_ WRITE SetBorderWidth)
     Q_PROPERTY(QColor borderColor READ BorderColor WRITE SetBorderColor)
     Q_PROPERTY(qreal fillAmount READ FillAmount WRITE SetFillAmount)
-    Q_PROPERTY(Qt::Edge fillFrom MEMBER fillFrom_ NOTIFY styleChanged)
+    Q_PROPERTY(Qt::Edge fillFrom MEMBER fillFrom_ WRITE SetFillFrom)
     /// Off, the picture itself is neither drawn nor hit, while its children still are.
     Q_PROPERTY(bool drawn READ IsDrawn WRITE SetDrawn)
 
@@ -43,6 +43,12 @@ public:
     void SetSprite(const Sprite& sprite);
     void SetSource(const QString& path);
     void SetFit(Fit fit) { Change(fit_, fit); }
+    void SetSlice(const QList<qreal>& slice) { Change(slice_, slice); }
+    void SetSliceScale(qreal scale) { Change(sliceScale_, scale); }
+    void SetColorEnd(QColor color) { Change(colorEnd_, color); }
+    void SetRadius(qreal radius) { Change(radius_, radius); }
+    void SetBorderWidth(qreal width) { Change(borderWidth_, width); }
+    void SetFillFrom(Qt::Edge edge) { Change(fillFrom_, edge); }
     void SetColors(QColor top, QColor bottom);
     QColor BorderColor() const { return borderColor_; }
     void SetBorderColor(QColor color) { Change(borderColor_, color); }
@@ -54,10 +60,8 @@ public:
     /// A fitted picture without a layout group keeps its sprite's proportions.
     qreal PreferredHeight() const override;
 
-signals:
-    void styleChanged();
-
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     Painting Paint(qreal pixelsPerUnit) override;
     bool TakesPointerAt(QPointF itemPoint) const override;
 

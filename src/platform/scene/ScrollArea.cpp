@@ -42,6 +42,14 @@ Node& ScrollArea::Content() const {
     return *content_;
 }
 
+void ScrollArea::CopyFrom(const Node& source, const CloneParts& parts) {
+    Mask::CopyFrom(source, parts);
+    const auto& from = static_cast<const ScrollArea&>(source);
+    horizontal_ = from.horizontal_;
+    vertical_ = from.vertical_;
+    scrollable_ = from.scrollable_;
+}
+
 void ScrollArea::SetScrollable(bool scrollable) {
     scrollable_ = scrollable;
     StopMovement();

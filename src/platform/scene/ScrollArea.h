@@ -38,6 +38,7 @@ signals:
     void scrolled();
 
 protected:
+    void CopyFrom(const Node& source, const CloneParts& parts) override;
     bool TakesDrag(DragAxis direction) const override;
     void AfterLayout() override;
 

@@ -169,6 +169,13 @@ Sprite Package::LoadSprite(const QString& name) const {
     return SpriteFrom(Read(name, Kind::Picture));
 }
 
+Sprite Package::LoadSpriteWhenShown(const QString& name) const {
+    if (!Contains(name, Kind::Picture))
+        return {};
+    return Sprite::WhenShown(
+        [package = shared_from_this(), name] { return package->Read(name, Kind::Picture); });
+}
+
 AudioClip Package::LoadAudio(const QString& name) const {
     const auto* entry = archive_ ? archive_->Find(name, Kind::Sound) : nullptr;
     return entry ? AudioClip{PlainName(entry->path), archive_->Read(*entry).ValueOr({})} : AudioClip{};

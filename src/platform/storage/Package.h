@@ -14,7 +14,7 @@ namespace fablewick {
 ///
 /// An asset is named by its full path, with or without the extension, or by its file name, likewise;
 /// letter case does not count. A name never leads outside the package.
-class Package {
+class Package : public std::enable_shared_from_this<Package> {
 public:
     /// What an asset is, going by its extension. Assets of different kinds may share a name.
     enum class Kind { Any, Text, Picture, Sound, Font };
@@ -48,6 +48,8 @@ public:
     // Each of these gives an empty value for an asset that is missing or damaged.
 
     Sprite LoadSprite(const QString& name) const;
+    /// The same, read only while it is measured or painted. The sprite keeps the package open.
+    Sprite LoadSpriteWhenShown(const QString& name) const;
     AudioClip LoadAudio(const QString& name) const;
     /// The font's family name.
     QString LoadFont(const QString& name) const;

@@ -15,4 +15,19 @@ AvailableBookInfo::AvailableBookInfo(const ServerBookData& book, int buildNumber
       UpdateWeeklyDays(book.UpdatesWeekly), Versions(book.Profiles.Public.Versions),
       PreviewInfo(book.UniqueID, language), Profile(book), AdditionalLocalizes(book.AdditionalLocalizes) {}
 
+BookShelf::BookShelf(BookList books) {
+    for (auto& book : books)
+        Add(std::move(book));
+}
+
+void BookShelf::Add(std::shared_ptr<AvailableBookInfo> book) {
+    if (!byId_.contains(book->UID))
+        byId_.insert(book->UID, book);
+    books_.push_back(std::move(book));
+}
+
+std::shared_ptr<AvailableBookInfo> BookShelf::Find(const QString& id) const {
+    return byId_.value(id);
+}
+
 } // namespace fablewick

@@ -62,8 +62,10 @@ const AJLocalizInJSONFile& BookPreviewInfo::GetDescriptions() const {
 }
 
 Sprite BookPreviewInfo::PreviewSprite(const QString& path) const {
-    return PreviewBundle ? PreviewBundle->LoadSprite("Assets/Bundles/" + BookID + "/Preview/" + path + ".png")
-                         : Sprite();
+    // A catalogue has many books and the screen shows a few: their pictures are read as they come into view.
+    return PreviewBundle
+               ? PreviewBundle->LoadSpriteWhenShown("Assets/Bundles/" + BookID + "/Preview/" + path + ".png")
+               : Sprite();
 }
 
 QString BookPreviewInfo::LanguageSuffix() const {
