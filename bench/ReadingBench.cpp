@@ -1,3 +1,4 @@
+#include "bench/Measures.h"
 #include "reader/UIBookInfo.h"
 #include "story/packages/BundlesController.h"
 #include "tests/support/journey/EditedBookJourney.h"
@@ -13,6 +14,8 @@
 
 namespace fablewick {
 namespace {
+
+using namespace bench;
 
 constexpr int Lines = 5000;
 constexpr int Variables = 200;
@@ -37,25 +40,6 @@ struct LongBook : EditedBookJourney {
         Book().OpenBook(bookId, true);
     }
 };
-
-double Milliseconds(const Action& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::span<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-void WriteSyncAndRename(const QString& path, const QByteArray& document) {
-    QFile file(path + ".new");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(document) < 0 ||
-        fsync(file.handle()) != 0 || std::rename(qPrintable(file.fileName()), qPrintable(path)) != 0)
-        qFatal("Cannot write %s", qPrintable(path));
-}
 
 /// From a tap to the next line built and durably saved, against the plainest durable write of the same
 /// document.
