@@ -4,10 +4,11 @@ Xvfb keeps its screen in a file (-fbdir), which is polled every few milliseconds
 program is started; every change of the picture is kept with its time. From that timeline:
 
 - the first frame is the first change of the picture;
-- a screen is usable from the first frame that looks like the picture that start-up settles on (at least 98 %
-  of a sample of its pixels within a small tolerance), which leaves out the launch screen, a fade and the
-  half-typed rest of a story line, but not the line's plate and first words;
-- a story line is whole at the first frame that is exactly the settled picture.
+- a screen is usable from the first frame that looks like the picture that start-up settles on: at least 98 %
+  of a sample of its pixels within a small tolerance, which leaves out the launch screen and a fade;
+- a story line is readable from the first frame that differs from the settled picture in at most a tenth of
+  that sample, which is what the typing of a line leaves out: its plate, its speaker and its first words are
+  there. It is whole at the first frame that is exactly the settled picture.
 
 A bare Qt Quick window, started the same way, is the yardstick.
 """
@@ -28,6 +29,7 @@ SAMPLE_STEP = 4
 # How far a channel may be from the settled picture's, and how much of the sample must be that near.
 TOLERANCE = 24
 LIKENESS = 0.98
+LINE_LIKENESS = 0.90
 POLL = 0.003
 
 
@@ -92,9 +94,9 @@ class Timeline:
     def first_frame(self):
         return self.frames[1].seconds if len(self.frames) > 1 else None
 
-    def usable(self):
+    def usable(self, least=LIKENESS):
         for frame in self.frames[1:]:
-            if likeness(frame.sample, self.settled.sample) >= LIKENESS:
+            if likeness(frame.sample, self.settled.sample) >= least:
                 return frame.seconds
         return None
 
@@ -175,7 +177,7 @@ class StartUps:
             "menu_usable": median(run.usable() for run in runs["menu"]),
             "gift_usable": median(run.usable() for run in runs["gift"]),
             "reader_first_frame": median(run.first_frame() for run in runs["reader"]),
-            "reader_line": median(run.usable() for run in runs["reader"]),
+            "reader_line": median(run.usable(LINE_LIKENESS) for run in runs["reader"]),
             "reader_whole_line": median(run.whole() for run in runs["reader"]),
         }
 
