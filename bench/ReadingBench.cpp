@@ -1,3 +1,4 @@
+#include "bench/Measures.h"
 #include "reader/UIBookInfo.h"
 #include "story/packages/BundlesController.h"
 #include "tests/support/journey/EditedBookJourney.h"
@@ -6,13 +7,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <limits>
 #include <malloc.h>
 #include <span>
 #include <unistd.h>
 
 namespace fablewick {
 namespace {
+
+using namespace bench;
 
 constexpr int Lines = 5000;
 constexpr int Variables = 200;
@@ -37,25 +43,6 @@ struct LongBook : EditedBookJourney {
         Book().OpenBook(bookId, true);
     }
 };
-
-double Milliseconds(const Action& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::span<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-void WriteSyncAndRename(const QString& path, const QByteArray& document) {
-    QFile file(path + ".new");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(document) < 0 ||
-        fsync(file.handle()) != 0 || std::rename(qPrintable(file.fileName()), qPrintable(path)) != 0)
-        qFatal("Cannot write %s", qPrintable(path));
-}
 
 /// From a tap to the next line built and durably saved, against the plainest durable write of the same
 /// document.
@@ -97,31 +84,78 @@ BENCHMARK(OpenChapter)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The bytes in use in the main thread's heap, read from malloc_info. The network's threads allocate in
+/// heaps of their own, so that their buffers, which come and go in real time, do not move this reading.
+double MainHeapInUse() {
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const QByteArray info(text, qsizetype(length));
+    std::free(text);
+    const qsizetype heap = info.indexOf("<heap nr=\"0\">");
+    const qsizetype end = info.indexOf("</heap>", heap);
+    const auto size = [&](const char* tag) {
+        const qsizetype at = info.indexOf(tag, heap);
+        if (at < 0 || at > end)
+            qFatal("malloc_info has no %s", tag);
+        const qsizetype start = info.indexOf("size=\"", at) + 6;
+        return info.mid(start, info.indexOf('"', start) - start).toDouble();
+    };
+    // What the heap holds from the system, less its free chunks, the top one among them.
+    return size("<system type=\"current\"") - size("<total type=\"fast\"") - size("<total type=\"rest\"");
+}
+
+/// Opens four books in turn, again and again, reading the main heap after every fifth round. The growth
+/// is the median of the slopes between every two readings, which neither a stray reading nor something
+/// that comes and goes moves much, for each hundred openings.
 void OpenAndCloseBooks(benchmark::State& state) {
     LongBook reading(100);
-    const auto visitBoth = [&] {
-        for (const char* id : {"Brivant_1", "Verdane_1"}) {
-            reading.PressBack();
+    constexpr std::array Books = {"Brivant_1", "Verdane_1", "Morvaine_1", "Harrowin_1"};
+    constexpr int RoundsBetweenReadings = 5;
+    // From the main menu into each book and back.
+    const auto visitAll = [&] {
+        for (const char* id : Books) {
             reading.OpenBook(id);
+            reading.PressBack();
         }
     };
+    reading.PressBack();
     for (int warmUp = 0; warmUp < 5; ++warmUp)
-        visitBoth();
-    // The local server's replies and the network thread's buffers come and go in real time; a reading
-    // taken while a package is on its way counts them, so each reading waits for them to drain.
-    const auto heap = [] {
-        QElapsedTimer settling;
-        settling.start();
-        while (settling.elapsed() < 500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return double(mallinfo2().uordblks + mallinfo2().hblkhd);
+        visitAll();
+    // Each reading is taken in the main menu, and is the least of three a tenth of a second apart, once
+    // the replies have been taken and the objects let go have been deleted.
+    const auto heap = [&] {
+        reading.Step(10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        double least = std::numeric_limits<double>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer settling;
+            settling.start();
+            while (settling.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            least = std::min(least, MainHeapInUse());
+        }
+        return least;
     };
-    const double before = heap();
-    for (auto _ : state)
-        visitBoth();
-    state.counters["heap_growth_KB"] = (heap() - before) / 1024;
+    std::vector<double> readings{heap()};
+    int rounds = 0;
+    for (auto _ : state) {
+        visitAll();
+        if (++rounds % RoundsBetweenReadings == 0)
+            readings.push_back(heap());
+    }
+    std::vector<double> slopes;
+    for (size_t i = 0; i < readings.size(); ++i)
+        for (size_t j = i + 1; j < readings.size(); ++j)
+            slopes.push_back((readings[j] - readings[i]) / double(j - i));
+    const double openingsBetweenReadings = RoundsBetweenReadings * double(Books.size());
+    state.counters["heap_growth_KB"] = Median(slopes) / 1024 * 100 / openingsBetweenReadings;
+    state.counters["first_reading_MB"] = readings.front() / 1024 / 1024;
+    state.counters["openings"] = double(rounds) * double(Books.size());
 }
-BENCHMARK(OpenAndCloseBooks)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAndCloseBooks)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void FlowPlayerMoves(benchmark::State& state) {
     struct Walker final : AJFlowPlayer::Listener {

@@ -21,6 +21,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parent.parent / "tests" / "desktop"))
 from screen import open_screen_and_server  # noqa: E402
 
+import startup  # noqa: E402
+
 PROGRAMS = Path(sys.argv[1])
 TICK = os.sysconf("SC_CLK_TCK")
 PATIENCE = 300
@@ -33,6 +35,8 @@ OPENING = [(312, 515), (225, 530), (225, 683), (225, 477)]
 READING = [(225, 694), (313, 628), (425, 127)]
 # Above the text: a tap there goes on, but chooses nothing.
 PICTURE = (225, 300)
+# The gift calendar's button.
+GIFT = (225, 714)
 
 
 def cpu_seconds(pid):
@@ -50,11 +54,16 @@ def peak_mib(pid):
 class Window(contextlib.ExitStack):
     """Xvfb, the local server and the application on a fresh player's folder."""
 
-    def __init__(self):
+    def __init__(self, screen_folder=None):
+        """With a `screen_folder`, Xvfb keeps its picture in a file there."""
         super().__init__()
         self.folder = Path(self.enter_context(tempfile.TemporaryDirectory()))
         self.environment = {name: value for name, value in os.environ.items() if not name.startswith("QT_")}
-        open_screen_and_server(self.start, self.environment, PROGRAMS, self.folder)
+        options = ()
+        if screen_folder:
+            (self.folder / screen_folder).mkdir()
+            options = ("-fbdir", str(self.folder / screen_folder), "-br")
+        open_screen_and_server(self.start, self.environment, PROGRAMS, self.folder, options)
         self.application = None
 
     def start(self, *command, stdout=None, stderr=None):
@@ -213,15 +222,53 @@ def still_screen_rows(still):
     return rows
 
 
+def startup_figures():
+    """The start-ups of new and returning players and of a returning reader, read from the screen."""
+    with Window(screen_folder="screen") as window:
+        startups = startup.StartUps(window, window.folder / "screen", PROGRAMS)
+
+        def opening(folder):
+            window.launch(returning=False)
+            window.until("the first line", lambda stats: stats.get("LastPhraseTechId"), OPENING)
+            for _ in range(3):
+                window.click(*PICTURE)
+            window.quit()
+
+        def collect_gift():
+            window.launch()
+            time.sleep(2)
+            # The calendar's gift, and then its close button in the same place.
+            window.click(*GIFT, pause=1.5)
+            window.click(*GIFT)
+            window.quit()
+
+        startups.measure(window.folder / "player", opening, collect_gift)
+        return startups.figures()
+
+
 def bench_figures():
     output = subprocess.run([PROGRAMS / "fablewick-bench", "--benchmark_format=json"], check=True,
                             stdout=subprocess.PIPE, text=True).stdout
     return {run["name"]: run for run in json.loads(output)["benchmarks"]}
 
 
+def save_rows(runs):
+    """A save after a line, against a plain write, fsync and rename of the same bytes, taken in turn."""
+    rows = []
+    for books in (10, 100):
+        save = runs[f"SaveOfALargeState/{books}/iterations:200/manual_time"]
+        ratio = save["times_plain_write"]
+        rows.append((f"saving a state of {save['bytes'] / 1000:.0f} KB, against write, fsync and rename",
+                     f"{ratio:.2f} times", "at most 1.5 times", ratio <= 1.5))
+        serialising = f"{save['serialising_ms']:.2f} of {save['save_ms']:.2f} ms"
+        rows.append(("  of which the serialising", serialising, "", None))
+    return rows
+
+
 def main():
     runs = bench_figures()
     window = window_figures()
+    starts = startup_figures()
 
     def time_ms(name):
         return runs[name]["real_time"]
@@ -232,9 +279,7 @@ def main():
         ("warm start to the menu, in a window", f"{window['warm_start'] * 1000:.0f} ms", "under 750 ms",
          window["warm_start"] < 0.75),
     ]
-    save = runs["SaveOfALargeState/manual_time"]
-    rows.append((f"saving a state of {save['bytes'] / 1000:.0f} KB, against write, fsync and rename",
-                 f"{save['times_plain_write']:.2f} times", "at most 2 times", save["times_plain_write"] <= 2))
+    rows += save_rows(runs)
     tap = runs["TapToSavedLine/iterations:4999/manual_time"]
     rows += [
         ("a tap until its line is saved, against the same", f"{tap['to_plain_write']:.2f} times",
@@ -245,13 +290,14 @@ def main():
     small = time_ms("OpenChapter/5000/iterations:10/manual_time")
     large = time_ms("OpenChapter/50000/iterations:10/manual_time")
     moves = runs["FlowPlayerMoves"]["items_per_second"]
-    growth = runs["OpenAndCloseBooks/iterations:50"]["heap_growth_KB"]
+    growth = runs["OpenAndCloseBooks/iterations:100"]["heap_growth_KB"]
     rows += [
         ("opening a chapter of 5,000 lines", f"{small:.0f} ms", "under 150 ms", small < 150),
         ("one of 50,000 lines, against one of 5,000", f"{large / small:.1f} times", "at most 12 times",
          large / small <= 12),
         ("moves through a story graph", f"{moves / 1e6:.1f} million a second", "over 1 million", moves > 1e6),
-        ("heap growth over 100 openings of books", f"{growth:.0f} KB", "none (under 64 KB)", growth < 64),
+        ("main heap's growth for each 100 of 400 openings of four books", f"{growth:.0f} KB", "none (under 64 KB)",
+         growth < 64),
         ("building a menu of 200 books", f"{time_ms('MenuOf200Books/real_time'):.0f} ms", "under 40 ms",
          time_ms("MenuOf200Books/real_time") < 40),
     ]
@@ -280,6 +326,8 @@ def main():
          window["peak_book"] < 250),
     ]
     rows += still_screen_rows(still_screen_figures())
+
+    rows += startup.rows(starts)
 
     width = max(len(row[0]) for row in rows)
     shortfalls = 0

@@ -58,6 +58,42 @@ TEST(SaveDocument, ReadsBackExactly) {
     EXPECT_EQ(WriteSaveDocument(*Read(document)), document);
 }
 
+TEST(SaveDocument, WrittenAgainAndAgainIsTheTextOfTheStateAsItIsNow) {
+    SaveLoadData state = FirstLaunchState(false);
+    const auto point = [](int value, const char* entry) {
+        // Made apart from its count, so that its memory goes back as soon as it is dropped, and the next
+        // one may be given the same address.
+        return std::shared_ptr<const StorySnapshot>(
+            new StorySnapshot{.GlobalVariables = {{"Имя.\"x\"", value}}, .EntryObjectID = entry});
+    };
+    const auto book = state.Books.emplace_back(std::make_shared<BookLoadData>("Book"));
+    book->SetSnapshot(ESnapshotType::LastDialogPhrase, point(1, "0x01"));
+    book->SaveChapterSnapshot(0, book->GetSnapshot(ESnapshotType::LastDialogPhrase));
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"another line", [&] { book->SetSnapshot(ESnapshotType::LastDialogPhrase, point(2, "0x02")); }},
+        {"a point dropped and another made",
+         [&] {
+             book->Snapshots.clear();
+             book->SnapshotsByChapters.clear();
+             book->SetSnapshot(ESnapshotType::LastDialogPhrase, point(3, "0x03"));
+         }},
+        {"a second book",
+         [&] {
+             state.Books.push_back(std::make_shared<BookLoadData>(*book));
+             state.Books.back()->ID = "Other";
+         }},
+        {"the player's statistics", [&] { state.Stats.LastPhraseTechId = "0x04"; }},
+    };
+    SaveDocumentWriter writer;
+    std::vector<QByteArray> stored;
+    for (const auto& [what, change] : changes) {
+        change();
+        stored.push_back(writer.Write(state));
+        EXPECT_TRUE(stored.back() == WriteSaveDocument(state)) << what;
+    }
+}
+
 TEST(SaveDocument, OfAnOlderVersionGetsWhatItLacks) {
     const SaveLoadData state = *Read(R"({"KeysData": {}, "Stats": null, "Unknown": 1})");
     EXPECT_TRUE(state.Settings.SoundIsEnable);

@@ -16,10 +16,11 @@ def five_free_ports():
     raise OSError("no free ports")
 
 
-def open_screen_and_server(start, environment, programs, folder):
-    """Starts Xvfb and the server with `start(*command, stdout=...)`, points `environment` at the screen and
-    writes the server's settings to `folder`/settings."""
-    screen = start("Xvfb", "-noreset", "-displayfd", "1", "-screen", "0", "450x800x24", stdout=subprocess.PIPE)
+def open_screen_and_server(start, environment, programs, folder, screen_options=()):
+    """Starts Xvfb, with `screen_options` besides its own, and the server with `start(*command, stdout=...)`,
+    points `environment` at the screen and writes the server's settings to `folder`/settings."""
+    screen = start("Xvfb", "-noreset", "-displayfd", "1", "-screen", "0", "450x800x24", *screen_options,
+                   stdout=subprocess.PIPE)
     environment.update(DISPLAY=":" + screen.stdout.readline().strip(), QT_QPA_PLATFORM="xcb")
     server = start(programs / "fablewick-server", "--data-dir", folder / "server",
                    "--first-port", str(five_free_ports()), stdout=subprocess.PIPE)

@@ -307,6 +307,21 @@ TEST_F(StartingUp, TheLastBookResumesOnlyWhenItsChapterIsPaidAndOut) {
     }
 }
 
+TEST_F(StartingUp, TheLastBookLoadsWhileItIsShownAndOpensWhenTheSecondIsOver) {
+    PrepareReturningPlayer([](SaveLoadData& state) {
+        state.Stats.LastOpenedStoryID = "Morvaine_1";
+        state.Books.emplace_back(std::make_shared<BookLoadData>("Morvaine_1"))->WasCurrentChapterPaid = true;
+    });
+    Launch();
+    const FrameLoop& loop = platform().loop;
+    WaitUntil("the book is shown", [this] { return GC().MenuUI->PreBookUI->CurrentBook == "Morvaine_1"; });
+    const double shown = loop.Time();
+    WaitForBook();
+    // Its packages come from the server meanwhile, and the frames keep to real time while they do.
+    EXPECT_GE(loop.Time() - shown, 1 - FrameTime / 2);
+    EXPECT_LE(loop.Time() - shown, 1 + 2 * FrameTime);
+}
+
 TEST_F(StartingUp, InTheCalendarsGroupTheLastBookResumesOnlyWhenTheCatalogueHasACalendar) {
     bool calendarOn = false;
     EditCatalogue([&](ServerStoriesJSONData& catalogue) { catalogue.CalendarData.Enabled = calendarOn; });

@@ -1,8 +1,10 @@
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/Testing.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -58,6 +60,32 @@ TEST_F(Storage, AFullDiskKeepsTheLastGoodStateAndTheNextSaveCatchesUp) {
     EXPECT_EQ(Open()->GetString("Data"), "good");
     ASSERT_TRUE(preferences->Save());
     EXPECT_EQ(Open()->GetString("Data").size(), large.size());
+}
+
+TEST_F(Storage, ALargeValueRewrittenCostsTheLogItsOwnSizeInAFileOfAnyMake) {
+    constexpr qsizetype Size = 1 << 20;
+    for (const int olderPages : {0, 4096}) {
+        QTemporaryDir here;
+        const QString path = here.filePath("preferences.db");
+        if (olderPages > 0) {
+            ASSERT_TRUE(Database::Open(path,
+                                       "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); "
+                                       "INSERT INTO preferences VALUES ('Old', 1)",
+                                       olderPages));
+        }
+        const auto preferences = *Preferences::Open(path);
+        EXPECT_EQ(preferences->GetInt("Old"), olderPages > 0 ? 1 : 0);
+        preferences->SetString("Data", QByteArray(Size, 'a'));
+        ASSERT_TRUE(preferences->Save());
+        const qint64 logged = QFileInfo(path + "-wal").size();
+        // Of another length, as most are, so that the old value's pages are let go.
+        const QByteArray next(Size + 7, 'b');
+        preferences->SetString("Data", next);
+        ASSERT_TRUE(preferences->Save());
+        // Not also the old pages, wiped.
+        EXPECT_LT(QFileInfo(path + "-wal").size() - logged, Size + Size / 4) << olderPages;
+        EXPECT_EQ((*Preferences::Open(path))->GetString("Data"), next);
+    }
 }
 
 TEST_F(Storage, AFileThatIsNoDatabaseIsRefusedAndLeftAlone) {

@@ -110,7 +110,7 @@ QByteArray SaveLoadSystem::CurrentDocument() {
     Data.Currencies = {.Diamonds = Diamonds, .Keys = Keys};
     if (const auto* sessions = GC.EngagementC->GetUpdatedSessionsData())
         Data.Stats.LastSessions = *sessions;
-    return WriteSaveDocument(Data);
+    return documents_.Write(Data);
 }
 
 bool SaveLoadSystem::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/model/SaveDocument.h"
 #include "core/state/model/SaveLoadData.h"
 #include "platform/base/Result.h"
 #include "platform/loop/Component.h"
@@ -94,6 +95,7 @@ private:
 
     GameController& GC;
     CloudKeyValues& iCloud_;
+    SaveDocumentWriter documents_;
     double GPGLastSaveTimer = 0;
     /// Frame time not yet in PlayedTime, a float that stops taking steps so small after some days.
     double uncountedTime_ = 0;

@@ -16,6 +16,7 @@
 #include "menu/MenuUIController.h"
 #include "menu/main/BookFacts.h"
 #include "menu/prebook/PreBookWindow.h"
+#include "platform/Platform.h"
 #include "story/AIReader.h"
 #include "story/BookController.h"
 #include "story/packages/BundlesController.h"
@@ -206,10 +207,10 @@ void PreBookUIController::LoadBook(bool continueChapter, float delay) {
         menu.ShowLoadingScreen(CurrentBook);
         menu.SetLoadinScreenProgress(0);
     }
-    if (delay > 0)
-        After(delay, [this, continueChapter] { LoadBookPackages(continueChapter); });
-    else
-        LoadBookPackages(continueChapter);
+    // The packages load while the book is shown; it opens once the wait is over.
+    opening_.Stop();
+    openAt_ = GC.platform.loop.Time() + delay;
+    LoadBookPackages(continueChapter);
 }
 
 void PreBookUIController::LoadBookPackages(bool continueChapter) {
@@ -233,6 +234,14 @@ void PreBookUIController::LoadChapterPackages(bool continueChapter) {
 }
 
 void PreBookUIController::OpenLoadedBook(bool continueChapter) {
+    if (const double wait = openAt_ - GC.platform.loop.Time(); wait > 0) {
+        opening_ = After(wait, [this, continueChapter] { OpenBookNow(continueChapter); });
+        return;
+    }
+    OpenBookNow(continueChapter);
+}
+
+void PreBookUIController::OpenBookNow(bool continueChapter) {
     const int load = loadsStarted_;
     if (GC.BookC->IsInvisibleModeActive())
         GC.MenuUI->VisibleLightLoading(false);

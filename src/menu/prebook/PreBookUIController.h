@@ -57,6 +57,7 @@ private:
     void LoadBookPackages(bool continueChapter);
     void LoadChapterPackages(bool continueChapter);
     void OpenLoadedBook(bool continueChapter);
+    void OpenBookNow(bool continueChapter);
     void ShowProgress(float percent);
 
     GameController& GC;
@@ -65,6 +66,9 @@ private:
     /// An internet check that a button started is running.
     bool WaitingState = false;
     int loadsStarted_ = 0;
+    /// Frame time before which a loaded book waits to open.
+    double openAt_ = 0;
+    RoutineHandle opening_;
 };
 
 } // namespace fablewick

@@ -18,6 +18,8 @@
 /// map (keyed by QString or int) of those. Unknown keys are ignored; a missing or null one leaves the field
 /// as it was constructed; a value of the wrong type is an error that names its path.
 /// A record with `bool Omits(std::string_view key) const` is written without the keys that it names.
+/// A record held by a shared pointer to const is written once into a writer's TextMemo, and taken from it
+/// afterwards.
 namespace fablewick::Json {
 
 using Value = boost::json::value;
@@ -43,6 +45,11 @@ concept Record = boost::describe::has_describe_members<T>::value;
 template <class T>
 concept Nullable = std::same_as<T, std::optional<typename T::value_type>> ||
     std::same_as<T, std::shared_ptr<typename T::element_type>>;
+
+/// A record that nobody can change, which a TextMemo may therefore remember.
+template <class T>
+concept ConstShared =
+    std::same_as<T, std::shared_ptr<typename T::element_type>> && std::is_const_v<typename T::element_type>;
 
 template <class T>
 concept Dictionary = std::same_as<typename T::key_type, QString> || std::same_as<typename T::key_type, int>;
@@ -91,11 +98,14 @@ bool ReadValue(const Value& json, T& out, Mismatch& mismatch) {
         out = static_cast<T>(*number);
         return true;
     } else if constexpr (Nullable<T>) {
-        if constexpr (requires { out.emplace(); })
+        if constexpr (requires { out.emplace(); }) {
             out.emplace();
-        else
-            out = std::make_shared<typename T::element_type>();
-        return ReadValue(json, *out, mismatch);
+            return ReadValue(json, *out, mismatch);
+        } else {
+            auto read = std::make_shared<std::remove_const_t<typename T::element_type>>();
+            out = read;
+            return ReadValue(json, *read, mismatch);
+        }
     } else if constexpr (Record<T>) {
         if (!json.is_object())
             return mismatch.Expect("an object");
@@ -146,7 +156,12 @@ void WriteValue(Writer& writer, const T& value) {
     } else if constexpr (std::same_as<T, DateTime>) {
         writer.String(value.ToIso());
     } else if constexpr (Nullable<T>) {
-        value ? WriteValue(writer, *value) : writer.Null();
+        if (!value)
+            return writer.Null();
+        if constexpr (ConstShared<T>)
+            writer.Remembered(value, [&] { WriteValue(writer, *value); });
+        else
+            WriteValue(writer, *value);
     } else if constexpr (Record<T>) {
         writer.Open('{');
         boost::mp11::mp_for_each<Fields<T>>([&](auto field) {
@@ -226,6 +241,13 @@ Result<T> Read(QByteArrayView text) {
 template <class T>
 QByteArray Write(const T& record, Style style = {}) {
     Writer writer(style);
+    detail::WriteValue(writer, record);
+    return writer.Text();
+}
+
+/// With a writer of one's own, which may remember texts from one writing to the next.
+template <class T>
+QByteArray Write(Writer& writer, const T& record) {
     detail::WriteValue(writer, record);
     return writer.Text();
 }

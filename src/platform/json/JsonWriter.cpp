@@ -6,33 +6,63 @@
 namespace fablewick::Json {
 namespace {
 
-/// The shortest text that reads back as the same number.
-template <class T>
-std::string Digits(T value) {
-    char buffer[32];
-    return {buffer, std::to_chars(std::begin(buffer), std::end(buffer), value).ptr};
+/// The longest number that to_chars writes, with room to spare.
+constexpr qsizetype LongestNumber = 32;
+
+bool IsPlain(char16_t c) {
+    return c >= 0x20 && c <= 0x7F && c != '"' && c != '\\';
 }
 
-/// JSON has no form for infinities and NaN.
-template <class T>
-std::string FiniteDigits(T value) {
-    return Digits(std::isfinite(value) ? value : T(0));
-}
-
-void AppendEscaped(std::string& text, char c) {
-    constexpr std::string_view special = "\"\\\n\r\t";
-    constexpr std::string_view letters = "\"\\nrt";
-    constexpr std::string_view hex = "0123456789abcdef";
-    if (const auto index = special.find(c); index != special.npos)
-        text += {'\\', letters[index]};
-    else
-        text += {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-}
+/// Where an escape is due, and its two-byte form when there is one.
+constexpr std::string_view Special = "\"\\\n\r\t";
+constexpr std::string_view Letters = "\"\\nrt";
 
 } // namespace
 
+const QByteArray* TextMemo::Find(const std::shared_ptr<const void>& record) {
+    const auto found = entries_.find(record.get());
+    // An address that has gone to another record meanwhile is another record's; while the first lives, it
+    // is still its own.
+    if (found == entries_.end() || found->second.record.expired())
+        return nullptr;
+    found->second.asked = true;
+    return &found->second.text;
+}
+
+void TextMemo::Keep(const std::shared_ptr<const void>& record, QByteArray text) {
+    entries_.insert_or_assign(record.get(), Entry{record, std::move(text)});
+}
+
+void TextMemo::Sweep() {
+    for (auto entry = entries_.begin(); entry != entries_.end();)
+        entry = std::exchange(entry->second.asked, false) ? std::next(entry) : entries_.erase(entry);
+}
+
+Writer::Writer(Style style, qsizetype expectedSize, QByteArray buffer)
+    : style_(style), text_(std::move(buffer)) {
+    text_.resize(std::max<qsizetype>(expectedSize, 64));
+}
+
+QByteArray Writer::Text() {
+    text_.truncate(length_);
+    length_ = 0;
+    return std::move(text_);
+}
+
+char* Writer::Room(qsizetype count) {
+    if (length_ + count > text_.size())
+        text_.resize(std::max(text_.size() * 2, length_ + count));
+    return text_.data() + length_;
+}
+
+void Writer::Append(std::string_view bytes) {
+    std::copy(bytes.begin(), bytes.end(), Room(qsizetype(bytes.size())));
+    length_ += qsizetype(bytes.size());
+}
+
 void Writer::Open(char bracket) {
-    Token({&bracket, 1});
+    BeginValue();
+    Append(bracket);
     ++depth_;
     needsComma_ = false;
 }
@@ -41,7 +71,7 @@ void Writer::Close(char bracket) {
     --depth_;
     if (needsComma_)
         NewLine();
-    text_ += bracket;
+    Append(bracket);
     needsComma_ = true;
 }
 
@@ -56,42 +86,60 @@ void Writer::Key(QStringView key) {
 }
 
 void Writer::EndKey() {
-    text_ += ':';
+    Append(':');
     if (style_.indented)
-        text_ += ' ';
+        Append(' ');
     afterKey_ = true;
 }
 
+/// The shortest text that reads back as the same number. JSON has no form for infinities and NaN.
+template <class T>
+void Writer::Digits(T value) {
+    if constexpr (std::floating_point<T>) {
+        if (!std::isfinite(value))
+            value = 0;
+    }
+    BeginValue();
+    char* start = Room(LongestNumber);
+    Used(std::to_chars(start, start + LongestNumber, value).ptr);
+}
+
 void Writer::Number(std::int64_t value) {
-    Token(Digits(value));
+    Digits(value);
 }
 
 void Writer::Number(std::uint64_t value) {
-    Token(Digits(value));
+    Digits(value);
 }
 
 void Writer::Number(float value) {
-    Token(FiniteDigits(value));
+    Digits(value);
 }
 
 void Writer::Number(double value) {
-    Token(FiniteDigits(value));
+    Digits(value);
 }
 
 void Writer::String(std::string_view utf8) {
     BeginValue();
-    text_ += '"';
-    const char* plain = utf8.data();
-    const char* const end = plain + utf8.size();
-    for (const char* c = plain; c != end; ++c) {
-        if (static_cast<unsigned char>(*c) < 0x20 || *c == '"' || *c == '\\') {
-            text_.append(plain, c - plain);
-            AppendEscaped(text_, *c);
-            plain = c + 1;
+    // At most six bytes for each one: \u00XX.
+    char* out = Room(qsizetype(utf8.size()) * 6 + 2);
+    *out++ = '"';
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') {
+            *out++ = c;
+        } else if (const auto index = Special.find(c); index != Special.npos) {
+            *out++ = '\\';
+            *out++ = Letters[index];
+        } else {
+            constexpr std::string_view hex = "0123456789abcdef";
+            out = std::copy_n("\\u00", 4, out);
+            *out++ = hex[c >> 4];
+            *out++ = hex[c & 15];
         }
     }
-    text_.append(plain, end - plain);
-    text_ += '"';
+    *out++ = '"';
+    Used(out);
 }
 
 void Writer::String(const QString& text) {
@@ -101,23 +149,23 @@ void Writer::String(const QString& text) {
 }
 
 void Writer::Quoted(QStringView text) {
-    // A saved state is mostly short ASCII names, which need neither converting nor escaping.
-    char plain[128];
-    std::size_t length = 0;
-    if (text.size() + 2 <= std::ssize(plain)) {
-        plain[length++] = '"';
-        for (const QChar character : text) {
-            const char16_t c = character.unicode();
-            if (c < 0x20 || c > 0x7F || c == '"' || c == '\\')
-                break;
-            plain[length++] = char(c);
+    // A saved state is mostly ASCII names, which need neither converting nor escaping.
+    BeginValue();
+    const qsizetype start = length_;
+    char* out = Room(text.size() + 2);
+    *out++ = '"';
+    for (const QChar character : text) {
+        if (!IsPlain(character.unicode())) {
+            // The comma or line before it is written already; only the text is written again.
+            length_ = start;
+            afterKey_ = true;
+            const QByteArray utf8 = text.toUtf8();
+            return String(std::string_view(utf8.constData(), std::size_t(utf8.size())));
         }
-        plain[length++] = '"';
+        *out++ = char(character.unicode());
     }
-    if (length == std::size_t(text.size()) + 2)
-        return Token({plain, length});
-    const QByteArray utf8 = text.toUtf8();
-    String(std::string_view(utf8.constData(), utf8.size()));
+    *out++ = '"';
+    Used(out);
 }
 
 void Writer::Tree(const boost::json::value& value) {
@@ -152,13 +200,13 @@ void Writer::Tree(const boost::json::value& value) {
 
 void Writer::Token(std::string_view token) {
     BeginValue();
-    text_ += token;
+    Append(token);
 }
 
 void Writer::BeginValue() {
     if (!std::exchange(afterKey_, false)) {
         if (needsComma_)
-            text_ += ',';
+            Append(',');
         if (depth_ > 0)
             NewLine();
     }
@@ -166,8 +214,11 @@ void Writer::BeginValue() {
 }
 
 void Writer::NewLine() {
-    if (style_.indented)
-        text_.append("\n").append(std::size_t(depth_) * 2, ' ');
+    if (style_.indented) {
+        Append('\n');
+        char* out = Room(qsizetype(depth_) * 2);
+        Used(std::fill_n(out, depth_ * 2, ' '));
+    }
 }
 
 } // namespace fablewick::Json

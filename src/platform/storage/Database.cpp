@@ -11,6 +11,29 @@ namespace {
 
 constexpr int BusyTimeoutMs = 2000;
 
+std::int64_t PragmaValue(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::int64_t value = -1;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+/// A file made with other pages is rebuilt with these, once. That needs it to itself, and to leave the log
+/// for a moment; when it cannot, the file goes on as it is.
+void UsePages(sqlite3* connection, int size) {
+    const auto run = [&](const QByteArray& sql) {
+        return sqlite3_exec(connection, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    const QByteArray setSize = "PRAGMA page_size=" + QByteArray::number(size);
+    run(setSize);
+    if (PragmaValue(connection, "PRAGMA page_count") > 0 &&
+        PragmaValue(connection, "PRAGMA page_size") != size && run("PRAGMA journal_mode=DELETE"))
+        run(setSize + "; VACUUM");
+}
+
 void BindParameter(sqlite3_stmt* statement, int position, const SqlValue& value) {
     if (value.IsInteger()) {
         sqlite3_bind_int64(statement, position, value.Integer());
@@ -37,7 +60,7 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
 
 Database::Database(sqlite3* connection) : connection_(connection, sqlite3_close) {}
 
-Result<Database> Database::Open(const QString& path, const char* schema) {
+Result<Database> Database::Open(const QString& path, const char* schema, int pageSize) {
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(QFile::encodeName(path).constData(), &connection);
     Database database(connection);
@@ -47,9 +70,15 @@ Result<Database> Database::Open(const QString& path, const char* schema) {
     if (opened == SQLITE_OK) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sqlite3_busy_timeout(connection, BusyTimeoutMs);
-        // Each page costs two writes, and a saved state fills dozens of the usual size.
-        if (run("PRAGMA page_size=16384") &&
-            run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON") && run(schema))
+        UsePages(connection, pageSize);
+        // The log is copied into the file once it holds about 16 MiB, whatever the pages. A rewrite of a
+        // large value needs its old and its new pages in the cache at once, and its old pages are wiped
+        // only where that costs no more writes: wiping them all would log them all a second time.
+        const QByteArray settings =
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
+            "PRAGMA cache_size=-8192; PRAGMA secure_delete=FAST; PRAGMA wal_autocheckpoint=" +
+            QByteArray::number(16 * 1024 * 1024 / pageSize);
+        if (run(settings.constData()) && run(schema))
             return database;
     }
     return Error{Format("cannot open {0}: {1}", path, database.LastError().message)};

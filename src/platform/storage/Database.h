@@ -42,8 +42,13 @@ using SqlRow = std::vector<SqlValue>;
 /// An SQLite file whose commits survive a power cut. Statements are literals; values are parameters.
 class Database {
 public:
-    /// Opens or creates the file, readable by its owner alone, and runs the schema's statements.
-    static Result<Database> Open(const QString& path, const char* schema);
+    /// Opens or creates the file, readable by its owner alone, and runs the schema's statements. A file
+    /// that holds a few large values does best with large pages; one made with other pages is rebuilt
+    /// with these.
+    static Result<Database> Open(const QString& path, const char* schema, int pageSize = DefaultPageSize);
+
+    static constexpr int DefaultPageSize = 16384;
+    static constexpr int LargestPageSize = 65536;
 
     Result<std::vector<SqlRow>> Query(const char* sql, const SqlRow& parameters = {});
     Status Execute(const char* sql, const SqlRow& parameters = {});

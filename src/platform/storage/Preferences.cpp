@@ -8,8 +8,11 @@
 namespace fablewick {
 
 Result<std::unique_ptr<Preferences>> Preferences::Open(const QString& path) {
+    // Each page costs two writes to the log, and a long reader's saved state is a megabyte: the largest
+    // pages write it with the fewest calls.
     auto database =
-        Database::Open(path, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+        Database::Open(path, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)",
+                       Database::LargestPageSize);
     if (!database)
         return database.Failure();
     const auto rows = database->Query("SELECT key, value FROM preferences");

@@ -19,19 +19,19 @@ bool HasChapter(const std::optional<AJGridAssetJSON>& grid, int chapterN) {
 
 } // namespace
 
-std::shared_ptr<StorySnapshot> BookLoadData::GetSnapshot(ESnapshotType kind) const {
+std::shared_ptr<const StorySnapshot> BookLoadData::GetSnapshot(ESnapshotType kind) const {
     const auto found = std::ranges::find(Snapshots, kind, &StorySnapshot::Type);
     return found != Snapshots.end() ? *found : nullptr;
 }
 
-void BookLoadData::SetSnapshot(ESnapshotType kind, std::shared_ptr<StorySnapshot> snapshot) {
+void BookLoadData::SetSnapshot(ESnapshotType kind, std::shared_ptr<const StorySnapshot> snapshot) {
     if (const auto found = std::ranges::find(Snapshots, kind, &StorySnapshot::Type); found != Snapshots.end())
         *found = std::move(snapshot);
     else
         Snapshots.push_back(std::move(snapshot));
 }
 
-void BookLoadData::SaveChapterSnapshot(int chapterIndex, std::shared_ptr<StorySnapshot> snapshot) {
+void BookLoadData::SaveChapterSnapshot(int chapterIndex, std::shared_ptr<const StorySnapshot> snapshot) {
     SnapshotsByChapters[chapterIndex] = std::move(snapshot);
 }
 

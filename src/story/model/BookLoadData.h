@@ -29,16 +29,19 @@ BOOST_DESCRIBE_STRUCT(StorySnapshot, (),
                       (Type, GlobalVariables, EntryObjectID, CurrentChapterIndex, CurrentSubchapterID,
                        CurrentOverridedMainID, CurrentMusic, CurrentLocationAID))
 
-/// The saved progress of one book. It shares its snapshots with whoever gave them: a later change of
-/// one changes what is stored. A chapter's index counts from 0 and its number from 1.
+/// The saved progress of one book. A chapter's index counts from 0 and its number from 1.
+///
+/// A snapshot is never changed once it is made: another point is another snapshot. So a snapshot may be
+/// shared, by the book's kinds and its chapters and by whoever gave it, and a save may write again the text
+/// that it wrote for it last time.
 struct BookLoadData {
     BookLoadData() = default;
     explicit BookLoadData(QString id) : ID(std::move(id)) {}
 
     /// Null when there is none of that kind.
-    std::shared_ptr<StorySnapshot> GetSnapshot(ESnapshotType kind) const;
-    void SetSnapshot(ESnapshotType kind, std::shared_ptr<StorySnapshot> snapshot);
-    void SaveChapterSnapshot(int chapterIndex, std::shared_ptr<StorySnapshot> snapshot);
+    std::shared_ptr<const StorySnapshot> GetSnapshot(ESnapshotType kind) const;
+    void SetSnapshot(ESnapshotType kind, std::shared_ptr<const StorySnapshot> snapshot);
+    void SaveChapterSnapshot(int chapterIndex, std::shared_ptr<const StorySnapshot> snapshot);
     bool IsChapterScreenshotExist(int chapterIndex) const {
         return SnapshotsByChapters.contains(chapterIndex);
     }
@@ -63,9 +66,9 @@ struct BookLoadData {
     void ClearAssetsGridAndDonloadedChapterInfo();
 
     QString ID;
-    std::vector<std::shared_ptr<StorySnapshot>> Snapshots;
+    std::vector<std::shared_ptr<const StorySnapshot>> Snapshots;
     /// The first line of each chapter read, by index.
-    std::map<int, std::shared_ptr<StorySnapshot>> SnapshotsByChapters;
+    std::map<int, std::shared_ptr<const StorySnapshot>> SnapshotsByChapters;
     bool Finished = false;
     QString PlayerName;
     int PlayerHairChoice = 0;

@@ -32,11 +32,17 @@ void ClearActiveChapter(SaveLoadData& state) {
 } // namespace
 
 int Chapters::GetActualChapterN(const QString& bookId) {
-    const auto resume = R.GC.DataC->GetBookData(bookId)->GetSnapshot(ESnapshotType::LastDialogPhrase);
+    const auto book = R.GC.DataC->GetBookData(bookId);
+    const auto resume = book->GetSnapshot(ESnapshotType::LastDialogPhrase);
     if (!resume)
         return 1;
-    resume->CurrentChapterIndex = std::clamp(resume->CurrentChapterIndex, 0, Limit - 1);
-    return resume->CurrentChapterIndex + 1;
+    const int index = std::clamp(resume->CurrentChapterIndex, 0, Limit - 1);
+    if (index != resume->CurrentChapterIndex) {
+        auto clamped = std::make_shared<StorySnapshot>(*resume);
+        clamped->CurrentChapterIndex = index;
+        book->SetSnapshot(ESnapshotType::LastDialogPhrase, std::move(clamped));
+    }
+    return index + 1;
 }
 
 void Chapters::Open() {

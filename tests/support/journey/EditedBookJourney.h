@@ -24,7 +24,7 @@ public:
 
     BookController& Book() const { return *GC().BookC; }
     int Variable(const QString& name) const { return Book().FlowPlayer->GetVariableValueByName(name); }
-    std::shared_ptr<StorySnapshot> SavedPoint() const {
+    std::shared_ptr<const StorySnapshot> SavedPoint() const {
         return SavedState().Books.at(0)->GetSnapshot(ESnapshotType::LastDialogPhrase);
     }
 

@@ -87,6 +87,18 @@ QByteArray WriteSaveDocument(const SaveLoadData& state) {
     return Json::Write(state, {.nullStrings = true});
 }
 
+QByteArray SaveDocumentWriter::Write(const SaveLoadData& state) {
+    // Room for what a line adds, so that the text is never copied to grow. The document before the last
+    // one is no longer stored once the last one is, and lends its memory, which is already in use.
+    QByteArray buffer = older_.isDetached() ? std::exchange(older_, {}) : QByteArray();
+    Json::Writer writer({.nullStrings = true}, last_.size() + last_.size() / 16 + 4096, std::move(buffer),
+                        snapshots_);
+    QByteArray document = Json::Write(writer, state);
+    snapshots_.Sweep();
+    older_ = std::exchange(last_, document);
+    return document;
+}
+
 QString Crypt(QString text, int key) {
     // Visible ASCII turns within itself, further at each place, so the result survives any messenger.
     constexpr int First = '!';
