@@ -41,6 +41,9 @@ TEST(LocalisationTable, HasEveryKeyOnceInFiveLanguagesWithTheSamePlaceholders) {
             for (const qsizetype found : CountedForms(text))
                 EXPECT_EQ(found, forms) << text;
         }
+        // French sets these marks off by a space at which no line may break.
+        static const QRegularExpression breakableSpace(" [?!:;»]|« ");
+        EXPECT_FALSE(row.french.contains(breakableSpace)) << row.french;
     }
 }
 

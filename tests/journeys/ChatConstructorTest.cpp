@@ -67,6 +67,21 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
         WaitUntil("the page can be read", [this] { return !Chat().Loading.IsShown(); });
         if (page == 1 || page == 5 || page == 7 || page == 9)
             Screenshot("chat-tutorial-" + QString::number(page));
+        if (page == 5) {
+            // The demonstration speaks the player's language, whatever the template story's own.
+            EXPECT_TRUE(Text("Demonstration/Header/Title").startsWith(Localiz::G("chat_tutorial_story")));
+            QStringList lines;
+            for (Node* text : FindAll("Demonstration/Messages/Bubble/Text"))
+                lines << text->AccessibleName();
+            EXPECT_EQ(lines,
+                      QStringList({Localiz::G("chat_tutorial_farewell"), Localiz::G("chat_tutorial_descends"),
+                                   Localiz::G("chat_tutorial_juliets_lines")}));
+            QStringList speakers;
+            for (Node* name : FindAll("Demonstration/Messages/Bubble/AuthorName"))
+                speakers << name->AccessibleName();
+            EXPECT_EQ(speakers,
+                      QStringList({Localiz::G("chat_tutorial_romeo"), Localiz::G("chat_tutorial_juliet")}));
+        }
         PressBack();
         Tap("Tutorial/NextButton");
     }
@@ -109,8 +124,10 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
     WaitFor("Roof/Avatar[1]");
     WaitUntilGone("Roof/Spinner");
     Screenshot("chat-avatar-gallery");
+    EXPECT_EQ(Text("Roof/StoryTitle"), Localiz::G("chat_avatars_roof"));
+    const QString theo = Localiz::G("chat_avatar_theo");
     Tap("Roof/Avatar[1]");
-    EXPECT_EQ(Text("AddWindow/Name"), "Theo");
+    EXPECT_EQ(Text("AddWindow/Name"), theo);
     Tap("AddWindow/OkButton");
 
     Tap("Constructor/ReadButton");
@@ -119,7 +136,7 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
     SaveChapter();
     WaitForStored("0:One o'clock.|1:<b>Привет</b>|2:image_0|0:The end");
     Open();
-    EXPECT_EQ(Text("Constructor/Hero2/Name"), "Theo");
+    EXPECT_EQ(Text("Constructor/Hero2/Name"), theo);
     WaitUntil("the picture is back", [this] { return bool(Chat().StoryContainer.ChapterImage("image_0")); });
     EXPECT_GT(Chat().StoryContainer.ChapterImage("image_0").Image().pixelColor(9, 9).red(), 100);
 }

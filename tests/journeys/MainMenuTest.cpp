@@ -23,7 +23,7 @@ using MenuScreens = PhoneJourney;
 ON_EVERY_PHONE(MenuScreens);
 
 TEST_P(MenuScreens, TheMenuAndWhatItOpensFit) {
-    const bool notch = phone.screen.width() == 390;
+    const bool notch = phone.screen.height() > 2 * phone.screen.width();
     LaunchAsReturningPlayer(
         [](SaveLoadData& state) {
             ReadUpTo(state, "Verdane_1", 1);
@@ -38,6 +38,8 @@ TEST_P(MenuScreens, TheMenuAndWhatItOpensFit) {
     Tap("Footer/FBButton");
     EXPECT_EQ(openedAddresses, QStringList{"https://fablewick.example/community/facebook"});
     Screenshot("menu-end");
+    // The placeholder of a book to come says so in the player's language, not in a picture.
+    EXPECT_TRUE(IsShown("StartScreen/NewBookSoon/Border/SoonLabel"));
 
     for (const QString book : {"Verdane_1", "Morvaine_1", "Harrowin_1"}) {
         TapBook(book);
@@ -45,6 +47,9 @@ TEST_P(MenuScreens, TheMenuAndWhatItOpensFit) {
         Tap("PreBookWindow/CloseButton");
     }
     Tap("DatesBlock/Selwyn_1");
+    // The dating story is in English and Russian only.
+    const bool translated = QStringList{"en", "ru"}.contains(phone.language);
+    EXPECT_NE(IsShown("DatePage/LanguageNotice"), translated);
     Screenshot("date-page");
     PressBack();
     Tap("SettingsIcon");
@@ -274,6 +279,20 @@ TEST_F(BeforeReading, ADateIsBoughtOnItsPageAndContinuedThere) {
     Tap("DatesBlock/Selwyn_1");
     EXPECT_EQ(Text("ReadButton/Text"), Localiz::G("PreBookContinueButton"));
     EXPECT_FALSE(IsShown("ReadButton/Price"));
+}
+
+TEST_F(BeforeReading, APlayerLearnsBeforePayingThatABookIsNotTranslated) {
+    phone = {"de", {600, 800}};
+    LaunchAsReturningPlayer();
+    Tap("DatesBlock/Selwyn_1");
+    EXPECT_TRUE(IsShown("DatePage/LanguageNotice"));
+    EXPECT_EQ(GC().DataC->Diamonds, 30);
+    PressBack();
+    TapBook("Harrowin_1");
+    EXPECT_TRUE(IsShown("PreBookWindow/LanguageNotice"));
+    Tap("PreBookWindow/CloseButton");
+    TapBook("Morvaine_1");
+    EXPECT_FALSE(IsShown("PreBookWindow/LanguageNotice"));
 }
 
 TEST_F(BeforeReading, AnOfferOpensOverTheMenuAndItsSpinnerAlwaysEnds) {

@@ -23,6 +23,8 @@ public:
                                const QString& otherwise);
     /// The key's text; empty when it has none.
     static QString Find(const QString& key) { return Dict.value(key); }
+    /// For a text from a server, which may be a key or already the words to show.
+    static QString KeyOrText(const QString& keyOrText) { return Dict.value(keyOrText, keyOrText); }
 
     static QString CurrentLanguage() { return language_; }
     /// Knows only the tags "ru" and "en".

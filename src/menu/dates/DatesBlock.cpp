@@ -7,6 +7,7 @@
 #include "core/texts/LocalizController.h"
 #include "menu/MenuUIController.h"
 #include "menu/dates/DatingsController.h"
+#include "menu/main/BookFacts.h"
 #include "menu/prebook/PreBookUIController.h"
 #include "platform/scene/Stage.h"
 
@@ -41,6 +42,7 @@ void DatePage::Init(const AvailableBookInfo& book) {
     page.Require<Picture>("Image")->SetSprite(book.PreviewInfo.Date_GetLoadingCover());
     page.Require<Label>("Title")->SetText(GC.LocalizC->GetBookName(dateID));
     page.Require<Label>("Description")->SetText(GC.LocalizC->GetBookDescription(dateID));
+    page.Require("LanguageNotice")->SetActive(IsUntranslatedForPlayer(dateID, GC));
     page.Require<Label>("Price/Count")->SetText(QString::number(book.DiamondsForUnlock));
 
     PreBookUIController* road = GC.MenuUI->PreBookUI;

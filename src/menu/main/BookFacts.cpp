@@ -32,6 +32,12 @@ bool IsDayPassOn(const QString& bookId, const GameController& GC) {
            GC.EngagementC->GetFDPBook() == bookId;
 }
 
+bool IsUntranslatedForPlayer(const QString& bookId, const GameController& GC) {
+    const QString language = Localiz::CurrentLanguage();
+    return LocalizController::IsForeignModeActive() && language != Localiz::en &&
+           GC.ServerM->GetAvailableLanguageForThisBook(bookId) != language;
+}
+
 QString UpdateCountdown(std::optional<DateTime> update, bool withMinutes, const GameController& GC) {
     const Clock& clock = GC.platform.clock;
     if (!update || *update <= clock.UtcNow())

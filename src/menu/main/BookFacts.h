@@ -12,6 +12,9 @@ BookStanding StandingIn(const AvailableBookInfo& book, const GameController& GC)
 
 bool IsDayPassOn(const QString& bookId, const GameController& GC);
 
+/// Whether the book opens in English because it is not translated into the player's language.
+bool IsUntranslatedForPlayer(const QString& bookId, const GameController& GC);
+
 /// The time left until that UTC moment; "soon" once it has passed, or when there is none.
 QString UpdateCountdown(std::optional<DateTime> update, bool withMinutes, const GameController& GC);
 

@@ -43,8 +43,9 @@ void BookTiles::Fill(Node& node, const AvailableBookInfo& book) {
 void BookTiles::FillPlaceholder(PressBookAnim& tile) {
     for (Node* part : tile.Host().Children())
         part->SetActive(part == tile.BorderImg);
-    tile.BorderImg->SetSource(LocalizController::IsForeignModeActive() ? "menu/soon_foreign"
-                                                                       : "menu/soon_russian");
+    // The word is a text of its own, so that it speaks every language of the interface.
+    tile.BorderImg->SetSource("menu/soon");
+    tile.BorderImg->Require("SoonLabel")->SetActive(true);
     tile.Remove();
 }
 

@@ -7,7 +7,6 @@
 #include "core/sound/SoundC.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
-#include "core/texts/LocalizController.h"
 #include "economy/ads/AdController.h"
 #include "economy/ads/SponsorScreenUIC.h"
 #include "economy/hardoffers/HardOffers_Module.h"
@@ -178,9 +177,7 @@ void PreBookUIController::LoadNextChapter(bool alreadyPaid) {
 }
 
 void PreBookUIController::WarnAboutLanguage() {
-    const QString language = Localiz::CurrentLanguage();
-    if (LocalizController::IsForeignModeActive() && language != Localiz::en &&
-        GC.ServerM->GetAvailableLanguageForThisBook(CurrentBook) != language)
+    if (IsUntranslatedForPlayer(CurrentBook, GC))
         GC.MenuUI->OpenInformationWindow(Localiz::G("UnvailableLanguageForBook"));
 }
 

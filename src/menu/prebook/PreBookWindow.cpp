@@ -85,6 +85,9 @@ PreBookButton FillPreBookWindow(const View& window, const AvailableBookInfo& boo
     window.Part("UpdatesWeeklyBlock").SetActive(book.UpdatesWeekly);
     window.SetText("UpdatesWeeklyBlock/Text", Localiz::GetUpdatesWeeklyLabel(book.UpdateWeeklyDays, true));
 
+    // Said before any price is paid, and again when the first chapter opens.
+    window.Part("LanguageNotice").SetActive(IsUntranslatedForPlayer(book.UID, GC));
+
     const PreBookButton button = ChoosePreBookButton(standing);
     ShowButton(window, button, book, GC);
     return button;

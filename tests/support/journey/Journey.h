@@ -22,8 +22,9 @@ struct Phone {
     friend void PrintTo(const Phone& phone, std::ostream* out) { *out << phone.Name(); }
 };
 
-/// English at 9:16, Russian at 9:19.5 and German at 3:4.
-inline constexpr Phone Phones[] = {{"en", {450, 800}}, {"ru", {390, 845}}, {"de", {600, 800}}};
+/// English at 9:16, Russian and French at 9:19.5, German and Spanish at 3:4, each in pixels of its own.
+inline constexpr Phone Phones[] = {
+    {"en", {450, 800}}, {"ru", {390, 845}}, {"de", {600, 800}}, {"fr", {360, 780}}, {"es", {480, 640}}};
 
 /// Arguments with which no sponsor screen comes between two chapters.
 inline const QStringList WithoutAds = {"--set=ads.rewarded=false", "--set=ads.interstitial=false"};

@@ -1,6 +1,7 @@
 #include "chatstories/authoring/characters/AvatarGallery.h"
 
 #include "chatstories/ModuleC.h"
+#include "core/texts/Localiz.h"
 #include "core/theme/ThembleItem.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"
@@ -39,12 +40,13 @@ Routine AvatarGallery::FillStory(AvatarGalleryData::Story story) {
     Part("Tab1/EmptyState").SetActive(false);
     Node* section = Part("StoryPattern").Clone(&Part("Tab1/Content"));
     section->SetName(story.folderName);
-    section->Require<Label>("StoryTitle")->SetText(story.name);
+    // The host may name a story and its heroes by keys, so that each language reads its own.
+    section->Require<Label>("StoryTitle")->SetText(Localiz::KeyOrText(story.name));
     section->SetActive(true);
     for (const AvatarGalleryData::Hero& hero : story.heroes) {
         Stage::Current()
             .Open<AvatarView>("ChatAvatar", *section->Require("Grid"), module, *this)
-            ->Init(hero.name, story.folderName, hero.imageName);
+            ->Init(Localiz::KeyOrText(hero.name), story.folderName, hero.imageName);
         co_await NextFrame();
     }
 }

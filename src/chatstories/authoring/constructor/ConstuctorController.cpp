@@ -60,14 +60,18 @@ void ConstuctorController::ShowChapter(Action callback) {
     scrollView->ChapterNumber = story.ChapterNumber();
     editMenu->Close();
     characterList->Init();
-    Part<Label>("Header/Title")
-        .SetText(story.Data().name + " / " + Localiz::G("chat_chapter", {story.ChapterNumber()}));
+    ShowTitle(story.Data().name);
     bigInput->SetInputText({});
     RefreshHint();
     scrollView->UpdateView([this, callback] {
         module.Loading.Hide();
         Run(callback);
     });
+}
+
+void ConstuctorController::ShowTitle(const QString& storyName) {
+    Part<Label>("Header/Title")
+        .SetText(storyName + " / " + Localiz::G("chat_chapter", {module.StoryContainer.ChapterNumber()}));
 }
 
 void ConstuctorController::RebuildCanvas() {

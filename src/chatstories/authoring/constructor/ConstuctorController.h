@@ -36,6 +36,8 @@ public:
 
     // Messages.
 
+    /// The header: the story's name and the chapter's number.
+    void ShowTitle(const QString& storyName);
     /// Makes every view anew, behind the loading overlay.
     void RebuildCanvas();
     /// Puts a view on the canvas; the chapter does not change.

@@ -22,12 +22,6 @@ constexpr int PageCount = int(std::size(spotlights));
 /// The demonstration's messages end above the pages.
 constexpr qreal RoomForPages = 236;
 
-constexpr auto JulietsLines = "Art thou gone so? love, lord, ay, husband, friend!\n"
-                              "I must hear from thee every day in the hour,\n"
-                              "For in a minute there are many days:\n"
-                              "O, by this count I shall be much in years\n"
-                              "Ere I again behold my Romeo!";
-
 } // namespace
 
 void Tutorial::Init(int storyId, int chapterNumber) {
@@ -40,7 +34,15 @@ void Tutorial::Init(int storyId, int chapterNumber) {
     Node& canvas = *constuctor->Host().Require("Canvas");
     canvas.SetOffsets({0, RoomForPages}, canvas.OffsetMax());
     const int tutorialStoryId = module.GC.platform.settings.Integer("chat.tutorialStory");
-    constuctor->Init(tutorialStoryId, 1, {}, [this] { constuctor->CharacterList().Init(); });
+    // The template story lends its pictures; its words are the player's language.
+    const auto translate = [this] {
+        constuctor->ShowTitle(Localiz::G("chat_tutorial_story"));
+        for (const auto& [id, key] :
+             {std::pair{1, "chat_tutorial_romeo"}, std::pair{2, "chat_tutorial_juliet"}})
+            if (StoryModel::Data::Hero* hero = module.StoryContainer.GetHero(id))
+                hero->name = Localiz::G(key);
+    };
+    constuctor->Init(tutorialStoryId, 1, translate, [this] { constuctor->CharacterList().Init(); });
     Host().BringToFront();
     ShowPage();
 }
@@ -54,20 +56,20 @@ void Tutorial::NextPage() {
 }
 
 void Tutorial::OnNext() {
-    const StoryModel::Data::Hero juliet{2, "Juliet", "hero_2"};
+    const StoryModel::Data::Hero juliet{2, Localiz::G("chat_tutorial_juliet"), "hero_2"};
     const auto say = [this](const StoryModel::ChapterData::Replica& replica, int place) {
         constuctor->ShowReplica(replica, place);
     };
     switch (counter) {
     case 1:
-        return constuctor->CharacterList().AddHero({1, "Romeo", "hero_1"});
+        return constuctor->CharacterList().AddHero({1, Localiz::G("chat_tutorial_romeo"), "hero_1"});
     case 2:
-        return say({1, 1, "text", "Farewell, farewell! one kiss, and I'll descend.", ""}, 0);
+        return say({1, 1, "text", Localiz::G("chat_tutorial_farewell"), ""}, 0);
     case 3:
-        return say({2, 0, "text", "He goeth down", ""}, 1);
+        return say({2, 0, "text", Localiz::G("chat_tutorial_descends"), ""}, 1);
     case 4:
         constuctor->CharacterList().AddHero(juliet);
-        return say({3, 2, "text", JulietsLines, ""}, 2);
+        return say({3, 2, "text", Localiz::G("chat_tutorial_juliets_lines"), ""}, 2);
     case 5:
         return say({5, 0, "image", "", "image_0"}, 3);
     case 6:

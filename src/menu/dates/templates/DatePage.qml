@@ -45,6 +45,13 @@ Picture {
             name: "Description"
             overGround: true
         }
+        Caption {
+            fitHeight: true
+            italic: true
+            key: "UnvailableLanguageForBook"
+            name: "LanguageNotice"
+            overGround: true
+        }
         Node {
             size: Qt.size(0, Theme.controlHeight)
             PricedButton {

@@ -19,6 +19,18 @@ Button {
         name: "Border"
         pin: Node.Stretch
         source: "menu/tile_border"
+        // Only the placeholder of a book to come shows it; a cover hides the rest.
+        Title {
+            name: "SoonLabel"
+            active: false
+            at: "0,30"
+            color: Theme.gold
+            fontSize: 30
+            key: "BookSoonLabel"
+            pin: Node.Bottom
+            size: "166x44"
+            wrap: false
+        }
     }
     Picture {
         id: coverPicture

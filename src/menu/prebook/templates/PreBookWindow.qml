@@ -113,6 +113,12 @@ Dimmer {
                     }
                 }
             }
+            Caption {
+                fitHeight: true
+                italic: true
+                key: "UnvailableLanguageForBook"
+                name: "LanguageNotice"
+            }
             Node {
                 name: "ButtonsParent"
                 size: Qt.size(0, Theme.controlHeight)
