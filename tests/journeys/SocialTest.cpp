@@ -179,6 +179,9 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     EXPECT_EQ(GC().DataC->Diamonds, 40);
     OpenBook("Harrowin_1");
     ReadToChapterEnd();
+    // The reward of the finished story waits for the window of its end.
+    EXPECT_FALSE(IsShown("SocialRewardWindow"));
+    Tap("EndChapterWindow/SmallButtonLeft/Button");
     EXPECT_EQ(takeRewards(1), 15);
     Restart();
     WaitForStartUp();
