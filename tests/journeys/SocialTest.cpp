@@ -1,5 +1,6 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/Label.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
@@ -109,10 +110,15 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     const Balances before = Wallet();
     GC().Social_ModuleC->OnPassChapter(3, {});
     Screenshot("social-group");
-    for (const char* way : {"CancelButton", "FailButton"}) {
-        Tap("JoinButton");
-        Tap(QString("SignInSheet/") + way);
-    }
+    Tap("JoinButton");
+    Tap("SignInSheet/CancelButton");
+    Wait(0.2);
+    EXPECT_FALSE(IsShown("InformationWindow")) << "the player who cancelled knows why";
+    Tap("JoinButton");
+    Tap("SignInSheet/FailButton");
+    WaitFor("InformationWindow");
+    Screenshot("social-sign-in-failed");
+    DismissMessage(Localiz::G("social_signin_failed"));
     EXPECT_FALSE(User().authorized);
     Tap("JoinButton");
     Screenshot("social-sign-in");
@@ -203,6 +209,8 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     WaitForStartUp();
     Tap("AccountTypeButton");
     Tap("UpdateButton");
+    WaitFor("UpdatedNote");
+    Screenshot("social-profile-updated");
     WaitFor("SocialTableRow/StoryCheck");
     WaitFor("SocialTableRow/PayCheck");
     EXPECT_EQ(takeRewards(0), 0);
@@ -215,6 +223,12 @@ TEST_F(Referrals, AServerThatIsDownHoldsNothingUp) {
     PassIntro();
     NextLine();
     EXPECT_EQ(SavedState().Social_Data.userData.id, -1);
+
+    PressBack();
+    Tap("AccountTypeButton");
+    Tap("UpdateButton");
+    DismissMessage(Localiz::G("NeedInternetForThisActionText"));
+    EXPECT_TRUE(Get<Button>("UpdateButton").IsInteractable());
 }
 
 } // namespace

@@ -72,6 +72,9 @@ TEST_F(WindowTurns, TheStartOfferWaitsForTheChoiceAndForTheRewardInFront) {
     Choose(0);
     WaitFor("StartOfferWindow");
     Tap("StartOfferWindow/CloseButton");
+    GC().BookC->EndCurrentChapter();
+    ContinueToNextChapter();
+    EXPECT_EQ(Front(), QStringList()) << "nothing stays in front of the next chapter";
 
     // A new player, at the main menu, with a reward in front.
     dataFolder = "second";
