@@ -10,6 +10,7 @@
 #include "economy/vip/VIPSubscriptionUIC.h"
 #include "menu/MenuUIController.h"
 #include "platform/Platform.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/InputField.h"
 #include "social/Social_Module.h"
@@ -84,7 +85,14 @@ void Social_ProfileUI::Refresh() {
     auto& button = Part<Button>("UpdateButton");
     if (!button.IsInteractable())
         return;
-    if (!module_.ServerApi().SendReferralCheck(this, [this] { EndRefresh(true); }))
+    // A quick answer still lets the button finish its turn, so that the tap is seen to have done something.
+    const double started = FrameLoop::Current().Time();
+    const auto answered = [this, started] {
+        const double left = started + 1 / RefreshTurnsPerSecond - FrameLoop::Current().Time();
+        refreshEnd_.Stop();
+        refreshEnd_ = After(std::max(left, 0.0), [this] { EndRefresh(true); });
+    };
+    if (!module_.ServerApi().SendReferralCheck(this, answered))
         return module_.GC.MenuUI->OpenInformationWindow(Localiz::G("NeedInternetForThisActionText"));
     module_.ServerApi().SendRewardCheck();
     button.SetInteractable(false);
