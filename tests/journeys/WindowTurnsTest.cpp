@@ -63,6 +63,29 @@ TEST_F(WindowTurns, TheQuestionsOfAChapterEndWaitForItAndForEachOther) {
     EXPECT_FALSE(IsShown("AskiOSNotificationsWindow")) << "asked once for the two reasons";
 }
 
+TEST_F(WindowTurns, AQuestionOfTheChapterEndWaitsUntilTheNextChapterIsOnTheScreen) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        catalogue.AB_AskRateWindowChapterN = 1;
+        catalogue.socialData = {};
+    });
+    LaunchAsReturningPlayer(
+        [](SaveLoadData& state) {
+            state.Stats.PlayerConfirmedRate = false;
+            state.Stats.ChaptersFromAskRate = 4;
+        },
+        {"--platform=ios"});
+    OpenBook("Verdane_1");
+    GC().BookC->EndCurrentChapter();
+    Tap("EndChapterWindow/ContinueButtonRight/Button");
+    bool onTheWay = false;
+    WaitUntil("the question", [&] {
+        onTheWay |= IsShown("AskWindow") && (IsShown("SponsorScreen") || IsShown("LoadingScreen"));
+        return IsShown("AskWindow");
+    });
+    EXPECT_FALSE(onTheWay) << "the sponsor and the loading screen come first";
+    EXPECT_TRUE(GC().BookC->IsOpeningRightNow);
+}
+
 TEST_F(WindowTurns, TheStartOfferWaitsForTheChoiceAndForTheRewardInFront) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.HOM_Data.CondifID = "standard"; });
     OpenBook("Verdane_1");
