@@ -140,9 +140,12 @@ private:
     void OnTesterKey(int key);
     QString FirstStoryFor(int answer) const;
     void GiveRewardOnce(bool& wasGiven);
+    /// Opens a window that comes on its own once no other window is in front.
+    void InTurn(Action open);
 
     std::unique_ptr<StartUp> startUp_;
     bool WeNeedToMeasureNotifyConsent;
+    bool pushQuestionWaits_ = false;
     QString _DeepLinkFirstBookID; // NOLINT(bugprone-reserved-identifier): the name that links know it by
     Action NativeGDPRCallback;
 };

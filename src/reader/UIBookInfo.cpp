@@ -4,6 +4,7 @@
 #include "core/state/SaveLoadSystem.h"
 #include "economy/offers/BookOffersController.h"
 #include "platform/Platform.h"
+#include "platform/scene/WindowQueue.h"
 #include "reader/appearance/HeroIntro.h"
 #include "reader/appearance/WardrobeWindow.h"
 #include "reader/choices/ChoiceList.h"
@@ -20,11 +21,27 @@
 #include "story/BookController.h"
 
 namespace fablewick {
+namespace {
+
+/// The windows of a skin, and a choice that waits for its answer: while one is shown, the windows that come
+/// on their own wait.
+void HoldWindows(ReaderContext& context) {
+    for (const char* name :
+         {"ChooseYourLook", "TypeYourName", "Wardrobe", "EndChapterWindow", "BuyResWindow", "SmallWindow"})
+        if (Node* window = context.WindowsRoot.Child(QString::fromLatin1(name)))
+            window->EnsureComponent<FrontWindow>();
+    if (Node* choice = context.textRoot.Find("MainHeroBlock/ChoiceBlock"))
+        choice->EnsureComponent<FrontWindow>();
+}
+
+} // namespace
 
 /// Each concern finds its parts and wires its controls as it is constructed.
 struct UIBookInfo::Concerns {
     Concerns(UIBookInfo& owner, BookController& bookController, const QString& bookId, bool standardised)
-        : screen(owner), context(owner.GC, bookController, owner, bookId, standardised) {}
+        : screen(owner), context(owner.GC, bookController, owner, bookId, standardised) {
+        HoldWindows(context);
+    }
 
     /// Gives the context back once everything lies where it will rest.
     ReaderContext& Fitted() {

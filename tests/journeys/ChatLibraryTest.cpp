@@ -120,9 +120,9 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     chat::AuthorPage::Open(Chat(), author);
     WaitFor("AuthorPosters/" + FerryPoster() + "/Image");
     Tap("SubButton");
+    WaitUntil("the new follower is counted", [this] { return Text("Followers/Count") == "1"; });
     Wait(PosterFade);
     Screenshot("chat-author-page");
-    EXPECT_EQ(Text("Followers/Count"), "0");
     Tap("MoreButton");
     TapInSheet("Share");
     Screenshot("chat-author-share");

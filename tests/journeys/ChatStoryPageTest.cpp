@@ -52,6 +52,7 @@ TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
     EXPECT_EQ(Text("ChatStoryPage/LikeButton/Count"), "9");
     Screenshot("chat-story-page");
 
+    const int comments = Text("CommentsButton/Count").toInt();
     Tap("CommentsButton");
     Type("ChatComments/Input", "<b>Lovely</b>");
     Tap("ChatComments/SendButton");
@@ -77,6 +78,7 @@ TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
     PressBack();
     WaitUntilGone("ChatCommentPage");
     PressBack();
+    WaitForText("CommentsButton/Count", QString::number(comments + 1));
 
     Read();
     EXPECT_TRUE(IsShown("ReadingShelf/Poster" + QString::number(story)));
@@ -88,6 +90,16 @@ TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
     Tap("AuthorButton");
     WaitFor("ChatAuthorPage");
     EXPECT_FALSE(IsShown("ChatStoryPage"));
+}
+
+TEST_F(ChatStoryPage, ALikeOnThePageIsCountedOnThePosterBehindIt) {
+    LaunchAsAuthor();
+    OpenPage(Ferry);
+    const QString poster = "ChatLibrary/Poster" + QString::number(Ferry) + "/Likes/Count";
+    const int likes = Text(poster).toInt();
+    Tap("ChatStoryPage/LikeButton");
+    PressBack();
+    WaitForText(poster, QString::number(likes + 1));
 }
 
 TEST_F(ChatStoryPage, TheAgeGateIsPassedOnce) {

@@ -19,6 +19,8 @@ TEST_P(ShopScreens, SellDiamondsKeysAndVIP) {
     EXPECT_EQ(Text("Diamonds1/Price"), "$5.99");
     Tap("Diamonds1");
     Screenshot("shop-sheet");
+    EXPECT_EQ(Text("PurchaseSheet/Product"), Localiz::G("StoreListingDiamonds", {90}));
+    EXPECT_EQ(Text("PurchaseSheet/Price"), "$5.99");
     Pay();
     DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     EXPECT_EQ(GC().Shop->UserBehaviourInShop->PlayerBuyedItem, "Diamonds1");
@@ -26,6 +28,8 @@ TEST_P(ShopScreens, SellDiamondsKeysAndVIP) {
     OpenShop(false);
     Screenshot("shop-keys");
     Tap("Keys2");
+    EXPECT_EQ(Text("PurchaseSheet/Product"), Localiz::G("StoreListingKeys", {150}));
+    EXPECT_EQ(Get<Picture>("PurchaseSheet/Picture").property("source").toString(), "shop/keys_2");
     Pay();
     DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     EXPECT_EQ(SavedState().Currencies.Diamonds, 30 + 90);

@@ -2,6 +2,7 @@
 #include "core/texts/Localiz.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/media/Pictures.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Picture.h"
 #include "social/Social_Module.h"
@@ -116,10 +117,15 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     const Balances before = Wallet();
     GC().Social_ModuleC->OnPassChapter(3, {});
     Screenshot("social-group");
-    for (const char* way : {"CancelButton", "FailButton"}) {
-        Tap("JoinButton");
-        Tap(QString("SignInSheet/") + way);
-    }
+    Tap("JoinButton");
+    Tap("SignInSheet/CancelButton");
+    Wait(0.2);
+    EXPECT_FALSE(IsShown("InformationWindow")) << "the player who cancelled knows why";
+    Tap("JoinButton");
+    Tap("SignInSheet/FailButton");
+    WaitFor("InformationWindow");
+    Screenshot("social-sign-in-failed");
+    DismissMessage(Localiz::G("social_signin_failed"));
     EXPECT_FALSE(User().authorized);
     Tap("JoinButton");
     Screenshot("social-sign-in");
@@ -203,6 +209,9 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     EXPECT_EQ(GC().DataC->Diamonds, 40);
     OpenBook("Harrowin_1");
     ReadToChapterEnd();
+    // The reward of the finished story waits for the window of its end.
+    EXPECT_FALSE(IsShown("SocialRewardWindow"));
+    Tap("EndChapterWindow/SmallButtonLeft/Button");
     EXPECT_EQ(takeRewards(1), 15);
     Restart();
     WaitForStartUp();
@@ -224,6 +233,8 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     WaitForStartUp();
     Tap("AccountTypeButton");
     Tap("UpdateButton");
+    WaitFor("UpdatedNote");
+    Screenshot("social-profile-updated");
     WaitFor("SocialTableRow/StoryCheck");
     WaitFor("SocialTableRow/PayCheck");
     EXPECT_EQ(takeRewards(0), 0);
@@ -366,6 +377,12 @@ TEST_F(Referrals, AServerThatIsDownHoldsNothingUp) {
     PassIntro();
     NextLine();
     EXPECT_EQ(SavedState().Social_Data.userData.id, -1);
+
+    PressBack();
+    Tap("AccountTypeButton");
+    Tap("UpdateButton");
+    DismissMessage(Localiz::G("NeedInternetForThisActionText"));
+    EXPECT_TRUE(Get<Button>("UpdateButton").IsInteractable());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/LayoutGroup.h"
 #include "platform/scene/Picture.h"
+#include "platform/scene/WindowQueue.h"
 
 #include <QAccessible>
 
@@ -234,6 +235,46 @@ TEST_F(Scene, ADataTemplateMayNotAskForMoreThanAScreenCanShow) {
 
     const QByteArray story = R"({"type":"Label","size":[400,900],"text":")" + QByteArray(80'000, 'a') + "\"}";
     EXPECT_EQ(static_cast<Label&>(Load(story)).Text().size(), OutsideText::LongestText);
+}
+
+TEST_F(Scene, WindowsThatComeOnTheirOwnWaitTheirTurn) {
+    WindowQueue& queue = stage.Windows();
+    const auto window = [&](const QString& name) -> Node& {
+        Node& node = Add(canvas, name, {100, 100});
+        node.AddComponent<FrontWindow>();
+        node.SetActive(false);
+        return node;
+    };
+    Node& asked = window("Asked");
+    Node& first = window("First");
+    Node& second = window("Second");
+    QStringList opened;
+    const auto open = [&](Node& node) {
+        return [&] {
+            opened << node.Name();
+            node.SetActive(true);
+        };
+    };
+
+    queue.InTurn(&canvas, open(first));
+    EXPECT_EQ(opened, QStringList{"First"}) << "nothing was in front";
+    auto gone = std::make_unique<QObject>();
+    queue.InTurn(gone.get(), open(asked));
+    queue.InTurn(&canvas, [&] { opened << "Nothing"; });
+    queue.InTurn(&canvas, open(second));
+    gone.reset();
+    Step();
+    EXPECT_EQ(opened, QStringList{"First"});
+
+    // A window that gives way to its follower in the same handler keeps the others waiting.
+    first.SetActive(false);
+    asked.SetActive(true);
+    Step();
+    EXPECT_EQ(queue.Front(), QStringList{asked.Path()});
+    asked.Destroy();
+    Step(2);
+    EXPECT_EQ(opened, (QStringList{"First", "Nothing", "Second"})) << "the dead owner's window was dropped";
+    EXPECT_EQ(queue.Waiting(), 0);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/LayoutGroup.h"
 #include "platform/scene/ScrollArea.h"
+#include "platform/scene/WindowQueue.h"
 #include "social/windows/SocialWindow.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -41,6 +42,7 @@ FABLEWICK_QML_TYPE(Mask)
 FABLEWICK_QML_TYPE(VerticalLayout)
 FABLEWICK_QML_TYPE(HorizontalLayout)
 FABLEWICK_QML_TYPE(GridLayout)
+FABLEWICK_QML_TYPE(FrontWindow)
 
 FABLEWICK_QML_TYPE(LocalizedText)
 FABLEWICK_QML_TYPE(ThembleItem)

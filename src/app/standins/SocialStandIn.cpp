@@ -51,8 +51,8 @@ std::optional<SocialNetwork::Login> SocialStandIn::CurrentLogin() const {
                  QString(Profiles[profile_].firstName).toLower() + "@fablewick.example"};
 }
 
-void SocialStandIn::LogIn(const QStringList&, Callback<bool> onEnd) {
-    EndLogIn(false);
+void SocialStandIn::LogIn(const QStringList&, Callback<LogInEnd> onEnd) {
+    EndLogIn(LogInEnd::Cancelled);
     onLogInEnd_ = std::move(onEnd);
     signInSheet_.Part<Toggle>("MemberSwitch").SetOn(member_);
     signInSheet_.Show();
@@ -66,7 +66,7 @@ void SocialStandIn::LogOut() {
 void SocialStandIn::SignInAs(int profile) {
     profile_ = profile;
     Remember();
-    EndLogIn(true);
+    EndLogIn(LogInEnd::SignedIn);
 }
 
 void SocialStandIn::SetMember(bool member) {
@@ -76,12 +76,12 @@ void SocialStandIn::SetMember(bool member) {
 
 void SocialStandIn::Fail() {
     LogOut();
-    EndLogIn(false);
+    EndLogIn(LogInEnd::Failed);
 }
 
-void SocialStandIn::EndLogIn(bool signedIn) {
+void SocialStandIn::EndLogIn(LogInEnd end) {
     signInSheet_.Hide();
-    After(0, [onEnd = std::exchange(onLogInEnd_, nullptr), signedIn] { Run(onEnd, signedIn); });
+    After(0, [onEnd = std::exchange(onLogInEnd_, nullptr), end] { Run(onEnd, end); });
 }
 
 void SocialStandIn::Request(const QString& path, Callback<Result<QByteArray>> onReply) {

@@ -20,7 +20,7 @@ public:
 
     Q_INVOKABLE void SignInAs(int profile);
     Q_INVOKABLE void SetMember(bool member);
-    Q_INVOKABLE void Cancel() { EndLogIn(false); }
+    Q_INVOKABLE void Cancel() { EndLogIn(LogInEnd::Cancelled); }
     Q_INVOKABLE void Fail();
     Q_INVOKABLE void CopyShared();
     Q_INVOKABLE void CloseShareSheet() { shareSheet_.Hide(); }
@@ -30,20 +30,20 @@ private:
     void Initialize(Callback<bool> onReady) override;
     void ActivateApp() override {}
     std::optional<Login> CurrentLogin() const override;
-    void LogIn(const QStringList& permissions, Callback<bool> onEnd) override;
+    void LogIn(const QStringList& permissions, Callback<LogInEnd> onEnd) override;
     void LogOut() override;
     void Request(const QString& path, Callback<Result<QByteArray>> onReply) override;
     void Share(const QString& title, const QString& text) override;
     void Listen(const QString&, Callback<QString> onMessage) override { onMessage_ = std::move(onMessage); }
 
-    void EndLogIn(bool signedIn);
+    void EndLogIn(LogInEnd end);
     Result<QByteArray> Answer(const QString& path) const;
     void Remember() const;
 
     Platform& platform_;
     View signInSheet_{"SignInSheet", Layer::Phone, this};
     View shareSheet_{"ShareSheet", Layer::Phone, this};
-    Callback<bool> onLogInEnd_;
+    Callback<LogInEnd> onLogInEnd_;
     Callback<QString> onMessage_;
     bool initialized_ = false;
     /// -1 while nobody is signed in.

@@ -23,6 +23,7 @@ void StoreStandIn::Initialize(std::vector<ProductDefinition> products, Listener&
     for (const ProductDefinition& product : products) {
         const QString price = QString::number(product.listPrice, 'f', 2);
         products_.push_back({product.id, u'$' + price, price.toDouble(), "USD"});
+        listings_[product.id] = product;
     }
     platform_.loop.Post(this, [this] {
         if (!platform_.settings.Flag("store.available"))
@@ -42,7 +43,13 @@ StoreProduct StoreStandIn::Product(const QString& id) const {
 void StoreStandIn::InitiatePurchase(const QString& productId, const QString& orderId) {
     onSheet_ = Product(productId);
     onSheet_.orderID = orderId;
-    sheet_.SetText("Product", productId);
+    const auto listed = listings_.find(productId);
+    const bool known = listed != listings_.end() && !listed->second.title.isEmpty();
+    sheet_.SetText("Product", known ? listed->second.title : productId);
+    auto& picture = sheet_.Part<Picture>("Picture");
+    picture.SetActive(known && !listed->second.picture.isEmpty());
+    if (picture.IsActive())
+        picture.SetSource(listed->second.picture);
     sheet_.SetText("Price", onSheet_.localizedPriceString);
     sheet_.Show();
 }

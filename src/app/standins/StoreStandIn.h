@@ -4,6 +4,8 @@
 #include "platform/loop/Component.h"
 #include "platform/services/Store.h"
 
+#include <map>
+
 namespace fablewick {
 
 struct Platform;
@@ -39,6 +41,7 @@ private:
     Platform& platform_;
     Listener* listener_ = nullptr;
     std::vector<StoreProduct> products_;
+    std::map<QString, ProductDefinition> listings_;
     StoreProduct onSheet_;
     View sheet_{"PurchaseSheet", Layer::Phone, this};
 };

@@ -8,6 +8,7 @@
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
 #include "menu/notifications/NotificationsController.h"
+#include "platform/Platform.h"
 #include "platform/services/Device.h"
 #include "social/Social_Module.h"
 
@@ -29,16 +30,19 @@ void GameController::AskAboutRateTrigger() {
     UserStats& stats = DataC->Data.Stats;
     if (stats.PlayerConfirmedRate || stats.ChaptersFromAskRate < threshold || stats.RateWindowCancelCount > 1)
         return;
-    if (GetPlatform() == PlatformKind::Android)
-        return MenuUI->OpenRateAndroidWindow();
-
-    const auto onAnswer = [this, &stats, threshold](bool rate) {
-        if (stats.RateWindowCancelCount == 0)
-            AnalyticsC->SendPrimaryAskRateEvent(rate, threshold);
-        stats.PlayerConfirmedRate = true;
-    };
-    MenuUI->OpenAskWindow(Localiz::G("RateWindowText"), onAnswer,
-                          {Localiz::G("RateWindowButtonRate"), Localiz::G("RateWindowButtonLater")});
+    InTurn([this, &stats, threshold] {
+        if (stats.PlayerConfirmedRate)
+            return;
+        if (GetPlatform() == PlatformKind::Android)
+            return MenuUI->OpenRateAndroidWindow();
+        const auto onAnswer = [this, &stats, threshold](bool rate) {
+            if (stats.RateWindowCancelCount == 0)
+                AnalyticsC->SendPrimaryAskRateEvent(rate, threshold);
+            stats.PlayerConfirmedRate = true;
+        };
+        MenuUI->OpenAskWindow(Localiz::G("RateWindowText"), onAnswer,
+                              {Localiz::G("RateWindowButtonRate"), Localiz::G("RateWindowButtonLater")});
+    });
 }
 
 void GameController::AndroidRateResult(bool answer) {
@@ -56,7 +60,7 @@ void GameController::AskAboutSocialTrigger() {
 
 void GameController::ShowNativeJoinSocialGroupWindow() {
     if (!std::exchange(DataC->Data.Stats.PlayerWasShownSocial, true))
-        MenuUI->ShowSocialNetworksWindow();
+        InTurn([this] { MenuUI->ShowSocialNetworksWindow(); });
 }
 
 void GameController::GiveRewardForSocialNetworks() {
@@ -70,8 +74,15 @@ void GameController::AskAboutPushTrigger(AskAboutPushTypeE reason, const Action&
         ABC->GetABNotifyWindowLocation() == AB_NotifWindowLocationValues::FirstLaunch)
         return;
     constexpr const char* reasons[] = {"AskAboutPushText1", "AskAboutPushText2", "AskAboutPushText3"};
-    MenuUI->OpeniOSAskNotificationsWindow(
-        Localiz::G("AskAboutPushGenericPattern", {Localiz::G(reasons[int(reason)])}));
+    const QString text = Localiz::G("AskAboutPushGenericPattern", {Localiz::G(reasons[int(reason)])});
+    // One question is enough for the reasons that come together, as at the end of a book.
+    if (std::exchange(pushQuestionWaits_, true))
+        return;
+    InTurn([this, text] {
+        pushQuestionWaits_ = false;
+        if (!DataC->Data.Stats.PlayerConfirmedPush)
+            MenuUI->OpeniOSAskNotificationsWindow(text);
+    });
 }
 
 void GameController::AskiOSPushNotificationsHandler(bool answer) {
@@ -92,7 +103,11 @@ void GameController::GiveRewardOnce(bool& wasGiven) {
     if (std::exchange(wasGiven, true))
         return;
     DataC->ChangeCurrencies(RewardDiamonds, 0, false);
-    MenuUI->OpenInformationWindow(Localiz::G("SocialNetworkResult"));
+    InTurn([this] { MenuUI->OpenInformationWindow(Localiz::G("SocialNetworkResult")); });
+}
+
+void GameController::InTurn(Action open) {
+    platform.stage.Windows().InTurn(this, std::move(open));
 }
 
 void GameController::CheckMeasureConsent() {

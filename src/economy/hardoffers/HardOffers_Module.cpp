@@ -206,7 +206,8 @@ void HardOffers_Module::Announce() {
         GC.AnalyticsC->HOM_SpecialOffer_Showed(data->CondifID, data->CurrentOffer, !data->IsPaying);
     }
     CreateWindow();
-    ShowOffer();
+    // It comes on its own, so it waits for the window in front, or for the choice that the player makes.
+    GC.platform.stage.Windows().InTurn(window_, [this] { ShowOffer(); });
     Run(onOfferCreateAction);
     ModuleHelper::SaveImportantData();
 }

@@ -2,12 +2,41 @@
 
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"
+#include "core/texts/Localiz.h"
 #include "core/util/Extensions.h"
 #include "economy/shop/ShopInfo.h"
 
 namespace fablewick {
 
 using Extensions::MyFirst;
+
+namespace {
+
+/// How the product is listed in the store, as its sheet shows it.
+ProductDefinition Listing(const InAppData& row) {
+    ProductDefinition listing{row.MarketID, row.ConsumableType, row.USD_Price};
+    switch (row.GameType) {
+    case EShopSection::Diamonds:
+    case EShopSection::Keys: {
+        const bool diamonds = row.GameType == EShopSection::Diamonds;
+        listing.title = Localiz::G(diamonds ? "StoreListingDiamonds" : "StoreListingKeys", {row.NewCount});
+        listing.picture = Format("shop/{0}_{1}", NameOf(row.GameType).toLower(), row.GameID);
+        break;
+    }
+    case EShopSection::VIP:
+        listing.title = Localiz::G("StoreListingVIP");
+        listing.picture = "vip/crown";
+        break;
+    case EShopSection::Offers:
+        // A price tier: the offer sold at it says what it gives.
+        listing.title = Localiz::G("StoreListingOffer");
+        listing.picture = "hardoffers/seal";
+        break;
+    }
+    return listing;
+}
+
+} // namespace
 
 void Purchaser::StartInit() {
     if (!HasCatalogue())
@@ -18,7 +47,7 @@ void Purchaser::InitializePurchasing() {
     Purchases = ProductCatalogue(!GameController::IsItSeparateVersion());
     std::vector<ProductDefinition> definitions;
     for (const InAppData& row : Purchases)
-        definitions.push_back({row.MarketID, row.ConsumableType, row.USD_Price});
+        definitions.push_back(Listing(row));
     store_.Initialize(std::move(definitions), *this);
 }
 

@@ -16,7 +16,8 @@ void FDP_UI_Controller::OpenWelcomeFDPWindow(const Sprite& cover, const QString&
     WelcomeFDPWindow.SetText("Text", Localiz::G("FDP_W_Text", {bookName}));
     RegisterTimer({&WelcomeFDPWindow.Part<Label>("TimerNumber"), true});
     RegisterTimer({&WelcomeFDPWindow.Part<Label>("TimerText"), false});
-    WelcomeFDPWindow.Show();
+    // The day pass begins by the clock, whatever is on the screen.
+    Stage::Current().Windows().InTurn(this, [this] { WelcomeFDPWindow.Show(); });
 }
 
 void FDP_UI_Controller::CloseWelcomeFDPWindow() {

@@ -31,6 +31,10 @@ void MenuNotices::RewardSoon() {
     });
 }
 
+void MenuNotices::OpenVIPChangesWindowGO() {
+    GC.platform.stage.Windows().InTurn(this, [this] { VIPChangesWindowRTF.Show(); });
+}
+
 void MenuNotices::CloseVIPChangesWindowGO() {
     VIPChangesWindowRTF.Hide();
     GC.DataC->Data.Stats.UserHasReadVIPChanges = true;

@@ -19,7 +19,8 @@ public:
     Q_INVOKABLE void OpenVKPageFromRewardWindow();
     Q_INVOKABLE void OpenFBPageFromRewardWindow();
 
-    void OpenVIPChangesWindowGO() { VIPChangesWindowRTF.Show(); }
+    /// It comes at start-up, so it waits for any window that is in front.
+    void OpenVIPChangesWindowGO();
     Q_INVOKABLE void CloseVIPChangesWindowGO();
 
     void OpenRateAndroidWindow();

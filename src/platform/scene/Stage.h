@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/PointerRouter.h"
+#include "platform/scene/WindowQueue.h"
 
 #include <QQuickWindow>
 
@@ -34,6 +35,8 @@ public:
     qreal Aspect() const { return qreal(screenSize_.height()) / screenSize_.width(); }
 
     Node& World() const { return *world_; }
+    /// Which windows are in front, and which wait to come.
+    WindowQueue& Windows() { return windows_; }
     /// The full-screen layer of that order, made on first use. Higher orders lie over lower ones.
     Node& Canvas(int order, const QString& name, Match match = Match::Width);
 
@@ -98,6 +101,7 @@ private:
     QSize screenSize_;
     std::unique_ptr<QQmlEngine> engine_;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
+    WindowQueue windows_;
     std::unique_ptr<Node> world_;
     std::map<int, Node*> canvases_;
     PointerRouter router_{*this};

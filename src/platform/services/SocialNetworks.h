@@ -14,6 +14,7 @@ public:
         std::int64_t userId = 0;
         QString email;
     };
+    enum class LogInEnd { SignedIn, Cancelled, Failed };
 
     virtual ~SocialNetwork() = default;
 
@@ -22,8 +23,7 @@ public:
     virtual void ActivateApp() = 0;
 
     virtual std::optional<Login> CurrentLogin() const = 0;
-    /// Answers false when the player cancelled or it failed.
-    virtual void LogIn(const QStringList& permissions, Callback<bool> onEnd) = 0;
+    virtual void LogIn(const QStringList& permissions, Callback<LogInEnd> onEnd) = 0;
     virtual void LogOut() = 0;
     /// A call of the network's API, by its path and query. The reply is JSON.
     virtual void Request(const QString& path, Callback<Result<QByteArray>> onReply) = 0;

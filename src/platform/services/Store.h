@@ -14,6 +14,9 @@ struct ProductDefinition {
     ProductType type = ProductType::Consumable;
     /// What a store without a price list of its own charges, in US dollars.
     double listPrice = 0;
+    /// What the store's listing shows of it: its name in the player's language, and the name of a picture.
+    QString title;
+    QString picture;
 };
 
 /// A product as the store sells it to this player.

@@ -13,6 +13,7 @@
 #include "menu/MenuUIController.h"
 #include "menu/slider/MainDynamicSlider.h"
 #include "platform/base/Log.h"
+#include "platform/scene/WindowQueue.h"
 #include "platform/storage/Package.h"
 #include "story/BookController.h"
 #include "story/graph/AJFlowPlayer.h"
@@ -80,6 +81,7 @@ void ReaderOffers::GenerateUIForOffers(const QString& offerId, bool isNew) {
         (void)FillWindow(*OfferWindowGO, *definition, offer);
     }
 
+    OfferWindowGO->EnsureComponent<FrontWindow>();
     OfferOpenBtnGO = &BuildOpenOfferBtn(OfferSprite("open_btn"));
     OfferOpenBtnTimerLabel = OfferOpenBtnGO->Require<Label>("TimerValue");
     context_.AssignHandler(Feel::Plain, *OfferOpenBtnGO, [this] { OpenOfferWindow(); });

@@ -123,10 +123,10 @@ void Social_ServerAPI::SendConnectionData() {
                              {"token_id", tokenId}});
 }
 
-void Social_ServerAPI::SendReferralCheck(const QObject* owner, Action callback) {
+bool Social_ServerAPI::SendReferralCheck(const QObject* owner, Action callback) {
     if (callback)
         ReferralCallback.Set(owner, std::move(callback));
-    Send("SendReferralCheck", "send_check_referrals");
+    return Send("SendReferralCheck", "send_check_referrals");
 }
 
 void Social_ServerAPI::SendRefferralEnter(const QObject* owner, const QString& refferralCode,

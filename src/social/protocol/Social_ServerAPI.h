@@ -32,7 +32,8 @@ public:
     void SetRegestrationCallback(const QObject* owner, Action callback);
 
     void SendRewardCheck() { Send("SendRewardCheck", "send_check_reward"); }
-    void SendReferralCheck(const QObject* owner = nullptr, Action callback = {});
+    /// False when it could not be sent.
+    bool SendReferralCheck(const QObject* owner = nullptr, Action callback = {});
     void GetReferralList() { Send("GetReferralList", "get_referral_list"); }
     /// The error is a localisation key.
     void SendRefferralEnter(const QObject* owner, const QString& refferralCode,

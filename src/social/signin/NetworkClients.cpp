@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"
+#include "core/texts/Localiz.h"
 #include "economy/ModuleHelper.h"
 #include "menu/MenuUIController.h"
 #include "social/Social_Module.h"
@@ -29,8 +30,17 @@ void ISocialAPI::BeginAuth(AuthCallback callback) {
 }
 
 void ISocialAPI::LogIn(const QStringList& permissions) {
-    network_.LogIn(permissions,
-                   Bind(this, [this](bool signedIn) { signedIn ? GetUserInfo() : EndAuth(std::nullopt); }));
+    using enum SocialNetwork::LogInEnd;
+    network_.LogIn(permissions, Bind(this, [this](SocialNetwork::LogInEnd end) {
+                       end == SignedIn ? GetUserInfo() : end == Failed ? Fail() : EndAuth(std::nullopt);
+                   }));
+}
+
+// The player who cancelled knows why nothing happened; one whose sign-in failed is told.
+void ISocialAPI::Fail() {
+    OwnDebug::LogError("The sign-in failed");
+    module_.GC.MenuUI->OpenInformationWindow(Localiz::G("social_signin_failed"));
+    EndAuth(std::nullopt);
 }
 
 void ISocialAPI::Request(const QString& path, Callback<const QByteArray&> onReply) {
@@ -83,7 +93,7 @@ void VKApi::GetUserInfo() {
     Request(Format("users.get?user_ids={0}&fields=photo_100", UserId()), [this](const QByteArray& reply) {
         const std::vector<AuthInfo> users = Json::Read<AuthInfoResponse>(reply).ValueOr({}).response;
         if (users.empty() || users.front().id == 0)
-            return EndAuth(std::nullopt);
+            return Fail();
         for (const AuthInfo& user : users)
             EndAuth(Profile{user.id, user.first_name, user.last_name, user.photo_100});
     });
@@ -129,7 +139,7 @@ void FBApi::GetUserInfo() {
         const Profile profile{TextOf(Member(me, "id")).toLongLong(&hasId), TextOf(Member(me, "first_name")),
                               TextOf(Member(me, "last_name")),
                               TextOf(Member(Member(Member(me, "picture"), "data"), "url"))};
-        EndAuth(hasId ? std::optional(profile) : std::nullopt);
+        hasId ? EndAuth(profile) : Fail();
     });
 }
 

@@ -53,6 +53,8 @@ protected:
     void Request(const QString& path, Callback<const QByteArray&> onReply);
     /// Stores the profile, tells the server and answers the caller.
     void EndAuth(const std::optional<Social_TempSocialApiData>& profile);
+    /// Says so to the player, and answers the caller with nothing.
+    void Fail();
     virtual void TellServer(const Social_TempSocialApiData& profile) = 0;
 
     Social_Module& module_;

@@ -5,10 +5,13 @@
 #include "core/texts/Localiz.h"
 #include "core/texts/LocalizController.h"
 #include "core/util/ImageDownloader.h"
+#include "core/widgets/AnimHelper.h"
 #include "economy/shop/ShopInfo.h"
 #include "economy/vip/VIPSubscriptionUIC.h"
 #include "menu/MenuUIController.h"
 #include "platform/Platform.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/InputField.h"
 #include "social/Social_Module.h"
 #include "social/protocol/Social_ServerAPI.h"
@@ -77,9 +80,41 @@ void Social_ProfileUI::Join() {
     }));
 }
 
+// The button turns while the server is asked, and a note says when the table is fresh.
 void Social_ProfileUI::Refresh() {
-    module_.ServerApi().SendReferralCheck(this, [this] { UpdateTable(); });
+    auto& button = Part<Button>("UpdateButton");
+    if (!button.IsInteractable())
+        return;
+    // A quick answer still lets the button finish its turn, so that the tap is seen to have done something.
+    const double started = FrameLoop::Current().Time();
+    const auto answered = [this, started] {
+        const double left = started + 1 / RefreshTurnsPerSecond - FrameLoop::Current().Time();
+        refreshEnd_.Stop();
+        refreshEnd_ = After(std::max(left, 0.0), [this] { EndRefresh(true); });
+    };
+    if (!module_.ServerApi().SendReferralCheck(this, answered))
+        return module_.GC.MenuUI->OpenInformationWindow(Localiz::G("NeedInternetForThisActionText"));
     module_.ServerApi().SendRewardCheck();
+    button.SetInteractable(false);
+    Hide({"UpdatedNote"});
+    Node* icon = button.Require("Icon");
+    refreshing_ = StartRoutine(AnimHelper::Animate(RefreshTimeout, [icon](float progress) {
+        icon->SetLocalRotation(-360 * RefreshTurnsPerSecond * RefreshTimeout * progress);
+    }));
+    refreshEnd_ = After(RefreshTimeout, [this] { EndRefresh(false); });
+}
+
+void Social_ProfileUI::EndRefresh(bool answered) {
+    refreshing_.Stop();
+    refreshEnd_.Stop();
+    auto& button = Part<Button>("UpdateButton");
+    button.Require("Icon")->SetLocalRotation(0);
+    button.SetInteractable(true);
+    if (!answered)
+        return module_.GC.MenuUI->OpenInformationWindow(Localiz::G("NeedInternetForThisActionText"));
+    UpdateTable();
+    Show({"UpdatedNote"});
+    noteEnd_ = After(UpdatedNoteSeconds, [this] { Hide({"UpdatedNote"}); });
 }
 
 void Social_ProfileUI::Copy() {

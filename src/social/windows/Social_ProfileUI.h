@@ -27,7 +27,15 @@ protected:
 private:
     void OnVIPActivated(bool vip);
     void UpdateTable();
+    void EndRefresh(bool answered);
     void ShowCodeError(const QString& messageKey);
+
+    static constexpr float RefreshTimeout = 10;
+    static constexpr float RefreshTurnsPerSecond = 1;
+    static constexpr float UpdatedNoteSeconds = 2.5F;
+    RoutineHandle refreshing_;
+    RoutineHandle refreshEnd_;
+    RoutineHandle noteEnd_;
 };
 
 /// One invited player in the profile's table.

@@ -22,11 +22,16 @@ void Social_UIController::ShowWelcomUI(Action callback) {
 }
 
 void Social_UIController::ShowGroupUI(Action callback) {
-    CreateUI<Social_GroupUI>("SocialGroupWindow", module_)->Init(std::move(callback));
+    InTurn([this, callback] { CreateUI<Social_GroupUI>("SocialGroupWindow", module_)->Init(callback); });
 }
 
 void Social_UIController::ShowInviteUI() {
-    CreateUI<Social_InviteUI>("SocialInviteWindow", module_)->Init();
+    InTurn([this] { CreateUI<Social_InviteUI>("SocialInviteWindow", module_)->Init(); });
+}
+
+// These come after a chapter or from the server, never at the player's asking.
+void Social_UIController::InTurn(Action open) {
+    Stage::Current().Windows().InTurn(&module_, std::move(open));
 }
 
 bool Social_UIController::HasModalWindow() const {
@@ -66,9 +71,13 @@ void Social_UIController::ShowRewards(const std::vector<ReciveRewardData>& rewar
 void Social_UIController::NextReward() {
     if (dataList.empty())
         return;
-    CreateUI<Social_RewardUI>("SocialRewardWindow", module_)->Init(dataList.front(), [this] {
-        dataList.pop_front();
-        NextReward();
+    InTurn([this] {
+        if (dataList.empty())
+            return;
+        CreateUI<Social_RewardUI>("SocialRewardWindow", module_)->Init(dataList.front(), [this] {
+            dataList.pop_front();
+            NextReward();
+        });
     });
 }
 

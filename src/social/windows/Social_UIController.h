@@ -36,6 +36,7 @@ public:
 
 private:
     void NextReward();
+    void InTurn(Action open);
 
     Social_Module& module_;
     QPointer<Social_ProfileUI> profileUI;

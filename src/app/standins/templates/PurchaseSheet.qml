@@ -19,6 +19,7 @@ Dimmer {
         Node {
             size: "0x64"
             Icon {
+                name: "Picture"
                 pin: Node.Left
                 size: "64x64"
                 source: "shop/diamonds_3"

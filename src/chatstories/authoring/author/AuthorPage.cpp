@@ -51,6 +51,10 @@ void AuthorPage::Init(int author) {
         for (const int id : ids)
             module.Socket.GetTableData(id, {this, [this](const auto& row) { AddStory(row); }, {}});
     });
+    AskSubscriptions();
+}
+
+void AuthorPage::AskSubscriptions() {
     module.Socket.GetSubscriptions(authorId,
                                    {this, [this](const auto& lists) { ShowSubscriptions(lists); }, {}});
 }
@@ -112,13 +116,18 @@ void AuthorPage::SetText(const char* part, const QString& text) {
 }
 
 void AuthorPage::OnSub() {
-    if (module.Sent(module.Socket.Subscribe(authorId)))
-        ShowFollowing(true);
+    if (!module.Sent(module.Socket.Subscribe(authorId)))
+        return;
+    ShowFollowing(true);
+    // The server takes the change before the question, and the count follows it.
+    AskSubscriptions();
 }
 
 void AuthorPage::OnUnsub() {
-    if (module.Sent(module.Socket.Unsubscribe(authorId)))
-        ShowFollowing(false);
+    if (!module.Sent(module.Socket.Unsubscribe(authorId)))
+        return;
+    ShowFollowing(false);
+    AskSubscriptions();
 }
 
 void AuthorPage::OpenSocialRef() {

@@ -38,6 +38,7 @@ private:
     void ShowAbout(const QString& description, const QString& socialRef);
     void AddStory(const StoryModel::TableData& row);
     void ShowSubscriptions(const StoryModel::Subscriptions& lists);
+    void AskSubscriptions();
     void ShowFollowing(bool follows);
     void SetText(const char* part, const QString& text);
 

@@ -28,11 +28,23 @@ void StoryPoster::Init(const StoryModel::TableData& row, Callback<int> openStory
     Host().Require("Image")->SetActive(false);
     module.StoryContainer.LoadSmallPoster(row.id,
                                           {this, [this](const Sprite& picture) { OnPicture(picture); }, {}});
-    const bool liked = std::ranges::count(row.likes, module.User().id) > 0;
     Host().Require("Likes")->SetActive(true);
+    ShowLikes(row);
+    Begin(row.id, row.name, std::move(openStoryPage));
+    likesShown_ = true;
+}
+
+void StoryPoster::Awake() {
+    connect(&module.Socket, &SocketConnector::storyFiguresChanged, this, [this](int changed) {
+        if (likesShown_ && changed == storyId)
+            module.Socket.GetTableData(storyId, {this, [this](const auto& fresh) { ShowLikes(fresh); }, {}});
+    });
+}
+
+void StoryPoster::ShowLikes(const StoryModel::TableData& row) {
+    const bool liked = std::ranges::count(row.likes, module.User().id) > 0;
     Host().Require<Picture>("Heart")->SetColor(liked ? likeColor : QColor(Qt::white));
     Host().Require<Label>("Likes/Count")->SetText(LikesText(row.likes.size()));
-    Begin(row.id, row.name, std::move(openStoryPage));
 }
 
 void StoryPoster::Init(const StoryModel::Data& data, Callback<int> openStoryPage) {

@@ -26,17 +26,20 @@ public:
     int StoryId() const { return storyId; }
 
 protected:
+    void Awake() override;
     void OnDisable() override;
 
 private:
     void Begin(int id, const QString& name, Callback<int> openStoryPage);
     void OnPicture(const Sprite& picture);
+    void ShowLikes(const StoryModel::TableData& row);
 
     ModuleC& module;
     int storyId = 0;
     Callback<int> onClick;
     /// The author chose another picture, which one still on its way must not undo.
     bool replaced_ = false;
+    bool likesShown_ = false;
 };
 
 } // namespace fablewick::chat

@@ -15,6 +15,19 @@ void StoryRow::Init(const StoryModel::TableData& row) {
                                            {this, [this, row](const auto& data) { Show(row, data); }, {}});
 }
 
+void StoryRow::Awake() {
+    connect(&module.Socket, &SocketConnector::storyFiguresChanged, this, [this](int changed) {
+        if (changed == storyId)
+            module.Socket.GetTableData(storyId,
+                                       {this, [this](const auto& fresh) { ShowFigures(fresh); }, {}});
+    });
+}
+
+void StoryRow::ShowFigures(const StoryModel::TableData& row) {
+    SetText("Likes", QString::number(row.likes.size()));
+    SetText("Viewers", QString::number(row.viewers.size()));
+}
+
 void StoryRow::Show(const StoryModel::TableData& row, const StoryModel::Data& data) {
     const auto showPoster = [this](const Sprite& poster) {
         Host().Require<Picture>("Image")->SetSprite(poster);
@@ -24,8 +37,7 @@ void StoryRow::Show(const StoryModel::TableData& row, const StoryModel::Data& da
     SetText("Author", data.authorName);
     SetText("Description", data.description);
     SetText("Status", data.status);
-    SetText("Likes", QString::number(row.likes.size()));
-    SetText("Viewers", QString::number(row.viewers.size()));
+    ShowFigures(row);
     const auto showGenre = [this, id = data.genreId](const std::vector<StoryModel::Genre>& genres) {
         if (const auto genre = std::ranges::find(genres, id, &StoryModel::Genre::id); genre != genres.end())
             SetText("Genre", Localiz::G(genre->name));

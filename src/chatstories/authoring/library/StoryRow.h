@@ -18,7 +18,9 @@ public:
     Q_INVOKABLE void OnClick();
 
 private:
+    void Awake() override;
     void Show(const StoryModel::TableData& row, const StoryModel::Data& data);
+    void ShowFigures(const StoryModel::TableData& row);
     void SetText(const char* part, const QString& text);
 
     ModuleC& module;

@@ -43,10 +43,6 @@ void StoryPage::Init(const StoryModel::Data& storyData) {
         Part<Label>("Genre/Text").SetText(Localiz::G(genre->name));
         Part("Genre").SetActive(true);
     };
-    const auto showComments = [this](const std::vector<StoryModel::Comment>& comments) {
-        SetText(Part<Label>("CommentsButton/Count"), std::ssize(comments));
-        Part<Button>("CommentsButton").SetInteractable(true);
-    };
     const auto onFailure = [this] {
         Part("ReadButton/Spinner").SetActive(false);
         module.ReportFailure();
@@ -55,7 +51,20 @@ void StoryPage::Init(const StoryModel::Data& storyData) {
                                        {this, [this](const auto& list) { ShowChapters(list); }, onFailure});
     module.Socket.GetGenres({this, showGenre, {}});
     module.Socket.GetTableData(storyId, {this, [this](const auto& row) { ShowRow(row); }, onFailure});
-    module.Socket.GetComments(storyId, {this, showComments, module.Failure()});
+    module.Socket.GetComments(storyId,
+                              {this, [this](const auto& all) { ShowComments(all); }, module.Failure()});
+    // The comments are written in a screen over this one.
+    connect(&module.Socket, &SocketConnector::storyFiguresChanged, this, [this](int changed) {
+        if (changed != storyId)
+            return;
+        module.Socket.GetTableData(storyId, {this, [this](const auto& row) { ShowRow(row); }, {}});
+        module.Socket.GetComments(storyId, {this, [this](const auto& all) { ShowComments(all); }, {}});
+    });
+}
+
+void StoryPage::ShowComments(const std::vector<StoryModel::Comment>& comments) {
+    SetText(Part<Label>("CommentsButton/Count"), std::ssize(comments));
+    Part<Button>("CommentsButton").SetInteractable(true);
 }
 
 void StoryPage::SetText(Label& text, qsizetype count) {

@@ -210,11 +210,27 @@ void SocketConnector::GetBadWords(Reply<List<BadWord>> reply) {
 }
 
 bool SocketConnector::ToggleStoryLike(int storyId) {
-    return Tell("story_toggle_like", {{"storyId", storyId}});
+    return Counted(storyId, Tell("story_toggle_like", {{"storyId", storyId}}));
 }
 
 bool SocketConnector::StoryAddView(int storyId) {
-    return Tell("story_add_view", {{"storyId", storyId}});
+    return Counted(storyId, Tell("story_add_view", {{"storyId", storyId}}));
+}
+
+// The server takes a socket's events in order, so a question asked after this sees the change.
+bool SocketConnector::Counted(int storyId, bool sent) {
+    if (sent)
+        emit storyFiguresChanged(storyId);
+    return sent;
+}
+
+// The count changes though the screen that wrote the comment may have closed in the meantime.
+Reply<Comment> SocketConnector::Counted(int storyId, Reply<Comment> reply) {
+    const auto added = [this, storyId, reply](const Comment& comment) {
+        reply.Answer(comment);
+        emit storyFiguresChanged(storyId);
+    };
+    return {this, added, [reply] { reply.Fail(); }};
 }
 
 bool SocketConnector::SendStoryReport(int storyId, const QString& reportMsg, const Sprite& screen) {
@@ -236,13 +252,13 @@ void SocketConnector::GetSubcomments(int storyId, int commentId, Reply<List<Comm
 
 void SocketConnector::AddComment(int storyId, const QString& text, Reply<Comment> reply) {
     AskField("add_comment", GetJson({{"storyId", storyId}, {"text", FromText(text)}}), {"on_comment_added"},
-             "comment", reply);
+             "comment", Counted(storyId, std::move(reply)));
 }
 
 void SocketConnector::AddSubComment(int storyId, int commentId, const QString& text, Reply<Comment> reply) {
     AskField("add_sub_comment",
              GetJson({{"storyId", storyId}, {"commentId", commentId}, {"text", FromText(text)}}),
-             {"on_comment_added"}, "comment", reply);
+             {"on_comment_added"}, "comment", Counted(storyId, std::move(reply)));
 }
 
 bool SocketConnector::ToggleCommentLike(int storyId, int commentId) {

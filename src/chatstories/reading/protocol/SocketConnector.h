@@ -97,6 +97,9 @@ public:
 signals:
     /// At the run's first connection only.
     void onConnect();
+    /// The player's like, view or comment of the story has gone to the server, so whatever shows the
+    /// story's figures asks for them again.
+    void storyFiguresChanged(int storyId);
 
 private:
     using Fields = std::initializer_list<std::pair<std::string_view, Json::Value>>;
@@ -108,6 +111,8 @@ private:
     };
 
     void OnConnection();
+    bool Counted(int storyId, bool sent);
+    Reply<StoryModel::Comment> Counted(int storyId, Reply<StoryModel::Comment> reply);
     Json::Value GetJson(Fields fields) const;
     bool Tell(const char* event, Fields fields);
     /// `read` takes the reply's data and answers the caller, or gives false.

@@ -4,6 +4,10 @@ import Fablewick
 Picture {
     size: "516x688"
     source: "sponsor/theatre"
+
+    // On the way into a chapter nothing else comes.
+    FrontWindow {
+    }
     Title {
         name: "MainLabel"
         at: "0,222"

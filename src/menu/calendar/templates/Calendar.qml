@@ -4,6 +4,10 @@ Picture {
     fit: Picture.Cover
     pin: Node.Stretch
     source: "menu/backdrop"
+
+    // It comes on its own at start-up and after a story, and what else comes waits for it.
+    FrontWindow {
+    }
     Node {
         insets: [0, Theme.topBarHeight, 0, 0]
         name: "Body"

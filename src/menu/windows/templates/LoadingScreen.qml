@@ -5,6 +5,10 @@ Picture {
     pin: Node.Stretch
     source: "menu/backdrop"
 
+    // On the way into a chapter nothing else comes.
+    FrontWindow {
+    }
+
     Node {
         name: "Picture"
         Picture {

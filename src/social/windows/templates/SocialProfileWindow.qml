@@ -170,6 +170,14 @@ Ground {
                 name: "UpdateButton"
                 pin: Node.Right
             }
+            Badge {
+                active: false
+                at: "-14,-20"
+                key: "profile_updated"
+                name: "UpdatedNote"
+                pin: Node.BottomRight
+                pivot: "1,0.5"
+            }
         }
         Social_UIElement_ProfileScaler {
         }
