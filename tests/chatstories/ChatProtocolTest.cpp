@@ -235,7 +235,7 @@ TEST_F(ChatProtocol, AnEventOrAFileWithATextBeyondItsLimitIsRefused) {
     ScriptedWeb web;
     web.Answer("Stories/1/Chapters/1/chapter.json", R"({"replicas":[{"text":")" + longest + "t\"}]}");
     Http http(15);
-    Loader loader(http, web.Address());
+    Loader loader(http, web.Address(), [] { return QByteArray(); });
     loader.LoadChapterData(1, 1, Noted<ChapterData>("chapter"));
     EXPECT_EQ(Hear(1), QStringList{"chapter failed"});
     EXPECT_TRUE(LogCapture::Contains(Format("text is {0} bytes long", most + 1)));

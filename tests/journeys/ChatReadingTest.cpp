@@ -144,7 +144,8 @@ TEST_P(ChatStories, AVideoOpensOneChapterAndTheCountdownNoSecond) {
 }
 
 TEST_P(ChatStories, AMessageTooLongToShowIsCut) {
-    const QByteArray words = QByteArray("word ").repeated(OutsideText::LongestText);
+    // Longer than a label shows, and shorter than a field that the chat's limits refuse whole.
+    const QByteArray words = QByteArray("word ").repeated(OutsideText::LongestText / 4);
     server.chatWeb.Rewrite(chat::ContentPaths::ChapterData(Ferry(), 1), [&](QByteArray chapter) {
         return chapter.replace(R"("text": ")", R"("text": ")" + words);
     });

@@ -344,7 +344,7 @@ struct BoastfulNetwork : SocialNetwork, ShareSheet {
     void Initialize(Callback<bool> onReady) override { onReady(true); }
     void ActivateApp() override {}
     std::optional<Login> CurrentLogin() const override { return Login{.userId = 5}; }
-    void LogIn(const QStringList&, Callback<bool> onEnd) override { onEnd(true); }
+    void LogIn(const QStringList&, Callback<LogInEnd> onEnd) override { onEnd(LogInEnd::SignedIn); }
     void LogOut() override {}
     void Request(const QString&, Callback<Result<QByteArray>> onReply) override { onReply(reply); }
     void Share(const QString&, const QString&) override {}

@@ -1,10 +1,10 @@
 #include "core/net/model/ServerStoriesJSONData.h"
 
 #include "core/log/OwnDebug.h"
-#include "platform/base/Format.h"
-#include "platform/json/Json.h"
 #include "economy/model/EconomyData.h"
 #include "menu/calendar/model/CalendarRules.h"
+#include "platform/base/Format.h"
+#include "platform/json/Json.h"
 
 #include <QDateTime>
 
