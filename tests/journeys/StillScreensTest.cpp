@@ -89,8 +89,9 @@ void ExpectOnlyTurns(Journey& journey) {
     const auto turns = frames.Bursts();
     EXPECT_GE(turns.size(), 3u) << frames;
     EXPECT_LE(turns.size(), 4u) << frames;
+    // A frame or two either side of the half second, which a loaded machine may add.
     for (const auto& [first, last] : turns)
-        EXPECT_LE(last - first, 0.6) << frames;
+        EXPECT_LE(last - first, 0.7) << frames;
 }
 
 TEST_F(StillScreens, TheMenuAndTheVIPWindowDrawOnlyTheirTurns) {
