@@ -44,9 +44,7 @@ ModuleC::ModuleC(GameController& gc, PicturePicker& picker, ShareSheet& shareShe
                     [this] {
                         return ContentAccess::Authorization({User().id, User().token});
                     }),
-      Language(StoryLanguages()), Gallery(picker, Loading, Toast), Sharing(shareSheet) {
-    StoryContainer.ownPicture = [this] { return std::pair(User().id, User().photo); };
-}
+      Language(StoryLanguages()), Gallery(picker, Loading, Toast), Sharing(shareSheet) {}
 
 ModuleC::~ModuleC() = default;
 

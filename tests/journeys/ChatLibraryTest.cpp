@@ -1,12 +1,9 @@
-#include "app/standins/TestProfiles.h"
 #include "chatstories/authoring/author/AuthorPage.h"
 #include "chatstories/authoring/author/AuthorWrokshop.h"
 #include "chatstories/authoring/library/ChapterList.h"
 #include "chatstories/authoring/library/MoreMenu.h"
 #include "chatstories/authoring/library/StoryRow.h"
 #include "core/texts/Localiz.h"
-#include "platform/media/Pictures.h"
-#include "platform/scene/Picture.h"
 #include "tests/support/journey/ChatJourney.h"
 
 namespace fablewick {
@@ -43,10 +40,6 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     Tap("SignInSheet/CancelButton");
     Tap("SignInButton");
     EXPECT_FALSE(Chat().Data()->isAuthor);
-    // The network's picture of the first profile; the content host keeps none of its own for a new author.
-    QImage red(64, 64, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    server.chatWeb.Answer(QString("Avatars/Common/%1.png").arg(TestProfiles[0].picture), EncodePng(red));
     Tap("FirstProfile");
     WaitFor("ChatAuthorWelcome");
     Screenshot("chat-author-welcome");
@@ -72,10 +65,6 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     chat::AuthorPage::Open(Chat(), Chat().User().id);
     EXPECT_EQ(Text("ChatAuthorPage/Description"), "<b>Night</b> owl");
     EXPECT_FALSE(IsShown("SubButton"));
-    WaitUntil("the author's own page shows the picture that the profile shows", [this] {
-        const QImage shown = Get<Picture>("ChatAuthorPage/Photo").GetSprite().Image();
-        return !shown.isNull() && shown.pixelColor(shown.rect().center()) == Qt::red;
-    });
     Screenshot("chat-author-own");
     Tap("LinkButton");
     WaitUntilGone("ChatToast");

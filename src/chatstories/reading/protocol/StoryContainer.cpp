@@ -94,11 +94,6 @@ void StoryContainer::LoadSmallPoster(int storyId, Reply<Sprite> reply) {
 }
 
 void StoryContainer::LoadUserImage(int userId, Reply<Sprite> reply) {
-    // The player's own picture is the one that the profile shows, whatever the content host keeps.
-    if (ownPicture) {
-        if (const auto [ownId, photo] = ownPicture(); userId != -1 && userId == ownId && !photo.isEmpty())
-            return LoadImageFromUrl(photo, std::move(reply));
-    }
     loader.LoadSprite(ContentPaths::UserImage(userId), std::move(reply));
 }
 

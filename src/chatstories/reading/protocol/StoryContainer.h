@@ -3,9 +3,6 @@
 #include "chatstories/reading/protocol/Loader.h"
 #include "chatstories/reading/protocol/SocketConnector.h"
 
-#include <functional>
-#include <utility>
-
 namespace fablewick::chat {
 
 /// The chat story that the player is looking at, reading or writing, and the pictures that came for it.
@@ -52,8 +49,6 @@ public:
     void LoadPoster(int storyId, Reply<Sprite> reply);
     void LoadSmallPoster(int storyId, Reply<Sprite> reply);
     /// -1 is the default picture.
-    /// The player's own id and the address of the picture that their network gave.
-    std::function<std::pair<int, QString>()> ownPicture;
     void LoadUserImage(int userId, Reply<Sprite> reply);
     void LoadImageFromUrl(const QString& url, Reply<Sprite> reply) {
         loader.LoadImageFromUrl(url, std::move(reply));
