@@ -336,6 +336,28 @@ TEST_F(ReaderScreen, TheChapterEndResetsItselfAndSellsNoUnreleasedChapter) {
     EXPECT_EQ(FindAll("EncChapterDiamondForAd").size(), 1u);
 }
 
+TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        catalogue.Books.front().Profiles.Public.AvailableChapters = 1;
+    });
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerFirstStory = "Verdane_1"; });
+    Open("Verdane_1");
+    GC().BookC->EndCurrentChapter();
+    const QRectF button = Across(WaitFor("BecomeVIPButtonRight/Button"));
+    const Label* caption = nullptr;
+    const auto seek = [&](const auto& self, const Node& node) -> void {
+        if (const auto* label = qobject_cast<const Label*>(&node);
+            label && label->PlainText() == Localiz::G("InBookNextChapterIn"))
+            caption = label;
+        for (const Node* child : node.Children())
+            self(self, *child);
+    };
+    seek(seek, WaitFor("BecomeVIPButtonRight"));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(button.contains(Across(*caption)));
+    Screenshot("reader-next-chapter-timer");
+}
+
 TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Keys = 0; });
     Open("Brivant_1");
