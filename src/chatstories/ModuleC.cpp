@@ -12,6 +12,7 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "platform/Platform.h"
+#include "social/model/Social_Data.h"
 #include "social/protocol/Token.h"
 
 namespace fablewick::chat {
@@ -44,7 +45,12 @@ ModuleC::ModuleC(GameController& gc, PicturePicker& picker, ShareSheet& shareShe
                     [this] {
                         return ContentAccess::Authorization({User().id, User().token});
                     }),
-      Language(StoryLanguages()), Gallery(picker, Loading, Toast), Sharing(shareSheet) {}
+      Language(StoryLanguages()), Gallery(picker, Loading, Toast), Sharing(shareSheet) {
+    StoryContainer.ownPhoto = [this](int userId) {
+        const Social_UserData& user = User();
+        return userId == user.id && user.authorized ? user.photo : QString();
+    };
+}
 
 ModuleC::~ModuleC() = default;
 

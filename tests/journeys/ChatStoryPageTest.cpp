@@ -5,6 +5,8 @@
 #include "platform/scene/Button.h"
 #include "tests/support/journey/ChatJourney.h"
 
+#include <QBuffer>
+
 namespace fablewick {
 namespace {
 
@@ -100,6 +102,36 @@ TEST_F(ChatStoryPage, ALikeOnThePageIsCountedOnThePosterBehindIt) {
     Tap("ChatStoryPage/LikeButton");
     PressBack();
     WaitForText(poster, QString::number(likes + 1));
+}
+
+TEST_F(ChatStoryPage, TheAuthorSeesTheirOwnPictureOnTheirPageAndComments) {
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    server.web.Answer("me.png", png);
+    LaunchAsAuthor([this](SaveLoadData& state) {
+        state.Social_Data.userData.authorized = true;
+        state.Social_Data.userData.photo = server.web.Address("me.png");
+    });
+    const auto expectRed = [this](const QString& path) {
+        WaitUntil(path + " to show the player's picture", [&] {
+            const QImage shown = Get<Picture>(path).GetSprite().Render({8, 8});
+            return !shown.isNull() && shown.pixelColor(4, 4) == QColor(Qt::red);
+        });
+    };
+
+    Tap("MyStoriesButton");
+    expectRed("ChatAuthorPage/Photo");
+    Screenshot("chat-workshop-own-picture");
+    PressBack();
+    OpenPage(Ferry);
+    Tap("CommentsButton");
+    Type("ChatComments/Input", "Mine");
+    Tap("ChatComments/SendButton");
+    expectRed("ChatComment[2]/Photo");
+    Screenshot("chat-own-comment");
 }
 
 TEST_F(ChatStoryPage, TheAgeGateIsPassedOnce) {

@@ -100,10 +100,39 @@ class ReaderLooks : public ReaderScreen, public testing::WithParamInterface<Phon
 protected:
     ReaderLooks() { phone = GetParam(); }
 
+    static QRectF Across(const Node& node) { return node.mapRectToScene(node.boundingRect()); }
+
+    /// The wallet stands beside the home button on every screen, not out in the top bar's middle.
+    void ExpectTheWalletByTheHomeButton() {
+        const QRectF home = Across(WaitFor("TopBlock/HomeButton"));
+        const QRectF wallet = Across(WaitFor("TopBlock/PremiumResPlate"));
+        EXPECT_GE(wallet.left(), home.right());
+        EXPECT_LE(wallet.left() - home.right(), home.width() / 2);
+    }
+
+    /// A speaker's portrait reaches no further out than the plate of the line.
+    void ExpectPortraitsOverTheirPlates() {
+        for (const auto& [portrait, line] : {std::pair{"MainHeroRolBlock", "MainHeroBlock/TextBlock"},
+                                             std::pair{"SecondRoleBlock", "SecondRoleBlock"}}) {
+            const auto frames = FindAll(QString("TopAndCharacter/Root/%1/5Agnle").arg(portrait));
+            const auto plates = FindAll(QString("TextAndChoices/Root/%1/Backgrounds").arg(line));
+            if (frames.empty() || plates.empty())
+                continue;
+            const QRectF frame = Across(*frames.front());
+            for (const Node* plate : plates.front()->Children()) {
+                if (!plate->IsShown())
+                    continue;
+                EXPECT_GE(frame.left(), Across(*plate).left() - 1) << portrait;
+                EXPECT_LE(frame.right(), Across(*plate).right() + 1) << portrait;
+            }
+        }
+    }
+
     void LookThrough(const QString& book) {
         LaunchAsReturningPlayer();
         int step = 0;
         Open(book, [&] { Screenshot(Format("reader-{0}-intro{1}", book, step++)); });
+        ExpectTheWalletByTheHomeButton();
         QStringList unseen = {"TellerBlock", "TextBlock",        "SecondRoleBlock",
                               "ChoiceBlock", "ChoiceWith3Lines", "ChoiceWith4Lines",
                               "TimerBlock",  "Wardrobe",         "EndChapterWindow"};
@@ -114,6 +143,7 @@ protected:
                     Screenshot("reader-" + book + u'-' + part);
             }
 
+            ExpectPortraitsOverTheirPlates();
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
                 EXPECT_FALSE(label->IsCutOff()) << label->PlainText();
@@ -297,6 +327,28 @@ TEST_F(ReaderScreen, TheChapterEndResetsItselfAndSellsNoUnreleasedChapter) {
     EXPECT_TRUE(IsShown("BecomeVIPButtonRight"));
     EXPECT_FALSE(IsShown("ContinueButtonRight"));
     EXPECT_EQ(FindAll("EncChapterDiamondForAd").size(), 1u);
+}
+
+TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        catalogue.Books.front().Profiles.Public.AvailableChapters = 1;
+    });
+    LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerFirstStory = "Verdane_1"; });
+    Open("Verdane_1");
+    GC().BookC->EndCurrentChapter();
+    const QRectF button = Across(WaitFor("BecomeVIPButtonRight/Button"));
+    const Label* caption = nullptr;
+    const auto seek = [&](const auto& self, const Node& node) -> void {
+        if (const auto* label = qobject_cast<const Label*>(&node);
+            label && label->PlainText() == Localiz::G("InBookNextChapterIn"))
+            caption = label;
+        for (const Node* child : node.Children())
+            self(self, *child);
+    };
+    seek(seek, WaitFor("BecomeVIPButtonRight"));
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(button.contains(Across(*caption)));
+    Screenshot("reader-next-chapter-timer");
 }
 
 TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {

@@ -4,6 +4,8 @@
 #include "platform/scene/Stage.h"
 #include "reader/screen/ReaderContext.h"
 
+#include <utility>
+
 namespace fablewick {
 namespace {
 
@@ -22,6 +24,18 @@ void PinToCorner(QPointF corner, qreal aspectDiff, Node& first, Node& second, No
 
 void Move(Node& node, qreal x, qreal y) {
     node.SetLocalPosition(node.LocalPosition() + QPointF(x, y));
+}
+
+void Shift(Node& node, qreal x) {
+    node.SetWorldPosition(node.WorldPosition() + QPointF(x, 0));
+}
+
+/// The node's left and right edges in the world, as far out as its scale takes them.
+std::pair<qreal, qreal> WorldEdges(const Node& node) {
+    const Node& world = Stage::Current().World();
+    const QRectF rect = node.mapRectToItem(&world, node.boundingRect());
+    const qreal middle = world.Width() / 2;
+    return {rect.left() - middle, rect.right() - middle};
 }
 
 } // namespace
@@ -45,9 +59,19 @@ void AdaptToScreen(ReaderContext& context, Node& balancePlate) {
     }
 
     const QSizeF half = Stage::Current().World().Size() / 2;
-    PinToCorner({-half.width() * 1.02, half.height()}, a, home, parts.Need(context.topBlock, "WarningBlock"),
-                hero);
+    const qreal homeBefore = home.WorldPosition().x();
+    const qreal leftCorner = -half.width() * 1.02;
+    PinToCorner({leftCorner, half.height()}, a, home, parts.Need(context.topBlock, "WarningBlock"), hero);
     PinToCorner({half.width(), half.height()}, a, popup, balancePlate, other);
+
+    if (a > 1) {
+        // The text keeps its width on a wider screen, and the portraits stand by its edges as on a phone;
+        // the wallet keeps beside the home button.
+        const auto [left, right] = WorldEdges(context.textRoot);
+        Shift(hero, left - leftCorner);
+        Shift(other, right - half.width());
+        Shift(wallet, home.WorldPosition().x() - homeBefore);
+    }
 
     if (a < 1.09) {
         for (Node* node : {&home, &balancePlate, &parts.Need(hero, "5Agnle"), &parts.Need(other, "5Agnle"),

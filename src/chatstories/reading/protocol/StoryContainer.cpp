@@ -94,7 +94,15 @@ void StoryContainer::LoadSmallPoster(int storyId, Reply<Sprite> reply) {
 }
 
 void StoryContainer::LoadUserImage(int userId, Reply<Sprite> reply) {
-    loader.LoadSprite(ContentPaths::UserImage(userId), std::move(reply));
+    const QString own = ownPhoto ? ownPhoto(userId) : QString();
+    if (own.isEmpty())
+        return loader.LoadSprite(ContentPaths::UserImage(userId), std::move(reply));
+    // The content server has no picture yet of an author who has only just signed in; the player's own
+    // is the one that the profile shows.
+    const auto fromServer = [this, userId, reply] {
+        loader.LoadSprite(ContentPaths::UserImage(userId), reply);
+    };
+    loader.LoadImageFromUrl(own, {reply.owner, reply.onAnswer, fromServer});
 }
 
 void StoryContainer::LoadGenres(Reply<std::vector<StoryModel::Genre>> reply) {

@@ -3,6 +3,8 @@
 #include "chatstories/reading/protocol/Loader.h"
 #include "chatstories/reading/protocol/SocketConnector.h"
 
+#include <functional>
+
 namespace fablewick::chat {
 
 /// The chat story that the player is looking at, reading or writing, and the pictures that came for it.
@@ -50,6 +52,8 @@ public:
     void LoadSmallPoster(int storyId, Reply<Sprite> reply);
     /// -1 is the default picture.
     void LoadUserImage(int userId, Reply<Sprite> reply);
+    /// The address of the player's own picture when the id is the player's, else empty.
+    std::function<QString(int userId)> ownPhoto;
     void LoadImageFromUrl(const QString& url, Reply<Sprite> reply) {
         loader.LoadImageFromUrl(url, std::move(reply));
     }

@@ -195,19 +195,21 @@ Node {
                 }
             }
         }
+        // The timer reads as one phrase with the words above it.
         Node {
             name: "RestartButtonRight"
             at: "102,-264"
-            Caption {
-                key: "InBookNextChapterIn"
-                at: "-32,80"
-                size: "270x24"
-                align: Qt.AlignRight | Qt.AlignVCenter
-                fontSize: 16
-            }
-
             SkinButton {
-                size: "260x60"
+                size: "260x66"
+                textInsets: [18, 28, 18, 6]
+                Caption {
+                    name: "Caption"
+                    key: "InBookNextChapterIn"
+                    pin: Node.Top
+                    at: "0,-8"
+                    size: "232x22"
+                    fontSize: 15
+                }
             }
         }
         // Offered once the book is over.
