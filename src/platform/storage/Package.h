@@ -23,8 +23,8 @@ public:
     // directory claims more than this, or an asset that is neither stored nor deflated, before anything is
     // inflated. docs/faults.md says why these numbers.
     static constexpr qint64 MostEntries = 4096;
-    static constexpr qint64 LargestAsset = 16 << 20;
-    static constexpr qint64 LargestTotal = 128 << 20;
+    static constexpr qint64 LargestAsset = 64 << 20;
+    static constexpr qint64 LargestTotal = 256 << 20;
 
     class Check;
 
