@@ -166,6 +166,20 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
 
 class Referrals : public Journey {
 protected:
+    /// The player "host" registers, and the new player "guest" enters the host's code at the first start.
+    void InviteAGuest() {
+        dataFolder = "host";
+        LaunchAsReturningPlayer();
+        Social_UserData& host = GC().DataC->Data.Social_Data.userData;
+        WaitUntil("the host is registered", [&] { return host.id != -1; });
+        const QString code = host.referralCode;
+        dataFolder = "guest";
+        PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
+        Launch();
+        Type("CodeInput", code + '\n');
+        WaitFor("SocialCodeWindow/Success");
+    }
+
     /// A server of the social protocol that says what it is told to, and a registered player for it.
     std::unique_ptr<PythonPeer> PrepareRegisteredPlayerOfAHostileServer() {
         arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
@@ -185,7 +199,6 @@ protected:
 
 TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
     arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
-    const auto user = [this]() -> Social_UserData& { return GC().DataC->Data.Social_Data.userData; };
     const auto takeRewards = [this](int count) {
         const int before = GC().DataC->Diamonds;
         for (int i = 0; i < count; ++i)
@@ -194,16 +207,7 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
         EXPECT_FALSE(IsShown("SocialRewardWindow"));
         return GC().DataC->Diamonds - before;
     };
-    dataFolder = "host";
-    LaunchAsReturningPlayer();
-    WaitUntil("the host is registered", [&] { return user().id != -1; });
-    const QString code = user().referralCode;
-
-    dataFolder = "guest";
-    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
-    Launch();
-    Type("CodeInput", code + '\n');
-    WaitFor("SocialCodeWindow/Success");
+    InviteAGuest();
     Tap("SocialCodeWindow/ContinueButton");
     WaitForStartUp();
     EXPECT_EQ(GC().DataC->Diamonds, 40);
@@ -242,16 +246,7 @@ TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
 
 TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceAndTheServerHearsOfItLater) {
     arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
-    const auto user = [this]() -> Social_UserData& { return GC().DataC->Data.Social_Data.userData; };
-    dataFolder = "host";
-    LaunchAsReturningPlayer();
-    WaitUntil("the host is registered", [&] { return user().id != -1; });
-    const QString code = user().referralCode;
-    dataFolder = "guest";
-    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
-    Launch();
-    Type("CodeInput", code + '\n');
-    WaitFor("SocialCodeWindow/Success");
+    InviteAGuest();
 
     dataFolder = "host";
     Launch();
