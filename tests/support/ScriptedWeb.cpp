@@ -1,12 +1,13 @@
 #include "tests/support/ScriptedWeb.h"
 
 #include "platform/base/Format.h"
+#include "tests/support/TestPorts.h"
 
 #include <QTcpSocket>
 
 namespace fablewick {
 
-ScriptedWeb::ScriptedWeb() {
+ScriptedWeb::ScriptedWeb() : port_(FreeTestPort()) {
     SetListening(true);
     connect(&listener_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* client = listener_.nextPendingConnection()) {
@@ -27,8 +28,6 @@ void ScriptedWeb::SetListening(bool listening) {
     listener_.close();
     if (listening && !listener_.listen(QHostAddress::LocalHost, port_))
         qFatal("%s", qPrintable(listener_.errorString()));
-    if (listening)
-        port_ = listener_.serverPort();
 }
 
 void ScriptedWeb::Answer(const QString& path, const QByteArray& body, int status) {

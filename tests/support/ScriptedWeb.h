@@ -51,7 +51,7 @@ private:
     void Respond(QTcpSocket* client, const QString& target, Reply real);
 
     QTcpServer listener_;
-    quint16 port_ = 0;
+    quint16 port_;
     quint16 upstream_ = 0;
     std::vector<std::pair<QString, Rule>> rules_;
 };

@@ -1,14 +1,25 @@
 #include "tests/support/journey/TestServer.h"
 
+#include "tests/support/TestPorts.h"
+
 #include <QCoreApplication>
 
 namespace fablewick {
 
 TestServer::TestServer(const QString& dataFolder, const Clock& clock)
     : clock_(clock), options_{.packedFolder = QCoreApplication::applicationDirPath(),
-                              .dataFolder = dataFolder,
-                              .ports = {0, 0, 0, 0, 0}} {
-    SetOnline(true);
+                              .dataFolder = dataFolder} {
+    // A port found free may be taken before the server listens on it; then the server tries others.
+    for (int tries = 1;; ++tries) {
+        options_.ports = {FreeTestPort(), FreeTestPort(), FreeTestPort(), FreeTestPort(), FreeTestPort()};
+        try {
+            SetOnline(true);
+            return;
+        } catch (const std::runtime_error&) {
+            if (tries == 5)
+                throw;
+        }
+    }
 }
 
 void TestServer::SetOnline(bool online) {
@@ -21,7 +32,6 @@ void TestServer::SetOnline(bool online) {
     if (!started)
         throw std::runtime_error(started.Message().toStdString());
     server_ = std::move(*started);
-    options_.ports = server_->ListeningPorts();
     web.PassOnTo(options_.ports.content);
     chatWeb.PassOnTo(options_.ports.chatContent);
 }
