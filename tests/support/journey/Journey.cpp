@@ -9,6 +9,30 @@ QString Phone::Name() const {
     return Format("{0}-{1}x{2}", language, screen.width(), screen.height());
 }
 
+namespace {
+
+bool EveryShape() {
+    return qEnvironmentVariableIsSet("FABLEWICK_EVERY_SHAPE");
+}
+
+} // namespace
+
+std::vector<Phone> JourneyPhones() {
+    if (!EveryShape())
+        return {std::begin(Phones), std::end(Phones)};
+    std::vector<Phone> every;
+    for (const Phone& language : Phones)
+        for (const Phone& shape : {Phones[0], Phones[1], Phones[2]})
+            every.push_back({language.language, shape.screen});
+    return every;
+}
+
+std::string JourneyPhoneName(const Phone& phone) {
+    if (!EveryShape())
+        return phone.language;
+    return Format("{0}_{1}x{2}", phone.language, phone.screen.width(), phone.screen.height()).toStdString();
+}
+
 Journey::Journey() = default;
 
 Journey::~Journey() {
