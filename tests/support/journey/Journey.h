@@ -26,8 +26,8 @@ struct Phone {
 inline constexpr Phone Phones[] = {
     {"en", {450, 800}}, {"ru", {390, 845}}, {"de", {600, 800}}, {"fr", {360, 780}}, {"es", {480, 640}}};
 
-/// The phones a PhoneJourney is made on: the five above, or, with FABLEWICK_EVERY_SHAPE set in the environment,
-/// every language at each of the three shapes, to look at all their pictures.
+/// The phones a PhoneJourney is made on: the five above, or, with FABLEWICK_EVERY_SHAPE set in the
+/// environment, every language at each of the three shapes, to look at all their pictures.
 std::vector<Phone> JourneyPhones();
 /// The phone's part of a test's name: its language, and its shape where every shape is made.
 std::string JourneyPhoneName(const Phone& phone);
