@@ -24,8 +24,13 @@ struct Sample {
 BOOST_DESCRIBE_STRUCT(Sample, (), (ticks, name, share, kind, inner, flags, byName))
 
 TEST(JsonRecords, RoundTripInDeclaredOrderWithExactNumbers) {
-    const QByteArray text = R"({"ticks":638999999999999999,"name":"Я \"🔑\"\n\u0001","share":0.1,"kind":1,)"
-                            R"("inner":null,"flags":[true,false],"byName":{"a":{"count":2}}})";
+    // A text or key may begin with a byte order mark, which is a character like any other there.
+    const QByteArray text = R"({"ticks":638999999999999999,"name":")"
+                            "\xEF\xBB\xBF"
+                            R"(Я \"🔑\"\n\u0001","share":0.1,"kind":1,)"
+                            R"("inner":null,"flags":[true,false],"byName":{"a":{"count":2},")"
+                            "\xEF\xBB\xBF"
+                            R"(b":{"count":3}}})";
     const auto sample = Json::Read<Sample>(text);
     ASSERT_TRUE(sample) << sample.Message();
     EXPECT_EQ(Json::Write(*sample), text);

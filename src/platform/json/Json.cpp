@@ -2,6 +2,8 @@
 
 #include "platform/base/Format.h"
 
+#include <QStringDecoder>
+
 #include <boost/json/parse.hpp>
 
 #include <cfloat>
@@ -22,6 +24,18 @@ Result<Value> Parse(QByteArrayView text) {
     return value;
 }
 
+namespace {
+
+/// What a JSON text holds, whole. A leading byte order mark inside a string is a character of the text;
+/// QString::fromUtf8 would drop it, and the text would lose one at each reading.
+QString FromUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
+} // namespace
+
 const Value& Member(const Value& object, std::string_view key) {
     static const Value missing;
     const Value* member = object.is_object() ? object.get_object().if_contains(key) : nullptr;
@@ -30,7 +44,7 @@ const Value& Member(const Value& object, std::string_view key) {
 
 QString TextOf(const Value& value) {
     const auto* text = value.if_string();
-    return text ? QString::fromUtf8(text->data(), qsizetype(text->size())) : QString();
+    return text ? FromUtf8(*text) : QString();
 }
 
 std::optional<std::int64_t> IntegerOf(const Value& value) {
@@ -55,7 +69,7 @@ bool Mismatch::Expect(const char* what) {
 }
 
 bool Mismatch::Under(std::string_view key) {
-    path.prepend(u'.' + QString::fromUtf8(key.data(), qsizetype(key.size())));
+    path.prepend(u'.' + FromUtf8(key));
     return false;
 }
 
@@ -106,7 +120,7 @@ bool ReadScalar(const Value& json, DateTime& out, Mismatch& mismatch) {
 }
 
 bool ReadKey(std::string_view key, QString& out, Mismatch&) {
-    out = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    out = FromUtf8(key);
     return true;
 }
 
