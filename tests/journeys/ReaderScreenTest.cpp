@@ -264,13 +264,13 @@ TEST_F(ReaderScreen, TheAnswerUnderTheLiftingFingerIsChosen) {
     EXPECT_EQ(GC().BookC->FlowPlayer->GetVariableValueByName("Currency.Courage"), 2);
 }
 
-TEST_F(ReaderScreen, ThePlayersNameIsNeverMarkup) {
+TEST_F(ReaderScreen, ThePlayersNameIsShownAsTypedAndNeverAsMarkup) {
     LaunchAsReturningPlayer();
     Start("Harrowin_1");
-    Type("TypeYourName/InputField", "<b>Ann</b>");
+    Type("TypeYourName/InputField", "<b>Jo-Ann 2</b>");
     PassIntro();
     ReadTo("MainHeroBlock/CharacterNameBlock");
-    EXPECT_EQ(Text("MainHeroBlock/Name"), "<b>Ann</b>");
+    EXPECT_EQ(Text("MainHeroBlock/Name"), "<b>Jo-Ann 2</b>");
 }
 
 TEST_F(ReaderScreen, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
