@@ -102,6 +102,7 @@ TEST_F(Scene, ANumberKeepsToItsWordAndAMarkToItsSentence) {
     const Case cases[] = {
         {"Entschuldigung 5", "Entschuldigung 5 Schlüssel", {"Entschuldigung", "5 Schlüssel"}},
         {"заминку: примите 50", "заминку: примите 50 алмазов", {"заминку: примите", "50 алмазов"}},
+        {"Chargement… 60", "Chargement… 60 %", {"Chargement…", "60 %"}},
         {"Votre récompense", "Votre récompense : 1", {"Votre", "récompense : 1"}},
         {"Vous venez", "Vous venez ?", {"Vous", "venez ?"}},
         {"Il dit toujours «", "Il dit toujours « oui", {"Il dit toujours", "« oui"}},

@@ -30,8 +30,8 @@ QImage Outlined(const QImage& glyphs, QColor color, qreal width) {
     return result;
 }
 
-/// A number keeps to the word that it counts, and French punctuation to the word that it follows,
-/// so that no line starts with "Schlüssel" or "?" left behind by its "5" or its word. The spaces
+/// A number keeps to the word that it counts or to its "%", and French punctuation to the word that it
+/// follows, so that no line starts with "Schlüssel" or "?" left behind by its "5" or its word. The spaces
 /// become non-breaking ones of the same width, so that a text keeps its length and its spans.
 QString BindSpaces(QString text) {
     constexpr QChar bound(0x00A0);
@@ -41,7 +41,7 @@ QString BindSpaces(QString text) {
             continue;
         const QChar before = text[i - 1];
         const QChar after = text[i + 1];
-        if ((before.isDigit() && after.isLetter()) || isAfterWord(after) || before == u'«')
+        if ((before.isDigit() && (after.isLetter() || after == u'%')) || isAfterWord(after) || before == u'«')
             text[i] = bound;
     }
     return text;
