@@ -264,13 +264,13 @@ TEST_F(ReaderScreen, TheAnswerUnderTheLiftingFingerIsChosen) {
     EXPECT_EQ(GC().BookC->FlowPlayer->GetVariableValueByName("Currency.Courage"), 2);
 }
 
-TEST_F(ReaderScreen, ThePlayersNameIsNeverMarkup) {
+TEST_F(ReaderScreen, ThePlayersNameIsShownAsTypedAndNeverAsMarkup) {
     LaunchAsReturningPlayer();
     Start("Harrowin_1");
-    Type("TypeYourName/InputField", "<b>Ann</b>");
+    Type("TypeYourName/InputField", "<b>Jo-Ann 2</b>");
     PassIntro();
     ReadTo("MainHeroBlock/CharacterNameBlock");
-    EXPECT_EQ(Text("MainHeroBlock/Name"), "<b>Ann</b>");
+    EXPECT_EQ(Text("MainHeroBlock/Name"), "<b>Jo-Ann 2</b>");
 }
 
 TEST_F(ReaderScreen, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
@@ -330,8 +330,11 @@ TEST_F(ReaderScreen, TheChapterEndResetsItselfAndSellsNoUnreleasedChapter) {
 }
 
 TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
-    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+    const DateTime due =
+        clock.now + TimeSpan::FromDays(2) + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(30.9);
+    EditCatalogue([due](ServerStoriesJSONData& catalogue) {
         catalogue.Books.front().Profiles.Public.AvailableChapters = 1;
+        catalogue.Books.front().UpdateDate_UTC = due.ToString("yyyy-MM-ddTHH:mm:ss");
     });
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerFirstStory = "Verdane_1"; });
     Open("Verdane_1");
@@ -348,6 +351,8 @@ TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
     seek(seek, WaitFor("BecomeVIPButtonRight"));
     ASSERT_TRUE(caption);
     EXPECT_TRUE(button.contains(Across(*caption)));
+    EXPECT_EQ(Text("BecomeVIPButtonRight/Button/Text"),
+              Localiz::G("BookUpdateTimerVariantWithMinutes", {2, 5, 30}));
     Screenshot("reader-next-chapter-timer");
 }
 

@@ -94,6 +94,31 @@ TEST_F(Scene, LabelsShrinkElideAndSayWhenTheyCannot) {
     EXPECT_EQ(label.LineCount(), 1);
 }
 
+TEST_F(Scene, ANumberKeepsToItsWordAndAMarkToItsSentence) {
+    struct Case {
+        QString firstLine, text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"Entschuldigung 5", "Entschuldigung 5 Schlüssel", {"Entschuldigung", "5 Schlüssel"}},
+        {"заминку: примите 50", "заминку: примите 50 алмазов", {"заминку: примите", "50 алмазов"}},
+        {"Chargement… 60", "Chargement… 60 %", {"Chargement…", "60 %"}},
+        {"Votre récompense", "Votre récompense : 1", {"Votre", "récompense : 1"}},
+        {"Vous venez", "Vous venez ?", {"Vous", "venez ?"}},
+        {"Il dit toujours «", "Il dit toujours « oui", {"Il dit toujours", "« oui"}},
+        // A count of pages is no word, and may break.
+        {"Chapitre 1", "Chapitre 1 / 3", {"Chapitre 1", "/ 3"}},
+    };
+    auto& label = Add<Label>(canvas, "Text", {100, 200});
+    label.SetOverflow(Label::Spill);
+    for (const Case& each : cases) {
+        label.SetText(each.firstLine);
+        label.SetSize({label.UnwrappedWidth() + 1, 200});
+        label.SetText(each.text);
+        EXPECT_EQ(label.Lines(), each.lines) << each.text.toStdString();
+    }
+}
+
 TEST_F(Scene, ATransparentTailHasNoOutlineAndKeepsItsRoom) {
     auto& label = Add<Label>(canvas, "Text", {400, 60});
     label.SetRich(true);

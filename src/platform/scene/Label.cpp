@@ -30,6 +30,23 @@ QImage Outlined(const QImage& glyphs, QColor color, qreal width) {
     return result;
 }
 
+/// A number keeps to the word that it counts or to its "%", and French punctuation to the word that it
+/// follows, so that no line starts with "Schlüssel" or "?" left behind by its "5" or its word. The spaces
+/// become non-breaking ones of the same width, so that a text keeps its length and its spans.
+QString BindSpaces(QString text) {
+    constexpr QChar bound(0x00A0);
+    const auto isAfterWord = [](QChar c) { return QStringView(u":;!?»").contains(c); };
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != u' ')
+            continue;
+        const QChar before = text[i - 1];
+        const QChar after = text[i + 1];
+        if ((before.isDigit() && (after.isLetter() || after == u'%')) || isAfterWord(after) || before == u'«')
+            text[i] = bound;
+    }
+    return text;
+}
+
 qreal Lead(Qt::Alignment alignment, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
     return alignment.testFlag(start) ? 0 : alignment.testFlag(end) ? 1 : 0.5;
 }
@@ -118,7 +135,7 @@ std::unique_ptr<Label::Block> Label::Break(const RichText& content, int fontSize
     auto block = std::make_unique<Block>();
     block->fontSize = fontSize;
     QTextLayout& layout = block->layout;
-    layout.setText(QString(content.text).replace(u'\n', QChar::LineSeparator));
+    layout.setText(BindSpaces(content.text).replace(u'\n', QChar::LineSeparator));
     layout.setFont(font);
     layout.setFormats(formats);
     layout.setTextOption(option);
@@ -195,6 +212,19 @@ const Label::Block& Label::Shown() const {
 
 int Label::LineCount() const {
     return text_.isEmpty() ? 0 : Shown().layout.lineCount();
+}
+
+QStringList Label::Lines() const {
+    if (text_.isEmpty())
+        return {};
+    const QTextLayout& layout = Shown().layout;
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines.append(
+            layout.text().mid(line.textStart(), line.textLength()).replace(QChar(0x00A0), u' ').trimmed());
+    }
+    return lines;
 }
 
 qreal Label::UnwrappedWidth() const {

@@ -66,6 +66,8 @@ public:
     void SetOutline(QColor color, qreal width = 1.5);
 
     int LineCount() const;
+    /// Each line as a reader reads it, without the spaces at its ends.
+    QStringList Lines() const;
     /// The width of the text when nothing wraps or shrinks it.
     qreal UnwrappedWidth() const;
     /// The text was meant to shrink into the node, and still does not fit.

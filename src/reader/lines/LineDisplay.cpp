@@ -109,7 +109,10 @@ void LineDisplay::ShowBlocks(const DialogueLine& line, Role role) {
     TellerBlockTF.SetActive(role == Role::Teller && !line.choice);
 
     Label& name = role == Role::MainHero ? MainHeroNameLabel : SecondHeroNameLabel;
-    name.SetText(Painted(RichText::Escape(LineText::ShownName(line.displayName))));
+    // Numbers and hyphens tell an author's variants of a character apart; the player's own name keeps them.
+    const bool players = line.displayName == context_.DC.GetPlayerName();
+    name.SetText(
+        Painted(RichText::Escape(players ? line.displayName : LineText::ShownName(line.displayName))));
     const QString text = Painted(LineText::WithoutToolColours(line.text));
     if (line.choice) {
         MainHeroChoiceTextLabel.SetText(text);

@@ -201,14 +201,14 @@ Node {
             at: "102,-264"
             SkinButton {
                 size: "260x66"
-                textInsets: [18, 28, 18, 6]
+                textInsets: [18, 30, 18, 4]
                 Caption {
                     name: "Caption"
                     key: "InBookNextChapterIn"
                     pin: Node.Top
-                    at: "0,-8"
-                    size: "232x22"
-                    fontSize: 15
+                    at: "0,-6"
+                    size: "236x24"
+                    fontSize: 17
                 }
             }
         }
