@@ -40,6 +40,9 @@ TEST_P(CalendarScreens, AGiftFliesToTheBalanceAfterTwoMissedDays) {
     EXPECT_EQ(Text("SkippedDaysValue"), "2");
     EXPECT_EQ(FindAll("Calendar/Lock").size(), 2u);
     Screenshot("calendar");
+    Tap("HelpButton");
+    Screenshot("calendar-help");
+    Tap("InformationWindow/CloseButton");
     Tap("MainButton");
     WaitFor("RewardFlight");
     WaitUntilGone("RewardFlight");

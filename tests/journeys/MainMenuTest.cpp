@@ -55,6 +55,13 @@ TEST_P(MenuScreens, TheMenuAndWhatItOpensFit) {
     Tap("SettingsIcon");
     Screenshot("settings");
     PressBack();
+    GC().MenuUI->OpenRateAndroidWindow();
+    Screenshot("rate-android");
+    Tap("AskWindow/CancelButton");
+    PressBack();
+    Screenshot("exit");
+    Tap("AskWindow/CancelButton");
+    EXPECT_FALSE(IsShown("AskWindow"));
     for (const QString book : {"Verdane_1", "Selwyn_1"}) {
         GC().MenuUI->ShowLoadingScreen(book);
         GC().MenuUI->SetLoadinScreenProgress(60);

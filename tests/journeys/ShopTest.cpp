@@ -6,6 +6,8 @@
 #include "story/BookController.h"
 #include "tests/support/journey/Journey.h"
 
+#include <map>
+
 namespace fablewick {
 namespace {
 
@@ -13,14 +15,21 @@ using ShopScreens = PhoneJourney;
 ON_EVERY_PHONE(ShopScreens);
 
 TEST_P(ShopScreens, SellDiamondsKeysAndVIP) {
+    // Dollars as a store writes them in the player's language.
+    const QString price = std::map<QString, QString>{
+        {"en", "$5.99"},
+        {"ru", "5,99\u00A0$"},
+        {"de", "5,99\u00A0$"},
+        {"fr", "5,99\u00A0$"},
+        {"es", "5,99\u00A0$"}}.at(phone.language);
     LaunchAsReturningPlayer();
     OpenShop();
     Screenshot("shop-diamonds");
-    EXPECT_EQ(Text("Diamonds1/Price"), "$5.99");
+    EXPECT_EQ(Text("Diamonds1/Price"), price);
     Tap("Diamonds1");
     Screenshot("shop-sheet");
     EXPECT_EQ(Text("PurchaseSheet/Product"), Localiz::G("StoreListingDiamonds", {90}));
-    EXPECT_EQ(Text("PurchaseSheet/Price"), "$5.99");
+    EXPECT_EQ(Text("PurchaseSheet/Price"), price);
     Pay();
     DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     EXPECT_EQ(GC().Shop->UserBehaviourInShop->PlayerBuyedItem, "Diamonds1");

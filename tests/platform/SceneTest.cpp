@@ -6,9 +6,11 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/LayoutGroup.h"
 #include "platform/scene/Picture.h"
+#include "platform/scene/ScrollArea.h"
 #include "platform/scene/WindowQueue.h"
 
 #include <QAccessible>
+#include <gtest/gtest-spi.h>
 
 namespace fablewick {
 namespace {
@@ -117,6 +119,20 @@ TEST_F(Scene, ANumberKeepsToItsWordAndAMarkToItsSentence) {
         label.SetText(each.text);
         EXPECT_EQ(label.Lines(), each.lines) << each.text.toStdString();
     }
+}
+
+TEST_F(Scene, APictureFailsOnAControlPastTheScreensEdgeButNotOnAScrolledOne) {
+    auto& list = Add<ScrollArea>(canvas, "List", {450, 200});
+    auto& content = Add(list, "Content", {2000, 200});
+    content.SetPin(Node::TopLeft);
+    Add<Button>(content, "Far", {100, 50}, {1500, 0});
+    Add<Button>(canvas, "Inside", {100, 50}, {180, 0});
+    Screenshot("edge-inside");
+
+    auto& past = Add<Button>(canvas, "Past", {100, 50}, {280, 0});
+    EXPECT_NONFATAL_FAILURE(Screenshot("edge-past"), "Canvas/Past hangs past the screen's edge");
+    past.setOpacity(0);
+    Screenshot("edge-unseen");
 }
 
 TEST_F(Scene, ATransparentTailHasNoOutlineAndKeepsItsRoom) {

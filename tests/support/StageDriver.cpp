@@ -1,6 +1,7 @@
 #include "tests/support/StageDriver.h"
 
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/Button.h"
 #include "platform/scene/InputField.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/ScrollArea.h"
@@ -190,11 +191,11 @@ void StageDriver::Send(Phase phase, QPointF worldPoint) {
 
 void StageDriver::Screenshot(const QString& name) {
     Wait(0.35);
-    CheckTexts(Stage::Current().World());
+    CheckScreen(Stage::Current().World(), false);
     SavePicture(name + ScreenshotSuffix());
 }
 
-void StageDriver::CheckTexts(const Node& node) const {
+void StageDriver::CheckScreen(const Node& node, bool scrolled) const {
     static const QRegularExpression missingKey(R"((^|\s)#[A-Za-z]\w{3,})");
     if (!node.isVisible())
         return;
@@ -202,8 +203,21 @@ void StageDriver::CheckTexts(const Node& node) const {
         << node.Path() << " shows " << node.AccessibleName();
     if (const auto* label = qobject_cast<const Label*>(&node); label && label->IsCutOff())
         ADD_FAILURE() << node.Path() << " cuts off " << label->PlainText();
+    // What scrolls may lie past the edges, and what has faded out is not seen; any other control must
+    // be all on the screen.
+    scrolled = scrolled || qobject_cast<const ScrollArea*>(&node) || node.opacity() == 0;
+    if (!scrolled && qobject_cast<const Button*>(&node)) {
+        const QRectF screen = Stage::Current().contentItem()->boundingRect();
+        const QRectF shown = node.mapRectToScene(node.boundingRect());
+        const QRectF seen = shown.intersected(screen);
+        // A tap area may reach past the screen all round, and a picture's clear rim past its edge.
+        EXPECT_TRUE(shown.contains(screen) ||
+                    (seen.width() >= 0.75 * shown.width() && seen.height() >= 0.75 * shown.height()))
+            << node.Path() << " hangs past the screen's edge: " << seen.width() << " x " << seen.height()
+            << " of " << shown.width() << " x " << shown.height() << " is on it";
+    }
     for (const Node* child : node.Children())
-        CheckTexts(*child);
+        CheckScreen(*child, scrolled);
 }
 
 QString StageDriver::SavePicture(const QString& name) const {

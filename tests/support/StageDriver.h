@@ -48,8 +48,8 @@ public:
     void Move(QPointF worldPoint) { Send(Phase::Move, worldPoint); }
     void Release(QPointF worldPoint) { Send(Phase::Release, worldPoint); }
 
-    /// Lets animations end and saves screens/<name>.png beside the programs. Fails on a shown "#key"
-    /// and on a text that does not fit its label.
+    /// Lets animations end and saves screens/<name>.png beside the programs. Fails on a shown "#key",
+    /// on a text that does not fit its label, and on a control that hangs past the screen's edge.
     void Screenshot(const QString& name);
 
     Input input = Input::Mouse;
@@ -65,7 +65,7 @@ private:
     void Send(Phase phase, QPointF worldPoint);
     QPointF Reach(const QString& what, const std::function<Node*()>& find);
     QPointF Reach(const QString& path);
-    void CheckTexts(const Node& node) const;
+    void CheckScreen(const Node& node, bool scrolled) const;
     QString SavePicture(const QString& name) const;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 
+#include <QLocale>
 #include <QUuid>
 
 namespace fablewick {
@@ -20,9 +21,12 @@ constexpr auto LedgerFile = "store/unfinished.json";
 
 void StoreStandIn::Initialize(std::vector<ProductDefinition> products, Listener& listener) {
     listener_ = &listener;
+    // A store writes its prices as the device's language writes money: "$5.99", "5,99 $".
+    const QLocale locale(platform_.device.Language());
     for (const ProductDefinition& product : products) {
         const QString price = QString::number(product.listPrice, 'f', 2);
-        products_.push_back({product.id, u'$' + price, price.toDouble(), "USD"});
+        products_.push_back(
+            {product.id, locale.toCurrencyString(price.toDouble(), "$", 2), price.toDouble(), "USD"});
         listings_[product.id] = product;
     }
     platform_.loop.Post(this, [this] {
