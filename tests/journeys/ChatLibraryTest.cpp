@@ -20,8 +20,8 @@ protected:
     int Ferry() const { return IsRussian() ? 7 : 2; }
     QString FerryPoster() const { return "Poster" + QString::number(Ferry()); }
 };
-INSTANTIATE_TEST_SUITE_P(, ChatLibrary, testing::Values(Phone{"en", {600, 800}}, Phones[1]),
-                         [](const auto& test) { return test.param.language; });
+// The library lists chat stories to English and Russian players alone.
+ON_PHONES(ChatLibrary, Phone{"en", {600, 800}}, Phones[1]);
 
 TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     LaunchAsReturningPlayer();

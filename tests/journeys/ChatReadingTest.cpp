@@ -66,8 +66,8 @@ protected:
         ASSERT_TRUE(server::Moderate(server.Real().Chat().store, words));
     }
 };
-INSTANTIATE_TEST_SUITE_P(, ChatStories, testing::Values(Phone{"en", {450, 800}}, Phones[1]),
-                         [](const auto& test) { return test.param.language; });
+// The library lists chat stories to English and Russian players alone.
+ON_PHONES(ChatStories, Phone{"en", {450, 800}}, Phones[1]);
 
 TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaiting) {
     const QString poster = Format("Poster{0}", Ferry());

@@ -39,12 +39,14 @@ protected:
     server::Records& Stored() { return server.Real().Chat().store.records; }
 };
 
-class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInterface<Phone> {};
-INSTANTIATE_TEST_SUITE_P(, ChatStoryPageScreens, testing::Values(Phone{"en", {600, 800}}, Phones[1]),
-                         [](const auto& test) { return test.param.language; });
+class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInterface<Phone> {
+protected:
+    ChatStoryPageScreens() { phone = GetParam(); }
+};
+// The library lists chat stories to English and Russian players alone.
+ON_PHONES(ChatStoryPageScreens, Phone{"en", {600, 800}}, Phones[1]);
 
 TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
-    phone = GetParam();
     const int story = QString(phone.language) == u"ru" ? 7 : Ferry;
     LaunchAsAuthor();
     OpenPage(story);

@@ -18,10 +18,14 @@ bool EveryShape() {
 } // namespace
 
 std::vector<Phone> JourneyPhones() {
+    return JourneyPhones({std::begin(Phones), std::end(Phones)});
+}
+
+std::vector<Phone> JourneyPhones(const std::vector<Phone>& usual) {
     if (!EveryShape())
-        return {std::begin(Phones), std::end(Phones)};
+        return usual;
     std::vector<Phone> every;
-    for (const Phone& language : Phones)
+    for (const Phone& language : usual)
         for (const Phone& shape : {Phones[0], Phones[1], Phones[2]})
             every.push_back({language.language, shape.screen});
     return every;
