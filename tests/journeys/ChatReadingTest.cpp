@@ -66,7 +66,6 @@ protected:
         ASSERT_TRUE(server::Moderate(server.Real().Chat().store, words));
     }
 };
-// The library lists chat stories to English and Russian players alone.
 ON_PHONES(ChatStories, Phone{"en", {450, 800}}, Phones[1]);
 
 TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaiting) {
@@ -278,6 +277,8 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     ChapterAction(1, "ReleaseButton");
     ExpectToast("chat_chapter_sended");
     Moderate({"release", story, "1"});
+    if (!ListsChatStories())
+        return; // where no other reader finds it
 
     dataFolder = "reader";
     LaunchAsAuthor();

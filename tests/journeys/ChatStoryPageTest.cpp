@@ -43,14 +43,14 @@ class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInte
 protected:
     ChatStoryPageScreens() { phone = GetParam(); }
 };
-// The library lists chat stories to English and Russian players alone.
 ON_PHONES(ChatStoryPageScreens, Phone{"en", {600, 800}}, Phones[1]);
 
 TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
     const int story = QString(phone.language) == u"ru" ? 7 : Ferry;
     LaunchAsAuthor();
     OpenPage(story);
-    EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"), Localiz::G("story_read"));
+    EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"),
+              Localiz::G(ListsChatStories() ? "story_read" : "chat_continue"));
     EXPECT_EQ(Text("ChaptersButton/Text"), Localiz::G("chat_story_chapters", {1, 3}));
     Tap("ChatStoryPage/LikeButton");
     EXPECT_EQ(Text("ChatStoryPage/LikeButton/Count"), "9");

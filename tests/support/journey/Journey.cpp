@@ -21,11 +21,11 @@ std::vector<Phone> JourneyPhones() {
     return JourneyPhones({std::begin(Phones), std::end(Phones)});
 }
 
-std::vector<Phone> JourneyPhones(const std::vector<Phone>& usual) {
+std::vector<Phone> JourneyPhones(std::vector<Phone> usual) {
     if (!EveryShape())
         return usual;
     std::vector<Phone> every;
-    for (const Phone& language : usual)
+    for (const Phone& language : Phones)
         for (const Phone& shape : {Phones[0], Phones[1], Phones[2]})
             every.push_back({language.language, shape.screen});
     return every;
