@@ -20,8 +20,7 @@ protected:
     int Ferry() const { return IsRussian() ? 7 : 2; }
     QString FerryPoster() const { return "Poster" + QString::number(Ferry()); }
 };
-INSTANTIATE_TEST_SUITE_P(, ChatLibrary, testing::Values(Phone{"en", {600, 800}}, Phones[1]),
-                         [](const auto& test) { return test.param.language; });
+ON_PHONES(ChatLibrary, Phone{"en", {600, 800}}, Phones[1]);
 
 TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     LaunchAsReturningPlayer();
@@ -57,8 +56,14 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     Type("LinkInput", "file:///etc/passwd");
     Screenshot("chat-author-description");
     Tap("SaveButton");
-    WaitFor(FerryPoster());
-    EXPECT_FALSE(IsShown("ReadingShelf"));
+    if (ListsChatStories()) {
+        WaitFor(FerryPoster());
+        EXPECT_FALSE(IsShown("ReadingShelf"));
+    } else {
+        WaitFor("Shelf1/Note");
+        EXPECT_FALSE(IsShown(FerryPoster()));
+        Screenshot("chat-library-unlisted");
+    }
     Tap("ChatLibrary/BackButton");
     EXPECT_EQ(Text("MyStoriesButton/Text"), Localiz::G("chat_write_story"));
 
@@ -76,6 +81,8 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
 }
 
 TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
+    if (!ListsChatStories())
+        GTEST_SKIP() << "the library lists no chat stories in " << phone.language;
     LaunchAsAuthor();
     Chat().Data()->readingStories.push_back(
         {.storyId = Ferry(), .unlockedCount = 2, .currentChapter = 2, .bookmark = 4, .lastEndedChapter = 3});

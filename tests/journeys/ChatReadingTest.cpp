@@ -66,8 +66,7 @@ protected:
         ASSERT_TRUE(server::Moderate(server.Real().Chat().store, words));
     }
 };
-INSTANTIATE_TEST_SUITE_P(, ChatStories, testing::Values(Phone{"en", {450, 800}}, Phones[1]),
-                         [](const auto& test) { return test.param.language; });
+ON_PHONES(ChatStories, Phone{"en", {450, 800}}, Phones[1]);
 
 TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaiting) {
     const QString poster = Format("Poster{0}", Ferry());
@@ -278,6 +277,8 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     ChapterAction(1, "ReleaseButton");
     ExpectToast("chat_chapter_sended");
     Moderate({"release", story, "1"});
+    if (!ListsChatStories())
+        return; // where no other reader finds it
 
     dataFolder = "reader";
     LaunchAsAuthor();

@@ -39,16 +39,28 @@ protected:
     server::Records& Stored() { return server.Real().Chat().store.records; }
 };
 
-class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInterface<Phone> {};
-INSTANTIATE_TEST_SUITE_P(, ChatStoryPageScreens, testing::Values(Phone{"en", {600, 800}}, Phones[1]),
-                         [](const auto& test) { return test.param.language; });
+class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInterface<Phone> {
+protected:
+    ChatStoryPageScreens() { phone = GetParam(); }
+};
+ON_PHONES(ChatStoryPageScreens, Phone{"en", {600, 800}}, Phones[1]);
 
 TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
-    phone = GetParam();
-    const int story = QString(phone.language) == u"ru" ? 7 : Ferry;
+    const bool russian = QString(phone.language) == u"ru";
+    const int story = russian ? 7 : Ferry;
     LaunchAsAuthor();
+    OpenPage(russian ? 10 : ForAdults);
+    Tap("ChatStoryPage/ReadButton");
+    WaitFor("AgeGate");
+    Screenshot("chat-age-gate");
+    PressBack();
+    WaitUntilGone("AgeGate");
+    PressBack();
+    WaitUntilGone("ChatStoryPage");
+
     OpenPage(story);
-    EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"), Localiz::G("story_read"));
+    EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"),
+              Localiz::G(ListsChatStories() ? "story_read" : "chat_continue"));
     EXPECT_EQ(Text("ChaptersButton/Text"), Localiz::G("chat_story_chapters", {1, 3}));
     Tap("ChatStoryPage/LikeButton");
     EXPECT_EQ(Text("ChatStoryPage/LikeButton/Count"), "9");
@@ -89,6 +101,12 @@ TEST_P(ChatStoryPageScreens, APlayerLikesCommentsRepliesAndReads) {
     EXPECT_EQ(Text("ChatStoryPage/ReadButton/Text"), Localiz::G("chat_continue"));
     EXPECT_EQ(Text("ChatStoryPage/LikeButton/Count"), "9");
     EXPECT_EQ(Text("Viewers/Count"), "17");
+    Tap("ChatStoryPage/MenuButton");
+    Tap("Button " + Localiz::G("chat_report"));
+    Type("ChatReport/Input", "Too wet");
+    Screenshot("chat-report");
+    Tap("ChatReport/CloseButton");
+    WaitUntilGone("ChatReport");
     Tap("AuthorButton");
     WaitFor("ChatAuthorPage");
     EXPECT_FALSE(IsShown("ChatStoryPage"));

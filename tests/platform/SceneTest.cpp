@@ -135,6 +135,18 @@ TEST_F(Scene, APictureFailsOnAControlPastTheScreensEdgeButNotOnAScrolledOne) {
     Screenshot("edge-unseen");
 }
 
+TEST_F(Scene, AButtonsTextTakesASmallerFontRatherThanASecondLine) {
+    auto& label = Add<Label>(canvas, "Text", {100, 60});
+    label.SetBold(true);
+    label.SetText("Für 1 Schlüssel");
+    label.SetSize({label.UnwrappedWidth() * 0.9, 60});
+    ASSERT_EQ(label.LineCount(), 2);
+    label.SetPreferOneLine(true);
+    EXPECT_EQ(label.LineCount(), 1);
+    label.SetSize({label.UnwrappedWidth() * 0.7, 60});
+    EXPECT_EQ(label.LineCount(), 2) << "far too long for one line";
+}
+
 TEST_F(Scene, ATransparentTailHasNoOutlineAndKeepsItsRoom) {
     auto& label = Add<Label>(canvas, "Text", {400, 60});
     label.SetRich(true);

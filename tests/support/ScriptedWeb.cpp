@@ -26,7 +26,10 @@ QString ScriptedWeb::Address(const QString& path) const {
 
 void ScriptedWeb::SetListening(bool listening) {
     listener_.close();
-    if (listening && !listener_.listen(QHostAddress::LocalHost, port_))
+    held_.reset();
+    if (!listening)
+        held_.emplace(port_);
+    else if (!listener_.listen(QHostAddress::LocalHost, port_))
         qFatal("%s", qPrintable(listener_.errorString()));
 }
 

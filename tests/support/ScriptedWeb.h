@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestPorts.h"
+
 #include <QStringList>
 #include <QTcpServer>
 
@@ -52,6 +54,7 @@ private:
 
     QTcpServer listener_;
     quint16 port_;
+    std::optional<HeldPort> held_;
     quint16 upstream_ = 0;
     std::vector<std::pair<QString, Rule>> rules_;
 };

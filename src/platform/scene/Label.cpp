@@ -12,6 +12,7 @@ namespace {
 constexpr qreal Unbounded = 100'000;
 constexpr qreal Slack = 0.5;
 constexpr qreal SmallestShare = 0.6;
+constexpr qreal OneLineShare = 0.8;
 
 /// The glyphs' own shape stamped all round them, so that a transparent glyph gets no outline.
 QImage Outlined(const QImage& glyphs, QColor color, qreal width) {
@@ -81,6 +82,7 @@ void Label::CopyFrom(const Node& source, const CloneParts& parts) {
     lineSpacing_ = from.lineSpacing_;
     align_ = from.align_;
     wrap_ = from.wrap_;
+    preferOneLine_ = from.preferOneLine_;
     overflow_ = from.overflow_;
     outlineColor_ = from.outlineColor_;
     outlineWidth_ = from.outlineWidth_;
@@ -201,6 +203,14 @@ const Label::Block& Label::Shown() const {
     shown_ = Break(content, fontSize_, Width());
     if (overflow_ == Spill || content.text.isEmpty())
         return *shown_;
+    if (preferOneLine_ && shown_->layout.lineCount() > 1) {
+        for (int size = fontSize_ - 1; size >= qCeil(fontSize_ * OneLineShare); --size) {
+            if (auto line = Break(content, size, Width()); line->layout.lineCount() == 1) {
+                shown_ = std::move(line);
+                break;
+            }
+        }
+    }
 
     const int smallest = overflow_ == Shrink ? qCeil(fontSize_ * SmallestShare) : fontSize_;
     while (shown_->fontSize > smallest && (!Fits(*shown_) || (shown_->splitsWord && !FitsHeight())))

@@ -24,6 +24,8 @@ class Label : public fablewick::Graphic {
     Q_PROPERTY(qreal lineSpacing MEMBER lineSpacing_ WRITE SetLineSpacing)
     Q_PROPERTY(Qt::Alignment align READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool wrap READ Wraps WRITE SetWrap)
+    /// A short text that would wrap takes a font down to 80 % instead, to stay on one line, as a button's.
+    Q_PROPERTY(bool preferOneLine MEMBER preferOneLine_ WRITE SetPreferOneLine)
     Q_PROPERTY(Overflow overflow MEMBER overflow_ WRITE SetOverflow)
     Q_PROPERTY(QColor outlineColor MEMBER outlineColor_ WRITE SetOutlineColor)
     Q_PROPERTY(qreal outlineWidth MEMBER outlineWidth_ WRITE SetOutlineWidth)
@@ -61,6 +63,7 @@ public:
     void SetAlignment(Qt::Alignment alignment) { Change(align_, alignment); }
     bool Wraps() const { return wrap_; }
     void SetWrap(bool wrap) { Change(wrap_, wrap); }
+    void SetPreferOneLine(bool prefer) { Change(preferOneLine_, prefer); }
     void SetOverflow(Overflow overflow) { Change(overflow_, overflow); }
     /// An invalid colour takes the outline away.
     void SetOutline(QColor color, qreal width = 1.5);
@@ -105,6 +108,7 @@ private:
     bool bold_ = false;
     bool italic_ = false;
     bool wrap_ = true;
+    bool preferOneLine_ = false;
 
     mutable std::unique_ptr<Block> shown_;
     mutable QSizeF shownFor_;

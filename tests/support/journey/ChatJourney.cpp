@@ -1,6 +1,7 @@
 #include "tests/support/journey/ChatJourney.h"
 
 #include "economy/ModuleHelper.h"
+#include "localserver/chat/ChatServer.h"
 #include "social/model/Social_TempSocialApiData.h"
 
 namespace fablewick {
@@ -27,6 +28,18 @@ void ChatJourney::LaunchAsAuthor(const Callback<SaveLoadData&>& edit, const QStr
                                          },
                                          {}});
     WaitUntil("the player is an author", [&module] { return module.Data()->isAuthor; });
+    if (ListsChatStories())
+        return;
+    server::ChatStore& store = server.Real().Chat().store;
+    for (const int story : store.records.Ids("SELECT id FROM stories WHERE language = 'en' ORDER BY id")) {
+        if (store.Story(story)->status == u"released")
+            module.ReadingOf(story);
+    }
+}
+
+bool ChatJourney::ListsChatStories() const {
+    const QString language = phone.language;
+    return language == u"en" || language == u"ru";
 }
 
 } // namespace fablewick

@@ -13,6 +13,10 @@ public:
     void LaunchAsAuthor(const Callback<SaveLoadData&>& edit = {}, const QStringList& moreArguments = {});
     /// Until the player is registered, and the chat stories' server is connected.
     void WaitForChatServer();
+    /// The library lists chat stories to English and Russian players alone. A player of another language
+    /// whom LaunchAsAuthor starts has the English sample stories under way, as one who began them before
+    /// the phone's language changed, and finds them on the shelf of stories being read.
+    bool ListsChatStories() const;
 
     // Writing a chapter: ChatWritingSteps.cpp.
 

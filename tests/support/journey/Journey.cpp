@@ -18,8 +18,12 @@ bool EveryShape() {
 } // namespace
 
 std::vector<Phone> JourneyPhones() {
+    return JourneyPhones({std::begin(Phones), std::end(Phones)});
+}
+
+std::vector<Phone> JourneyPhones(std::vector<Phone> usual) {
     if (!EveryShape())
-        return {std::begin(Phones), std::end(Phones)};
+        return usual;
     std::vector<Phone> every;
     for (const Phone& language : Phones)
         for (const Phone& shape : {Phones[0], Phones[1], Phones[2]})

@@ -29,6 +29,8 @@ inline constexpr Phone Phones[] = {
 /// The phones a PhoneJourney is made on: the five above, or, with FABLEWICK_EVERY_SHAPE set in the
 /// environment, every language at each of the three shapes, to look at all their pictures.
 std::vector<Phone> JourneyPhones();
+/// These phones, or, with FABLEWICK_EVERY_SHAPE set, every language at each of the three shapes.
+std::vector<Phone> JourneyPhones(std::vector<Phone> usual);
 /// The phone's part of a test's name: its language, and its shape where every shape is made.
 std::string JourneyPhoneName(const Phone& phone);
 
@@ -174,6 +176,11 @@ public:
 
 #define ON_EVERY_PHONE(Fixture)                                                                              \
     INSTANTIATE_TEST_SUITE_P(, Fixture, testing::ValuesIn(JourneyPhones()),                                  \
+                             [](const auto& test) { return JourneyPhoneName(test.param); })
+
+/// A journey made on those phones alone, unless every shape is asked for: ON_PHONES(Fixture, Phones[1]).
+#define ON_PHONES(Fixture, ...)                                                                              \
+    INSTANTIATE_TEST_SUITE_P(, Fixture, testing::ValuesIn(JourneyPhones({__VA_ARGS__})),                     \
                              [](const auto& test) { return JourneyPhoneName(test.param); })
 
 } // namespace fablewick

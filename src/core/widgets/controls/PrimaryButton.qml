@@ -37,5 +37,6 @@ Button {
         lineSpacing: 1.1
         name: "Text"
         pin: Node.Stretch
+        preferOneLine: true
     }
 }
