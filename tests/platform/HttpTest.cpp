@@ -66,16 +66,6 @@ TEST_F(HttpRequests, DieWithTheirOwner) {
     EXPECT_TRUE(Get({web.Address("page")}));
 }
 
-TEST_F(HttpRequests, FindAServerThatIsOffRefusingAndItsPortKeptForIt) {
-    web.SetListening(false);
-    EXPECT_FALSE(Get({.address = web.Address("a")}));
-    QTcpServer other;
-    EXPECT_FALSE(other.listen(QHostAddress::LocalHost, web.Port())) << "another test's server took it";
-    web.SetListening(true);
-    web.Answer("a", "back");
-    EXPECT_EQ(Get({.address = web.Address("a")}).ValueOr(""), "back");
-}
-
 TEST(PublicAddresses, AreThoseOfTheInternetAtLarge) {
     const std::pair<const char*, bool> cases[] = {
         {"8.8.8.8", true},

@@ -26,10 +26,7 @@ QString ScriptedWeb::Address(const QString& path) const {
 
 void ScriptedWeb::SetListening(bool listening) {
     listener_.close();
-    held_.reset();
-    if (!listening)
-        held_.emplace(port_);
-    else if (!listener_.listen(QHostAddress::LocalHost, port_))
+    if (listening && !listener_.listen(QHostAddress::LocalHost, port_))
         qFatal("%s", qPrintable(listener_.errorString()));
 }
 

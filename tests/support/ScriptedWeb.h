@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tests/support/TestPorts.h"
-
 #include <QStringList>
 #include <QTcpServer>
 
@@ -54,7 +52,6 @@ private:
 
     QTcpServer listener_;
     quint16 port_;
-    std::optional<HeldPort> held_;
     quint16 upstream_ = 0;
     std::vector<std::pair<QString, Rule>> rules_;
 };

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include <QUdpSocket>
 
 #include <atomic>
 #include <stdexcept>
@@ -21,11 +22,6 @@ bool Free(quint16 port) {
 }
 
 } // namespace
-
-HeldPort::HeldPort(quint16 port) {
-    tcp_.bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress);
-    udp_.bind(QHostAddress::LocalHost, port, QAbstractSocket::DontShareAddress);
-}
 
 quint16 FreeTestPort() {
     // Tests run side by side in many processes: each starts at its own place and walks on from there.

@@ -24,15 +24,10 @@ TestServer::TestServer(const QString& dataFolder, const Clock& clock)
 
 void TestServer::SetOnline(bool online) {
     server_.reset();
-    held_.clear();
     web.SetListening(online);
     chatWeb.SetListening(online);
-    if (!online) {
-        const server::Ports& ports = options_.ports;
-        for (const quint16 port : {ports.content, ports.time, ports.social, ports.chat, ports.chatContent})
-            held_.push_back(std::make_unique<HeldPort>(port));
+    if (!online)
         return;
-    }
     auto started = server::LocalServer::Start(options_, *this);
     if (!started)
         throw std::runtime_error(started.Message().toStdString());

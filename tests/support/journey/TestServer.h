@@ -32,8 +32,6 @@ private:
     const Clock& clock_;
     server::ServerOptions options_;
     std::unique_ptr<server::LocalServer> server_;
-    /// The server's ports while it is off.
-    std::vector<std::unique_ptr<HeldPort>> held_;
 };
 
 } // namespace fablewick
