@@ -121,6 +121,14 @@ TEST(PackageLimits, AreCheckedFromTheDirectoryBeforeAnythingIsInflated) {
         // What claims more than it holds is damaged, and found so at its first bytes.
         if (package) {
             EXPECT_EQ(bool((*package)->Verify()), !test.claim) << test.what;
+            // A reader that takes less refuses the asset by its claim, before inflating finds the damage.
+            if (test.claim) {
+                for (const auto& [largest, found] :
+                     {std::pair{test.claim - 1, "more than"}, {test.claim, "damaged"}})
+                    EXPECT_THAT((*package)->ReadText("Assets/0.json", largest).Message().toStdString(),
+                                testing::HasSubstr(found))
+                        << test.what;
+            }
         }
     }
 }

@@ -158,10 +158,13 @@ bool Package::Contains(const QString& name, Kind kind) const {
     return archive_ && archive_->Find(name, kind);
 }
 
-Result<QByteArray> Package::Read(const QString& name, Kind kind) const {
+Result<QByteArray> Package::Read(const QString& name, Kind kind, qint64 largest) const {
     const auto* entry = archive_ ? archive_->Find(name, kind) : nullptr;
     if (!entry)
         return Error{name + " is not in its package"};
+    if (entry->size > zip_uint64_t(largest))
+        return Error{Format("{0} has {1} bytes, more than the {2} allowed", entry->path, qint64(entry->size),
+                            largest)};
     return archive_->Read(*entry);
 }
 

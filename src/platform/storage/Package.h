@@ -42,8 +42,11 @@ public:
     /// The full paths, in the archive's order.
     QStringList AssetPaths() const;
     bool Contains(const QString& name, Kind kind = Kind::Any) const;
-    Result<QByteArray> Read(const QString& name, Kind kind = Kind::Any) const;
-    Result<QByteArray> ReadText(const QString& name) const { return Read(name, Kind::Text); }
+    /// Refuses an asset that the directory gives more than `largest` bytes, before anything is inflated.
+    Result<QByteArray> Read(const QString& name, Kind kind = Kind::Any, qint64 largest = LargestAsset) const;
+    Result<QByteArray> ReadText(const QString& name, qint64 largest = LargestAsset) const {
+        return Read(name, Kind::Text, largest);
+    }
 
     // Each of these gives an empty value for an asset that is missing or damaged.
 
