@@ -131,8 +131,11 @@ void APackage(const QByteArray& bytes) {
     const auto package = Package::FromBytes(bytes);
     if (!package)
         return;
-    for (const QString& path : (*package)->AssetPaths())
+    for (const QString& path : (*package)->AssetPaths()) {
         (void)(*package)->Read(path);
+        const auto table = (*package)->ReadText(path, OutsideText::LongestTable);
+        Check(!table || table->size() <= OutsideText::LongestTable, "a table of texts read beyond its limit");
+    }
 }
 
 void AScript(const QByteArray& bytes) {

@@ -115,6 +115,17 @@ TEST_F(MainMenu, TextsTooLongToShowAreCutAndIdsTooLongToBeRealAreLeftOut) {
     EXPECT_TRUE(LogCapture::Contains("too long"));
 }
 
+TEST_F(MainMenu, APreviewsTableTooLongForTextsThatAreOnlyShownIsNotRead) {
+    // Read and cut, the table would hold up the frame that builds the menu for as long as it takes to inflate
+    // and parse it: it is refused by the size that the package's directory gives it.
+    const QByteArray words = QByteArray("word ").repeated(OutsideText::LongestTable / 5);
+    ChangePackage("selwyn_1_preview", {{R"("BookName":")", R"("BookName":")" + words}});
+    LaunchAsReturningPlayer();
+    EXPECT_EQ(Text("DatesBlock/Selwyn_1/DateName"), "");
+    EXPECT_TRUE(LogCapture::Contains("more than the 1048576 allowed"));
+    EXPECT_TRUE(IsShown("DatesBlock/Selwyn_1"));
+}
+
 TEST_F(MainMenu, AnOverdueChapterReloadsTheCatalogueUntilItIsOut) {
     int chapters = 1;
     EditCatalogue([&, due = clock.now - TimeSpan::FromDays(2)](ServerStoriesJSONData& catalogue) {

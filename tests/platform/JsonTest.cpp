@@ -73,6 +73,26 @@ struct Shown {
 };
 BOOST_DESCRIBE_STRUCT(Shown, (), (title, lines, table, samples))
 
+TEST(JsonParser, ReadsATextInPiecesAsParseReadsItWhole) {
+    const QByteArray text =
+        "\xEF\xBB\xBF{\"Data\":{\"BookName\":\"Stars \\u00fcber Selwyn\",\"n\":[1,2.5,true,null]}}";
+    const auto whole = Json::Parse(text);
+    ASSERT_TRUE(whole);
+    for (const qsizetype size : {qsizetype(4), qsizetype(7), text.size()}) {
+        Json::Parser parser;
+        for (qsizetype at = 0; at < text.size(); at += size)
+            ASSERT_TRUE(parser.Feed(QByteArrayView(text).sliced(at, std::min(size, text.size() - at))));
+        const auto parsed = parser.Finish();
+        ASSERT_TRUE(parsed) << size;
+        EXPECT_EQ(*parsed, *whole) << size;
+    }
+    Json::Parser cut;
+    EXPECT_TRUE(cut.Feed(QByteArrayView(text).first(20)));
+    EXPECT_FALSE(cut.Finish());
+    Json::Parser deep;
+    EXPECT_FALSE(deep.Feed(QByteArray(200, '[')));
+}
+
 TEST(OutsideTexts, AreCutWhereverTheyLieInARecord) {
     const qsizetype longest = OutsideText::LongestText;
     const QString fits(longest, u'a');
@@ -87,6 +107,22 @@ TEST(OutsideTexts, AreCutWhereverTheyLieInARecord) {
     EXPECT_EQ(shown.table.begin()->first.size(), longest * 2);
     EXPECT_EQ(shown.table.begin()->second.size(), longest);
     EXPECT_EQ(shown.samples->at(0).name.size(), longest);
+}
+
+TEST(OutsideTexts, ShortenedInTheTreeAreCutAsTheWholeTextsAre) {
+    const std::size_t bytes = std::size_t(OutsideText::LongestText) * 4;
+    for (const QString& text : {QString(10'000, u'a'), QString(5000, u'é'), QString("😀").repeated(3000),
+                                QString("ab😀").repeated(1500), QString(100, u'a')}) {
+        Json::Value tree = {{"Data", {{"Key", Json::FromText(text)}}}, {"List", {Json::FromText(text)}}};
+        Json::ShortenTexts(tree, bytes);
+        for (const Json::Value* shortened : {&tree.at("Data").at("Key"), &tree.at("List").at(0)}) {
+            EXPECT_LE(shortened->get_string().size(), bytes);
+            QString cut = Json::TextOf(*shortened), wholeCut = text;
+            OutsideText::Cut(cut);
+            OutsideText::Cut(wholeCut);
+            EXPECT_EQ(cut, wholeCut) << text.size();
+        }
+    }
 }
 
 TEST(OutsideTexts, AreCutBetweenWholeCharacters) {

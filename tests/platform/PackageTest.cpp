@@ -121,6 +121,14 @@ TEST(PackageLimits, AreCheckedFromTheDirectoryBeforeAnythingIsInflated) {
         // What claims more than it holds is damaged, and found so at its first bytes.
         if (package) {
             EXPECT_EQ(bool((*package)->Verify()), !test.claim) << test.what;
+            // A reader that takes less refuses the asset by its claim, before inflating finds the damage.
+            if (test.claim) {
+                for (const auto& [largest, found] :
+                     {std::pair{test.claim - 1, "more than"}, {test.claim, "damaged"}})
+                    EXPECT_THAT((*package)->ReadText("Assets/0.json", largest).Message().toStdString(),
+                                testing::HasSubstr(found))
+                        << test.what;
+            }
         }
     }
 }
@@ -151,6 +159,36 @@ TEST(PackageCheck, ReadsAPieceAtATimeAndNoFurtherThanAnEntryClaims) {
     const auto unloaded = *Package::FromBytes(sound);
     unloaded->Unload();
     EXPECT_FALSE(unloaded->Verify());
+}
+
+TEST(PackageStream, ReadsAnAssetAPieceAtATimeEvenOnceItsPackageIsUnloaded) {
+    const QByteArray whole = Bytes(3 * Package::Check::Piece + 5);
+    const QByteArray bytes = Zipped({{"Chapter/Strings.json", whole}, {"Meta.json", "{}"}}, ZIP_CM_DEFLATE);
+    const auto readAll = [](Package::Stream& stream) {
+        QByteArray read;
+        int pieces = 0;
+        for (auto piece = stream.Next(); piece && !piece->isEmpty(); piece = stream.Next(), ++pieces) {
+            EXPECT_LE(piece->size(), Package::Check::Piece);
+            read += *piece;
+        }
+        return std::pair(read, pieces);
+    };
+    const auto package = *Package::FromBytes(bytes);
+    Package::Stream stream(*package, "strings", Package::Kind::Text);
+    const auto first = stream.Next();
+    package->Unload();
+    auto [rest, pieces] = readAll(stream);
+    EXPECT_EQ(*first + rest, whole);
+    EXPECT_EQ(pieces, 3);
+
+    QByteArray flipped = bytes;
+    ZipEdits::FlipAByteInEachEntry(flipped);
+    Package::Stream damaged(**Package::FromBytes(flipped), "strings", Package::Kind::Text);
+    while (const auto piece = damaged.Next()) {
+        ASSERT_FALSE(piece->isEmpty()) << "the damage is never found";
+    }
+    EXPECT_EQ(damaged.Next().Message(), "Chapter/Strings.json is damaged");
+    EXPECT_FALSE(Package::Stream(**Package::FromBytes(bytes), "Missing.json", Package::Kind::Text).Next());
 }
 
 } // namespace

@@ -176,7 +176,10 @@ Callback<QString> ServerManager::FailureHandler() {
 
 void ServerManager::ParseNewGenresAB(const Package& package) {
     NewGenresInfo.clear();
-    auto file = Json::Read<NewGenreLFile>(package.ReadText("localiz-russian").ValueOr({})).ValueOr({});
+    const auto text = package.ReadText("localiz-russian", OutsideText::LongestTable);
+    if (!text && package.Contains("localiz-russian", Package::Kind::Text))
+        OwnDebug::LogError("The new genres cannot be read: " + text.Message());
+    auto file = Json::Read<NewGenreLFile>(text.ValueOr({})).ValueOr({});
     if (const int cut = Json::CutTexts(file))
         OwnDebug::LogWarning(Format("{0} texts of the new genres were too long and are cut", cut));
     for (const NewGenreCategory& genre : file.Categories)

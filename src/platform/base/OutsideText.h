@@ -11,6 +11,9 @@ namespace OutsideText {
 
 /// Characters of a text that is shown.
 constexpr qsizetype LongestText = 2000;
+/// Bytes of a table of texts that are only shown, such as a preview's strings. A text is cut to the length
+/// above anyway, and a longer table holds its start only to make the frame that reads it wait.
+constexpr qsizetype LongestTable = 1 << 20;
 /// Characters of an id or a version. A package's name joins one of each, and stays under 255 bytes.
 constexpr qsizetype LongestId = 100;
 

@@ -5,26 +5,25 @@
 #include <QStringDecoder>
 
 #include <boost/json/parse.hpp>
+#include <boost/json/stream_parser.hpp>
 
 #include <cfloat>
 
 namespace fablewick::Json {
 
-Result<Value> Parse(QByteArrayView text) {
-    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
-    if (text.startsWith(byteOrderMark))
-        text = text.sliced(byteOrderMark.size());
+namespace {
 
+constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
+
+boost::json::parse_options Options() {
     boost::json::parse_options options;
     options.max_depth = 128;
-    boost::json::error_code error;
-    Value value = boost::json::parse({text.data(), std::size_t(text.size())}, error, {}, options);
-    if (error)
-        return Error{"Unreadable JSON: " + QString::fromStdString(error.message())};
-    return value;
+    return options;
 }
 
-namespace {
+Error Unreadable(const boost::json::error_code& error) {
+    return Error{"Unreadable JSON: " + QString::fromStdString(error.message())};
+}
 
 /// What a JSON text holds, whole. A leading byte order mark inside a string is a character of the text;
 /// QString::fromUtf8 would drop it, and the text would lose one at each reading.
@@ -35,6 +34,57 @@ QString FromUtf8(std::string_view bytes) {
 }
 
 } // namespace
+
+Result<Value> Parse(QByteArrayView text) {
+    if (text.startsWith(ByteOrderMark))
+        text = text.sliced(ByteOrderMark.size());
+    boost::json::error_code error;
+    Value value = boost::json::parse({text.data(), std::size_t(text.size())}, error, {}, Options());
+    if (error)
+        return Unreadable(error);
+    return value;
+}
+
+Parser::Parser()
+    : parser_(std::make_unique<boost::json::stream_parser>(boost::json::storage_ptr(), Options())) {}
+
+Parser::~Parser() = default;
+
+Status Parser::Feed(QByteArrayView piece) {
+    // A piece holds the whole mark, or is the whole text.
+    if (!std::exchange(started_, true) && piece.startsWith(ByteOrderMark))
+        piece = piece.sliced(ByteOrderMark.size());
+    boost::json::error_code error;
+    parser_->write(piece.data(), std::size_t(piece.size()), error);
+    if (error)
+        return Unreadable(error);
+    return {};
+}
+
+Result<Value> Parser::Finish() {
+    boost::json::error_code error;
+    parser_->finish(error);
+    if (error)
+        return Unreadable(error);
+    return parser_->release();
+}
+
+void ShortenTexts(Value& value, std::size_t bytes) {
+    if (auto* text = value.if_string()) {
+        if (text->size() <= bytes)
+            return;
+        std::size_t end = bytes;
+        while (end > 0 && (static_cast<unsigned char>((*text)[end]) & 0xC0) == 0x80)
+            --end;
+        text->resize(end);
+    } else if (auto* array = value.if_array()) {
+        for (Value& item : *array)
+            ShortenTexts(item, bytes);
+    } else if (auto* object = value.if_object()) {
+        for (auto& member : *object)
+            ShortenTexts(member.value(), bytes);
+    }
+}
 
 const Value& Member(const Value& object, std::string_view key) {
     static const Value missing;

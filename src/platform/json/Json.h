@@ -20,6 +20,10 @@
 /// A record with `bool Omits(std::string_view key) const` is written without the keys that it names.
 /// A record held by a shared pointer to const is written once into a writer's TextMemo, and taken from it
 /// afterwards.
+namespace boost::json {
+class stream_parser;
+}
+
 namespace fablewick::Json {
 
 using Value = boost::json::value;
@@ -28,6 +32,24 @@ using Array = boost::json::array;
 
 /// Parses text into a tree. Refuses what is cut short or nested absurdly deep.
 Result<Value> Parse(QByteArrayView text);
+
+/// The same for a text that comes in pieces, so that a long one can be parsed over several frames.
+class Parser {
+public:
+    Parser();
+    ~Parser();
+    Status Feed(QByteArrayView piece);
+    /// Once every piece is in.
+    Result<Value> Finish();
+
+private:
+    std::unique_ptr<boost::json::stream_parser> parser_;
+    bool started_ = false;
+};
+
+/// Shortens every string of the tree that has more than `bytes` bytes to at most that many, between whole
+/// characters: a text that is to be cut is then not converted whole first.
+void ShortenTexts(Value& value, std::size_t bytes);
 
 /// The member of an object; null when there is none or the value is no object.
 const Value& Member(const Value& object, std::string_view key);

@@ -109,6 +109,43 @@ Result<QByteArray> Package::Archive::Read(const Entry& entry) const {
 
 Package::Package(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {}
 
+Package::Stream::Stream(const Package& package, const QString& name, Kind kind)
+    : archive_(package.archive_), file_(nullptr, zip_fclose) {
+    const auto* entry = archive_ ? archive_->Find(name, kind) : nullptr;
+    if (entry)
+        file_.reset(zip_fopen_index(archive_->zip.get(), entry->index, 0));
+    entry_ = entry;
+    if (!entry)
+        failed_ = Error{name + " is not in its package"};
+    else if (!file_)
+        failed_ = Error{entry->path + " is damaged"};
+}
+
+Package::Stream::~Stream() = default;
+
+Result<QByteArray> Package::Stream::Next() {
+    if (!failed_)
+        return failed_.Failure();
+    if (!file_)
+        return QByteArray();
+    const auto& entry = *static_cast<const Archive::Entry*>(entry_);
+    // As a check reads: a byte beyond the claim shows an entry that inflates to more, and the read that meets
+    // the end compares the checksum.
+    QByteArray piece(qsizetype(std::min<zip_uint64_t>(Check::Piece, entry.size - read_ + 1)),
+                     Qt::Uninitialized);
+    const zip_int64_t got = zip_fread(file_.get(), piece.data(), zip_uint64_t(piece.size()));
+    if (got < 0 || read_ + zip_uint64_t(got) > entry.size || (got == 0 && read_ != entry.size)) {
+        file_.reset();
+        failed_ = Error{entry.path + " is damaged"};
+        return failed_.Failure();
+    }
+    read_ += zip_uint64_t(got);
+    if (got == 0)
+        file_.reset();
+    piece.truncate(qsizetype(got));
+    return piece;
+}
+
 Package::~Package() = default;
 
 Result<std::shared_ptr<Package>> Package::Admit(std::unique_ptr<Archive> archive) {
@@ -158,10 +195,13 @@ bool Package::Contains(const QString& name, Kind kind) const {
     return archive_ && archive_->Find(name, kind);
 }
 
-Result<QByteArray> Package::Read(const QString& name, Kind kind) const {
+Result<QByteArray> Package::Read(const QString& name, Kind kind, qint64 largest) const {
     const auto* entry = archive_ ? archive_->Find(name, kind) : nullptr;
     if (!entry)
         return Error{name + " is not in its package"};
+    if (entry->size > zip_uint64_t(largest))
+        return Error{Format("{0} has {1} bytes, more than the {2} allowed", entry->path, qint64(entry->size),
+                            largest)};
     return archive_->Read(*entry);
 }
 

@@ -8,6 +8,9 @@
 #include <map>
 #include <memory>
 
+struct zip_file;
+using zip_file_t = struct zip_file;
+
 namespace fablewick {
 
 /// A content package: a ZIP file whose entries are read, and checked against their checksums, when asked for.
@@ -27,6 +30,7 @@ public:
     static constexpr qint64 LargestTotal = 256 << 20;
 
     class Check;
+    class Stream;
 
     static Result<std::shared_ptr<Package>> Open(const QString& path);
     /// A package that lies in memory.
@@ -42,8 +46,11 @@ public:
     /// The full paths, in the archive's order.
     QStringList AssetPaths() const;
     bool Contains(const QString& name, Kind kind = Kind::Any) const;
-    Result<QByteArray> Read(const QString& name, Kind kind = Kind::Any) const;
-    Result<QByteArray> ReadText(const QString& name) const { return Read(name, Kind::Text); }
+    /// Refuses an asset that the directory gives more than `largest` bytes, before anything is inflated.
+    Result<QByteArray> Read(const QString& name, Kind kind = Kind::Any, qint64 largest = LargestAsset) const;
+    Result<QByteArray> ReadText(const QString& name, qint64 largest = LargestAsset) const {
+        return Read(name, Kind::Text, largest);
+    }
 
     // Each of these gives an empty value for an asset that is missing or damaged.
 
@@ -62,7 +69,25 @@ private:
     explicit Package(std::unique_ptr<Archive> archive);
     static Result<std::shared_ptr<Package>> Admit(std::unique_ptr<Archive> archive);
 
-    std::unique_ptr<Archive> archive_;
+    std::shared_ptr<const Archive> archive_;
+};
+
+/// Reads one asset a piece at a time, so that the caller can spread the work over frames. It holds what it
+/// reads from, so the package may be unloaded meanwhile.
+class Package::Stream {
+public:
+    Stream(const Package& package, const QString& name, Kind kind);
+    ~Stream();
+
+    /// The next piece of at most Check::Piece bytes; empty once the asset is over.
+    Result<QByteArray> Next();
+
+private:
+    std::shared_ptr<const Archive> archive_;
+    const void* entry_ = nullptr;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file_;
+    quint64 read_ = 0;
+    Status failed_;
 };
 
 /// Reads every entry of a package through, a piece at a time, so that the caller can spread the work over

@@ -3,6 +3,7 @@
 #include "core/log/OwnDebug.h"
 #include "core/texts/Localiz.h"
 #include "economy/offers/model/BOfferViewFile.h"
+#include "platform/base/OutsideText.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Package.h"
 
@@ -10,12 +11,16 @@ namespace fablewick {
 
 namespace {
 
-/// The texts of a preview are shown as they stand, so they are held to what a label can show.
+/// The texts of a preview are shown as they stand, so they are held to what a label can show, and a
+/// table too long to hold only such texts is not read at all.
 template <class Record>
 Record ReadRecord(const std::shared_ptr<Package>& package, const QString& name) {
     if (!package)
         return {};
-    auto record = Json::Read<Record>(package->ReadText(name).ValueOr({})).ValueOr({});
+    const auto text = package->ReadText(name, OutsideText::LongestTable);
+    if (!text && package->Contains(name, Package::Kind::Text))
+        OwnDebug::LogError("A preview's texts cannot be read: " + text.Message());
+    auto record = Json::Read<Record>(text.ValueOr({})).ValueOr({});
     if (const int cut = Json::CutTexts(record))
         OwnDebug::LogWarning(Format("{0} texts of {1} in a preview were too long and are cut", cut, name));
     return record;

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int DefaultIntroLocation = 16;
 
+/// How long reading a book's files may take in one frame, with a piece on top.
+constexpr auto ReadingBudget = std::chrono::milliseconds(20);
+
 template <class Item, class Key>
 const Item* FindBy(const std::vector<Item>& items, Key Item::*field, const Key& key) {
     const auto found = std::ranges::find(items, key, field);
@@ -55,8 +58,8 @@ void BundlesController::LoadBook(const QString& id, bool continueChapter, Callba
     CurrentBookUID = id;
     InitLoadWasContinuingChapter = continueChapter;
     const auto arrived = [this, done, error](const Packages& packages) {
-        const Status read = ReadBook(packages);
-        read ? Run(done, true) : Run(error, read.Message());
+        reading_.Stop();
+        reading_ = StartRoutine(ReadBook(packages, done, error));
     };
     GC.BundlesM->LoadInitBundlesForBook(id, continueChapter, Bind(this, arrived), std::move(progress), error);
 }
@@ -78,14 +81,15 @@ void BundlesController::LoadChapter(int n, bool continueChapter, Callback<bool> 
     const auto arrived = [this, n, done, error](const Packages& packages) {
         AllChaptersBundles = packages;
         CurrentChapterBundle = packages.back();
-        const Status read = ReadChapter(n);
-        read ? Run(done, true) : Run(error, read.Message());
+        reading_.Stop();
+        reading_ = StartRoutine(ReadChapter(n, done, error));
     };
     GC.BundlesM->LoadChapterBundles(CurrentBookUID, n, continueChapter, AssetsByChapterGrid,
                                     Bind(this, arrived), std::move(progress), error);
 }
 
 void BundlesController::UnloadAllPackages() {
+    reading_.Stop();
     GC.BundlesM->ReleasePackage(CurrentBinBundle);
     GC.BundlesM->ReleasePackage(CurrentBRBundle);
     for (const auto& package : AllChaptersBundles)
@@ -98,66 +102,93 @@ bool BundlesController::IsBookLoaded() const {
     return CurrentChapterBundle && CurrentChapterBundle->IsLoaded();
 }
 
-Result<QByteArray> BundlesController::GetJSONFileString(bool fromBin, const QString& path) const {
-    return (fromBin ? CurrentBinBundle : CurrentChapterBundle)
-        ->ReadText("Assets/Bundles/" + CurrentBookUID + u'/' + path);
-}
-
 template <class Record>
-Status BundlesController::ReadFile(bool fromBin, const QString& path, Record& record) const {
-    const auto text = GetJSONFileString(fromBin, path);
-    auto read = text ? Json::Read<Record>(*text) : text.Failure();
-    if (!read)
-        return Error{path + ": " + read.Message()};
+Routine BundlesController::ReadFile(std::shared_ptr<Package> package, QString path, Record& record,
+                                    Status& status) const {
+    Package::Stream stream(*package, "Assets/Bundles/" + CurrentBookUID + u'/' + path, Package::Kind::Text);
+    Json::Parser parser;
+    auto started = std::chrono::steady_clock::now();
+    for (;;) {
+        const auto piece = stream.Next();
+        if (!piece) {
+            status = Error{path + ": " + piece.Message()};
+            co_return;
+        }
+        if (piece->isEmpty())
+            break;
+        if (const Status fed = parser.Feed(*piece); !fed) {
+            status = Error{path + ": " + fed.Message()};
+            co_return;
+        }
+        if (std::chrono::steady_clock::now() - started >= ReadingBudget) {
+            co_await NextFrame();
+            started = std::chrono::steady_clock::now();
+        }
+    }
+    auto json = parser.Finish();
+    // A text of a string table that is to be cut is shortened first, so that it is not converted whole.
+    // Four bytes of UTF-8 a character leave the cut to be made as before.
+    if constexpr (std::same_as<Record, AJLocalizInJSONFile>) {
+        if (json)
+            Json::ShortenTexts(*json, std::size_t(OutsideText::LongestText) * 4);
+    }
+    auto read = json ? Json::FromValue<Record>(*json) : json.Failure();
+    if (!read) {
+        status = Error{path + ": " + read.Message()};
+        co_return;
+    }
     record = std::move(*read);
     // A book's string tables are shown as they stand, so they are held to what can be shown.
     if constexpr (std::same_as<Record, AJLocalizInJSONFile>) {
         if (const int cut = Json::CutTexts(record))
             OwnDebug::LogWarning(Format("{0}: {1} texts were too long and are cut", path, cut));
     }
-    return {};
 }
 
-Status BundlesController::ReadBook(const Packages& packages) {
+Routine BundlesController::ReadBook(Packages packages, Callback<bool> done, Callback<QString> error) {
     CurrentBRBundle = packages[0];
     CurrentBinBundle = packages[1];
     CurrentOfferBundle = packages.size() > 2 ? packages[2] : nullptr;
 
     const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
     const auto base = std::make_shared<AJLinkerOutputBase>();
-    Status read = ReadFile(true, "Bin/Meta.json", Meta);
+    Status read;
+    co_await ReadFile(CurrentBinBundle, "Bin/Meta.json", Meta, read);
     if (read)
-        read = ReadFile(true, "Bin/Base.json", *base);
+        co_await ReadFile(CurrentBinBundle, "Bin/Base.json", *base, read);
     if (read)
-        read = ReadFile(true, "Bin/AssetsByChapters.json", AssetsByChapterGrid);
+        co_await ReadFile(CurrentBinBundle, "Bin/AssetsByChapters.json", AssetsByChapterGrid, read);
     if (read)
-        read = ReadFile(true, Format("Bin/SharedStrings/{0}.json", language), SharedStrings);
+        co_await ReadFile(CurrentBinBundle, Format("Bin/SharedStrings/{0}.json", language), SharedStrings,
+                          read);
     if (!read)
-        return read;
+        co_return Run(error, read.Message());
     BaseJSONFile = base;
 
     BookMusic.clear();
     for (const char* name : MusicClipNames)
         BookMusic[name] = CurrentBRBundle->LoadAudio(name);
     GC.BOffersC->InitializeBookOffersData(ReadOffers(CurrentOfferBundle.get()));
-    return {};
+    Run(done, true);
 }
 
-Status BundlesController::ReadChapter(int n) {
+Routine BundlesController::ReadChapter(int n, Callback<bool> done, Callback<QString> error) {
     const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
     const auto flow = std::make_shared<AJLinkerOutputChapterFlow>();
-    Status read = ReadFile(false, Format("Chapter{0}/Flow.json", n), *flow);
+    Status read;
+    co_await ReadFile(CurrentChapterBundle, Format("Chapter{0}/Flow.json", n), *flow, read);
     if (read)
-        read = ReadFile(false, Format("Chapter{0}/Strings/{1}.json", n, language), CurrentChapterStrings);
+        co_await ReadFile(CurrentChapterBundle, Format("Chapter{0}/Strings/{1}.json", n, language),
+                          CurrentChapterStrings, read);
     if (!read)
-        return read;
+        co_return Run(error, read.Message());
     CurrentChapterFlow = flow;
 
     // Merging keeps the first sprite of a name.
     CurrentChapterCharacters.clear();
     for (const AJMetaCharacterData* character : GetPossibleCharactersOfThisChapter(n))
         CurrentChapterCharacters.merge(GetAllSpritesFromChAtlas(*character));
-    return {};
+    Run(done, true);
 }
 
 std::vector<QString> BundlesController::GetBookCurrenciesVars() const {

@@ -79,11 +79,11 @@ public:
 private:
     using Packages = std::vector<std::shared_ptr<Package>>;
 
-    Status ReadBook(const Packages& packages);
-    Status ReadChapter(int n);
-    Result<QByteArray> GetJSONFileString(bool fromBin, const QString& path) const;
+    // A book's files are read over as many frames as they take: a chapter's may hold many megabytes.
+    Routine ReadBook(Packages packages, Callback<bool> done, Callback<QString> error);
+    Routine ReadChapter(int n, Callback<bool> done, Callback<QString> error);
     template <class Record>
-    Status ReadFile(bool fromBin, const QString& path, Record& record) const;
+    Routine ReadFile(std::shared_ptr<Package> package, QString path, Record& record, Status& status) const;
 
     int GetChapterNByAssetAID(const QString& aid) const;
     /// The earliest chapter that lists any of the assets which share a file with this one; -1 for none.
@@ -94,6 +94,8 @@ private:
     std::vector<const AJMetaCharacterData*> GetPossibleCharactersOfThisChapter(int n) const;
 
     GameController& GC;
+    /// The files of the packages last arrived; a new load or an unload ends it.
+    RoutineHandle reading_;
     bool InitLoadWasContinuingChapter = false;
     std::shared_ptr<Package> CurrentBinBundle;
     std::shared_ptr<Package> CurrentBRBundle;
