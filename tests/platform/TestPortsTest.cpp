@@ -1,4 +1,4 @@
-// The ports of the tests' own servers, which tests in other processes run side by side must leave alone.
+// The ports of the tests' own servers, which tests run side by side in other processes must leave alone.
 
 #include "tests/support/TestPorts.h"
 #include "tests/support/Testing.h"
@@ -10,28 +10,38 @@
 namespace fablewick {
 namespace {
 
-constexpr auto TakenPort = "FABLEWICK_TAKEN_PORT";
+constexpr auto HeldPort = "FABLEWICK_HELD_PORT";
 
-TEST(TestPorts, OneTakenIsLeftAloneByOtherTestsWhileItsServerIsOff) {
-    if (qEnvironmentVariableIsSet(TakenPort)) {
+TEST(TestPorts, OneHeldIsLeftToItsTestWhileItsServerIsOffAndFreedAfter) {
+    if (qEnvironmentVariableIsSet(HeldPort)) {
         // As the other process.
-        std::cout << "took " << TakeTestPort(quint16(qEnvironmentVariableIntValue(TakenPort))) << std::endl;
+        std::cout << "taken " << TestPort::Take(quint16(qEnvironmentVariableIntValue(HeldPort))).has_value()
+                  << std::endl;
         return;
     }
-    const quint16 port = FreeTestPort();
-    EXPECT_FALSE(TakeTestPort(port)) << "twice in one process";
+    const auto takenByAnother = [](quint16 number) {
+        QProcess other;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(HeldPort, QString::number(number));
+        other.setProcessEnvironment(environment);
+        other.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=" + QString(testing::UnitTest::GetInstance()->current_test_suite()->name()) +
+             '.' + testing::UnitTest::GetInstance()->current_test_info()->name()});
+        other.waitForFinished(-1);
+        return other.readAllStandardOutput().contains("taken 1");
+    };
 
-    QProcess other;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(TakenPort, QString::number(port));
-    other.setProcessEnvironment(environment);
-    other.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=TestPorts.OneTakenIsLeftAloneByOtherTestsWhileItsServerIsOff"});
-    ASSERT_TRUE(other.waitForFinished(-1));
-    EXPECT_THAT(other.readAllStandardOutput().toStdString(), testing::HasSubstr("took 0"));
-
-    QTcpServer server;
-    EXPECT_TRUE(server.listen(QHostAddress::LocalHost, port)) << "the port itself is free for its server";
+    auto held = std::make_optional<TestPort>();
+    const quint16 number = held->Number();
+    EXPECT_FALSE(TestPort::Take(number)) << "twice in one process";
+    EXPECT_FALSE(takenByAnother(number));
+    {
+        QTcpServer server;
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost, number)) << "its server listens on it";
+    }
+    held.reset();
+    EXPECT_TRUE(takenByAnother(number)) << "once the test has let it go";
 }
 
 } // namespace

@@ -36,13 +36,13 @@ std::pair<quint32, quint32> TestRange() {
     return {1024, span};
 }
 
-/// Tests run side by side in many processes, and a server switched off leaves its port free for a while. So
-/// each port that a test takes is also marked in the abstract socket namespace, which every test process
-/// sees, until the process ends. That leaves the port's own TCP and UDP free for the server.
-bool Mark(quint16 port) {
+/// A port that a test has is marked by its name in the abstract socket namespace, which every process sees
+/// and which forgets the name when the socket closes, if only by the process's end. That leaves the port's
+/// own TCP and UDP free for the test's server. Gives the marker, or -1 if another test has the port.
+int Mark(quint16 port) {
     const int marker = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (marker < 0)
-        return false;
+        return -1;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = "fablewick-test-port-" + QByteArray::number(port);
@@ -50,32 +50,52 @@ bool Mark(quint16 port) {
     const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
     if (::bind(marker, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         ::close(marker);
-        return false;
+        return -1;
     }
-    return true; // held open until the process ends
+    return marker;
 }
 
 } // namespace
 
-bool TakeTestPort(quint16 port) {
-    if (!Mark(port))
-        return false;
-    QTcpServer tcp;
-    QUdpSocket udp;
-    return tcp.listen(QHostAddress::LocalHost, port) &&
-           udp.bind(QHostAddress::LocalHost, port, QUdpSocket::DontShareAddress);
-}
-
-quint16 FreeTestPort() {
-    static const auto [first, count] = TestRange();
+TestPort::TestPort() {
+    static const std::pair<quint32, quint32> range = TestRange();
+    const auto [first, count] = range;
     // Each process starts at its own place and walks on from there.
-    static std::atomic<quint32> next = QRandomGenerator::system()->bounded(count);
+    static std::atomic<quint32> next = QRandomGenerator::system()->bounded(range.second);
     for (quint32 tried = 0; tried < count; ++tried) {
-        const auto port = quint16(first + next++ % count);
-        if (TakeTestPort(port))
-            return port;
+        if (auto taken = Take(quint16(first + next++ % count))) {
+            *this = std::move(*taken);
+            return;
+        }
     }
     throw std::runtime_error("no free loopback port for a test server");
+}
+
+std::optional<TestPort> TestPort::Take(quint16 number) {
+    const int marker = Mark(number);
+    if (marker < 0)
+        return std::nullopt;
+    TestPort port(number, marker);
+    QTcpServer tcp;
+    QUdpSocket udp;
+    if (!tcp.listen(QHostAddress::LocalHost, number) ||
+        !udp.bind(QHostAddress::LocalHost, number, QUdpSocket::DontShareAddress))
+        return std::nullopt;
+    return port;
+}
+
+TestPort::TestPort(TestPort&& other) noexcept
+    : number_(other.number_), marker_(std::exchange(other.marker_, -1)) {}
+
+TestPort& TestPort::operator=(TestPort&& other) noexcept {
+    std::swap(number_, other.number_);
+    std::swap(marker_, other.marker_);
+    return *this;
+}
+
+TestPort::~TestPort() {
+    if (marker_ >= 0)
+        ::close(marker_);
 }
 
 } // namespace fablewick
