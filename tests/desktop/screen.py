@@ -6,12 +6,13 @@ import subprocess
 from pathlib import Path
 
 
-# Held until this process ends, as the other tests hold theirs.
+# Held until this process ends, as the other tests hold theirs while their servers live.
 _MARKERS = []
 
 
 def _take(port):
-    """Takes the port as the other tests take theirs: marked by name for every test process, and free."""
+    """Takes the port as the other tests take theirs: marked by name for every test process, and free.
+    Gives its marker, or None."""
     marker = socket.socket(socket.AF_UNIX)
     try:
         marker.bind(f"\0fablewick-test-port-{port}")
@@ -20,9 +21,8 @@ def _take(port):
                 probe.bind(("127.0.0.1", port))
     except OSError:
         marker.close()
-        return False
-    _MARKERS.append(marker)
-    return True
+        return None
+    return marker
 
 
 def five_free_ports():
@@ -30,8 +30,14 @@ def five_free_ports():
     low, high = map(int, Path("/proc/sys/net/ipv4/ip_local_port_range").read_text().split())
     first = low - 12000 if low >= 1024 + 12000 else high + 1 if high + 12000 < 65536 else 1024
     for first in range(first + os.getpid() % 1000 * 5, first + 12000, 5):
-        if all(_take(port) for port in range(first, first + 5)):
+        markers = []
+        while len(markers) < 5 and (marker := _take(first + len(markers))):
+            markers.append(marker)
+        if len(markers) == 5:
+            _MARKERS.extend(markers)
             return first
+        for marker in markers:
+            marker.close()
     raise OSError("no free ports")
 
 
