@@ -1,13 +1,12 @@
 #include "tests/support/ScriptedWeb.h"
 
 #include "platform/base/Format.h"
-#include "tests/support/TestPorts.h"
 
 #include <QTcpSocket>
 
 namespace fablewick {
 
-ScriptedWeb::ScriptedWeb() : port_(FreeTestPort()) {
+ScriptedWeb::ScriptedWeb() {
     SetListening(true);
     connect(&listener_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* client = listener_.nextPendingConnection()) {
@@ -21,12 +20,12 @@ ScriptedWeb::ScriptedWeb() : port_(FreeTestPort()) {
 }
 
 QString ScriptedWeb::Address(const QString& path) const {
-    return Format("http://127.0.0.1:{0}/{1}", port_, path);
+    return Format("http://127.0.0.1:{0}/{1}", Port(), path);
 }
 
 void ScriptedWeb::SetListening(bool listening) {
     listener_.close();
-    if (listening && !listener_.listen(QHostAddress::LocalHost, port_))
+    if (listening && !listener_.listen(QHostAddress::LocalHost, Port()))
         qFatal("%s", qPrintable(listener_.errorString()));
 }
 

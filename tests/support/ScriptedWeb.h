@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestPorts.h"
+
 #include <QStringList>
 #include <QTcpServer>
 
@@ -17,7 +19,7 @@ public:
     ScriptedWeb();
 
     void PassOnTo(quint16 port) { upstream_ = port; }
-    quint16 Port() const { return port_; }
+    quint16 Port() const { return port_.Number(); }
     QString Address(const QString& path = {}) const;
 
     void Answer(const QString& path, const QByteArray& body, int status = 200);
@@ -51,7 +53,7 @@ private:
     void Respond(QTcpSocket* client, const QString& target, Reply real);
 
     QTcpServer listener_;
-    quint16 port_;
+    TestPort port_;
     quint16 upstream_ = 0;
     std::vector<std::pair<QString, Rule>> rules_;
 };

@@ -1,7 +1,5 @@
 #include "tests/support/journey/TestServer.h"
 
-#include "tests/support/TestPorts.h"
-
 #include <QCoreApplication>
 
 namespace fablewick {
@@ -11,7 +9,9 @@ TestServer::TestServer(const QString& dataFolder, const Clock& clock)
                               .dataFolder = dataFolder} {
     // A port found free may be taken before the server listens on it; then the server tries others.
     for (int tries = 1;; ++tries) {
-        options_.ports = {FreeTestPort(), FreeTestPort(), FreeTestPort(), FreeTestPort(), FreeTestPort()};
+        ports_ = std::vector<TestPort>(5);
+        options_.ports = {ports_[0].Number(), ports_[1].Number(), ports_[2].Number(), ports_[3].Number(),
+                          ports_[4].Number()};
         try {
             SetOnline(true);
             return;

@@ -2,6 +2,7 @@
 
 #include "localserver/LocalServer.h"
 #include "tests/support/ScriptedWeb.h"
+#include "tests/support/TestPorts.h"
 
 namespace fablewick {
 
@@ -31,6 +32,7 @@ private:
 
     const Clock& clock_;
     server::ServerOptions options_;
+    std::vector<TestPort> ports_;
     std::unique_ptr<server::LocalServer> server_;
 };
 
