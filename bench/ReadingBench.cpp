@@ -2,16 +2,12 @@
 #include "reader/UIBookInfo.h"
 #include "story/packages/BundlesController.h"
 #include "tests/support/journey/EditedBookJourney.h"
+#include "tests/support/journey/Heap.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <array>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <limits>
-#include <malloc.h>
 #include <span>
 #include <unistd.h>
 
@@ -84,29 +80,6 @@ BENCHMARK(OpenChapter)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The bytes in use in the main thread's heap, read from malloc_info. The network's threads allocate in
-/// heaps of their own, so that their buffers, which come and go in real time, do not move this reading.
-double MainHeapInUse() {
-    char* text = nullptr;
-    size_t length = 0;
-    FILE* stream = open_memstream(&text, &length);
-    malloc_info(0, stream);
-    std::fclose(stream);
-    const QByteArray info(text, qsizetype(length));
-    std::free(text);
-    const qsizetype heap = info.indexOf("<heap nr=\"0\">");
-    const qsizetype end = info.indexOf("</heap>", heap);
-    const auto size = [&](const char* tag) {
-        const qsizetype at = info.indexOf(tag, heap);
-        if (at < 0 || at > end)
-            qFatal("malloc_info has no %s", tag);
-        const qsizetype start = info.indexOf("size=\"", at) + 6;
-        return info.mid(start, info.indexOf('"', start) - start).toDouble();
-    };
-    // What the heap holds from the system, less its free chunks, the top one among them.
-    return size("<system type=\"current\"") - size("<total type=\"fast\"") - size("<total type=\"rest\"");
-}
-
 /// Opens four books in turn, again and again, reading the main heap after every fifth round. The growth
 /// is the median of the slopes between every two readings, which neither a stray reading nor something
 /// that comes and goes moves much, for each hundred openings.
@@ -124,21 +97,8 @@ void OpenAndCloseBooks(benchmark::State& state) {
     reading.PressBack();
     for (int warmUp = 0; warmUp < 5; ++warmUp)
         visitAll();
-    // Each reading is taken in the main menu, and is the least of three a tenth of a second apart, once
-    // the replies have been taken and the objects let go have been deleted.
-    const auto heap = [&] {
-        reading.Step(10);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        double least = std::numeric_limits<double>::max();
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer settling;
-            settling.start();
-            while (settling.elapsed() < 100)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            least = std::min(least, MainHeapInUse());
-        }
-        return least;
-    };
+    // Each reading is taken in the main menu.
+    const auto heap = [&] { return SettledMainHeap(reading); };
     std::vector<double> readings{heap()};
     int rounds = 0;
     for (auto _ : state) {

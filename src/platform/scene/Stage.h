@@ -35,6 +35,8 @@ public:
     qreal Aspect() const { return qreal(screenSize_.height()) / screenSize_.width(); }
 
     Node& World() const { return *world_; }
+    /// The script engine of every template.
+    QQmlEngine& Engine() const { return *engine_; }
     /// Which windows are in front, and which wait to come.
     WindowQueue& Windows() { return windows_; }
     /// The full-screen layer of that order, made on first use. Higher orders lie over lower ones.
