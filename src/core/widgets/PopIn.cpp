@@ -1,6 +1,7 @@
 #include "core/widgets/PopIn.h"
 
 #include "core/widgets/AnimHelper.h"
+#include "core/widgets/KeepsClear.h"
 #include "platform/scene/Node.h"
 
 namespace fablewick {
@@ -11,7 +12,7 @@ void PopIn::OnEnable() {
         const qreal eased = Ease::OutCubic(progress);
         Host().setOpacity(eased);
         if (fromScale_ != 1)
-            Host().SetScale(std::lerp(fromScale_, 1.0, eased));
+            Host().SetScale(std::lerp(fromScale_, 1.0, eased) * KeepsClear::FitScale(Host()));
     }));
 }
 
