@@ -4,6 +4,7 @@
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
 #include "platform/base/OutsideText.h"
+#include "platform/scene/Picture.h"
 #include "reader/UIBookInfo.h"
 #include "reader/UIController.h"
 #include "story/BookController.h"
@@ -217,6 +218,37 @@ TEST_F(ReaderScreen, ATapFirstFinishesTheLineAndOnlyThenMovesOn) {
     Wait(1);
     TapPage();
     EXPECT_NE(CurrentLine(), first);
+}
+
+TEST_F(ReaderScreen, ANewSpeakersPlatesArePaintedWhileThePortraitSlidesIn) {
+    LaunchAsReturningPlayer();
+    Open("Verdane_1");
+    const struct {
+        const char* speaker;
+        const char* block;
+        QString text;
+        bool karmaNotice;
+    } lines[] = {
+        {"Tamsin", "SecondRoleBlock/Text", "Short.", false},
+        {"Main", "MainHeroBlock/TextBlock/Text", QString("A long speech. ").repeated(12), false},
+        {"Tamsin", "SecondRoleBlock/Text", "Short, and it changes what they think of you.", true},
+    };
+    QQuickWindow& window = Stage::Current();
+    for (const auto& line : lines) {
+        if (line.karmaNotice)
+            Screen().SetNextDFragKarmaNotice();
+        ShowLine(line.speaker, line.text);
+        // What the portrait itself brings is drawn while it slides.
+        Wait(0.2);
+        ASSERT_FALSE(IsShown(line.block)) << line.speaker;
+        window.grabWindow();
+        const std::uint64_t painted = Picture::PaintingsMade();
+        WaitFor(line.block);
+        window.grabWindow();
+        EXPECT_EQ(Picture::PaintingsMade(), painted)
+            << line.speaker << (line.karmaNotice ? " with the notice" : "");
+        Wait(3);
+    }
 }
 
 TEST_F(ReaderScreen, ALineTooLongToShowIsCut) {

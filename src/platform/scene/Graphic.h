@@ -47,6 +47,8 @@ protected:
     /// A transparent picture for that many units, within what a texture can hold.
     static QImage NewCanvas(QSizeF units, qreal pixelsPerUnit);
     static QSize PixelSize(QSizeF units, qreal pixelsPerUnit);
+    /// Pixels for each unit at the node's place on the screen.
+    qreal PixelsPerUnit() const;
 
     void CopyFrom(const Node& source, const CloneParts& parts) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -54,7 +56,6 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
-    qreal PixelsPerUnit() const;
     bool Hides(const Painting& painting);
 
     QColor color_;

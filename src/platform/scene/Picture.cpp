@@ -15,6 +15,8 @@ QCache<QByteArray, QImage> paintings(qsizetype(24) << 20);
 /// Small things are painted twice as fine, which keeps them crisp between two pixels of the screen.
 constexpr qreal SmallArea = 160 * 160;
 
+std::uint64_t paintingsMade = 0;
+
 QColor Opaque(QColor color) {
     color.setAlpha(255);
     return color;
@@ -109,20 +111,40 @@ QRectF Picture::Frame() const {
     return frame;
 }
 
+qreal Picture::PaintingScale(QRectF frame, qreal pixelsPerUnit) const {
+    if (!sprite_ && !colorEnd_.isValid() && radius_ <= 0 && borderWidth_ <= 0)
+        return 0; // One pixel of a flat colour is as good as any number.
+    if (frame.width() * frame.height() < SmallArea && pixelsPerUnit < 1.5)
+        return pixelsPerUnit * 2;
+    return pixelsPerUnit;
+}
+
+QImage Picture::Painted(QSizeF units, qreal pixelsPerUnit) const {
+    const QByteArray key = LookKey(PixelSize(units, pixelsPerUnit));
+    if (const QImage* cached = paintings.object(key))
+        return *cached;
+    ++paintingsMade;
+    const QImage pixels = PaintWhole(units, pixelsPerUnit);
+    paintings.insert(key, new QImage(pixels), pixels.sizeInBytes());
+    return pixels;
+}
+
+void Picture::PaintAhead() {
+    if (!HasLook() || !window() || Size().isEmpty())
+        return;
+    const QRectF frame = Frame();
+    Painted(frame.size(), PaintingScale(frame, PixelsPerUnit()));
+}
+
+std::uint64_t Picture::PaintingsMade() {
+    return paintingsMade;
+}
+
 Graphic::Painting Picture::Paint(qreal pixelsPerUnit) {
     if (!HasLook())
         return {};
     const QRectF frame = Frame();
-    if (!sprite_ && !colorEnd_.isValid() && radius_ <= 0 && borderWidth_ <= 0)
-        pixelsPerUnit = 0; // One pixel of a flat colour is as good as any number.
-    else if (frame.width() * frame.height() < SmallArea && pixelsPerUnit < 1.5)
-        pixelsPerUnit *= 2;
-
-    const QByteArray key = LookKey(PixelSize(frame.size(), pixelsPerUnit));
-    const QImage* cached = paintings.object(key);
-    const QImage pixels = cached ? *cached : PaintWhole(frame.size(), pixelsPerUnit);
-    if (!cached)
-        paintings.insert(key, new QImage(pixels), pixels.sizeInBytes());
+    const QImage pixels = Painted(frame.size(), PaintingScale(frame, pixelsPerUnit));
 
     const QRectF part = FilledPart(fillFrom_, fillAmount_);
     const QRectF target = QTransform::fromScale(frame.width(), frame.height()).mapRect(part);
@@ -220,6 +242,13 @@ QImage Picture::PaintSliced(QSize pixels, qreal pixelsPerUnit) const {
         }
     }
     return canvas;
+}
+
+void PaintPicturesAhead(Node& root) {
+    if (auto* picture = qobject_cast<Picture*>(&root))
+        picture->PaintAhead();
+    for (Node* child : root.Children())
+        PaintPicturesAhead(*child);
 }
 
 } // namespace fablewick

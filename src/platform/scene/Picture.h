@@ -60,6 +60,12 @@ public:
     /// A fitted picture without a layout group keeps its sprite's proportions.
     qreal PreferredHeight() const override;
 
+    /// Paints it now as it would be shown, hidden or not, so that the frame that shows it only puts the
+    /// pixels on the screen.
+    void PaintAhead();
+    /// Pictures painted, not found already painted, since the program started.
+    static std::uint64_t PaintingsMade();
+
 protected:
     void CopyFrom(const Node& source, const CloneParts& parts) override;
     Painting Paint(qreal pixelsPerUnit) override;
@@ -68,6 +74,8 @@ protected:
 private:
     bool HasLook() const;
     QRectF Frame() const;
+    qreal PaintingScale(QRectF frame, qreal pixelsPerUnit) const;
+    QImage Painted(QSizeF units, qreal pixelsPerUnit) const;
     QByteArray LookKey(QSize pixels) const;
     QImage PaintWhole(QSizeF units, qreal pixelsPerUnit) const;
     QImage PaintSprite(QSize pixels, qreal pixelsPerUnit) const;
@@ -87,5 +95,8 @@ private:
     Qt::Edge fillFrom_ = Qt::LeftEdge;
     bool drawn_ = true;
 };
+
+/// Paints ahead every picture of the subtree that has a look.
+void PaintPicturesAhead(Node& root);
 
 } // namespace fablewick

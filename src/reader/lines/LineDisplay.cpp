@@ -82,10 +82,29 @@ void LineDisplay::Build(const DialogueLine& line) {
     portraits_.FillChPentagon(side.spriteRoot,
                               portraits_.BuildCharacterSpritesList(line.speaker, line.emotion, -1, false));
     backdrop_.SetDynamicLocationBaseOffset(role == Role::MainHero);
-    if (isNewSpeaker && !context_.IsReadAutomatically())
+    if (isNewSpeaker && !context_.IsReadAutomatically()) {
+        PaintBlocksAhead(line, role);
         SlideIn(side, [this, line, role] { ShowBlocks(line, role); });
-    else
+    } else {
         ShowBlocks(line, role);
+    }
+}
+
+// The frames of a slide-in cost little; the words come on time at its end only when their plates are
+// painted by then.
+void LineDisplay::PaintBlocksAhead(const DialogueLine& line, Role role) const {
+    if (line.choice)
+        return PaintPicturesAhead(MainHeroChoiceBlockTF);
+    typewriter_.PaintPlateAhead(ShownText(line), TextBlockOf(role), ApplyKarmaNoticeToNextDialogFrag);
+    PaintPicturesAhead(*(role == Role::MainHero ? MainHeroNameLabel : SecondHeroNameLabel).Parent());
+}
+
+const TextBlock& LineDisplay::TextBlockOf(Role role) const {
+    return role == Role::Teller ? tellerText_ : role == Role::MainHero ? mainText_ : secondText_;
+}
+
+QString LineDisplay::ShownText(const DialogueLine& line) const {
+    return Painted(LineText::WithoutToolColours(line.text));
 }
 
 void LineDisplay::SlideIn(const Side& side, Action showBlocks) {
@@ -113,16 +132,13 @@ void LineDisplay::ShowBlocks(const DialogueLine& line, Role role) {
     const bool players = line.displayName == context_.DC.GetPlayerName();
     name.SetText(
         Painted(RichText::Escape(players ? line.displayName : LineText::ShownName(line.displayName))));
-    const QString text = Painted(LineText::WithoutToolColours(line.text));
+    const QString text = ShownText(line);
     if (line.choice) {
         MainHeroChoiceTextLabel.SetText(text);
         if (context_.Meta.UITextBlockFontSize > 0)
             MainHeroChoiceTextLabel.SetFontSize(context_.Meta.UITextBlockFontSize);
     } else {
-        const TextBlock& block = role == Role::Teller     ? tellerText_
-                                 : role == Role::MainHero ? mainText_
-                                                          : secondText_;
-        typewriter_.FillFlexibleTextBlock(text, block,
+        typewriter_.FillFlexibleTextBlock(text, TextBlockOf(role),
                                           std::exchange(ApplyKarmaNoticeToNextDialogFrag, false));
     }
 

@@ -54,6 +54,9 @@ private:
     void SlideIn(const Side& side, Action showBlocks);
     void StopSlide();
     void ShowBlocks(const DialogueLine& line, Role role);
+    void PaintBlocksAhead(const DialogueLine& line, Role role) const;
+    const TextBlock& TextBlockOf(Role role) const;
+    QString ShownText(const DialogueLine& line) const;
     QString Painted(const QString& text) const;
 
     ReaderContext& context_;

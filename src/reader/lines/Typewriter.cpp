@@ -22,9 +22,7 @@ void Typewriter::FillFlexibleTextBlock(const QString& text, const TextBlock& blo
     Stop();
     const AJLinkerMeta& meta = context_.Meta;
     const bool painted = meta.UIPaintFirstLetterInRedException;
-    const qsizetype length = text.size() - (painted ? LineText::PaintedLetterExtra : 0);
-    PlaceOnPlate(block, karmaNotice ? LineText::BiggestPlate
-                                    : LineText::PlateIndex(length, meta.UITextPlateLimits, meta.UniqueID));
+    PlaceOnPlate(block, PlateFor(text, block, karmaNotice));
     if (meta.UITextBlockFontSize > 0)
         block.label.SetFontSize(meta.UITextBlockFontSize);
 
@@ -50,15 +48,27 @@ void Typewriter::Stop() {
     WhildeTypeingText = false;
 }
 
-void Typewriter::PlaceOnPlate(const TextBlock& block, int index) const {
-    const Node* chosen = block.plates[std::min<size_t>(index, block.plates.size() - 1)];
+void Typewriter::PaintPlateAhead(const QString& text, const TextBlock& block, bool karmaNotice) const {
+    PaintPicturesAhead(PlateFor(text, block, karmaNotice));
+}
+
+Node& Typewriter::PlateFor(const QString& text, const TextBlock& block, bool karmaNotice) const {
+    const AJLinkerMeta& meta = context_.Meta;
+    const qsizetype length =
+        text.size() - (meta.UIPaintFirstLetterInRedException ? LineText::PaintedLetterExtra : 0);
+    const int index = karmaNotice ? LineText::BiggestPlate
+                                  : LineText::PlateIndex(length, meta.UITextPlateLimits, meta.UniqueID);
+    return *block.plates[std::min<size_t>(index, block.plates.size() - 1)];
+}
+
+void Typewriter::PlaceOnPlate(const TextBlock& block, const Node& chosen) const {
     for (Node* plate : block.plates)
-        plate->SetActive(plate == chosen);
+        plate->SetActive(plate == &chosen);
 
     const int offset = context_.Meta.UITextPlateOffset;
-    block.label.SetWorldPosition(chosen->WorldPosition());
+    block.label.SetWorldPosition(chosen.WorldPosition());
     HelpUI::SetY(block.label, block.label.LocalPosition().y() + offset / 2.0);
-    block.label.SetHeight(chosen->Height() - offset);
+    block.label.SetHeight(chosen.Height() - offset);
     block.label.SetAlignment(Qt::AlignCenter);
 }
 

@@ -18,12 +18,15 @@ public:
     explicit Typewriter(ReaderContext& context) : context_(context) {}
 
     void FillFlexibleTextBlock(const QString& text, const TextBlock& block, bool karmaNotice);
+    /// Paints the plate that the text will take, while the block is still hidden.
+    void PaintPlateAhead(const QString& text, const TextBlock& block, bool karmaNotice) const;
     /// Shows the whole text at once. False when there was nothing left worth a tap.
     bool Finish();
     void Stop();
 
 private:
-    void PlaceOnPlate(const TextBlock& block, int index) const;
+    Node& PlateFor(const QString& text, const TextBlock& block, bool karmaNotice) const;
+    void PlaceOnPlate(const TextBlock& block, const Node& chosen) const;
     Routine PlayText(Label* label, QString whole, qsizetype shown);
 
     ReaderContext& context_;
