@@ -322,6 +322,22 @@ TEST_F(StartingUp, TheLastBookLoadsWhileItIsShownAndOpensWhenTheSecondIsOver) {
     EXPECT_LE(loop.Time() - shown, 1 + 2 * FrameTime);
 }
 
+TEST_F(StartingUp, AResumedCharactersWordsComeAsSoonAsTheSlideOfTheirPortraitIsOver) {
+    const auto words = [this] {
+        return IsShown("SecondRoleBlock/Text") || IsShown("MainHeroBlock/TextBlock/Text");
+    };
+    LaunchAsReturningPlayer();
+    OpenBook("Verdane_1");
+    ReadUntil("a character's line", words);
+    Restart();
+    const FrameLoop& loop = platform().loop;
+    WaitUntil("the book opens", [this] { return GC().BookC->IsOpeningRightNow; });
+    const double opened = loop.Time();
+    WaitUntil("the line's words", words);
+    // The slide's first step counts its frame at once, and the words come a frame after its last.
+    EXPECT_NEAR(loop.Time() - opened, 0.3, FrameTime / 2);
+}
+
 TEST_F(StartingUp, InTheCalendarsGroupTheLastBookResumesOnlyWhenTheCatalogueHasACalendar) {
     bool calendarOn = false;
     EditCatalogue([&](ServerStoriesJSONData& catalogue) { catalogue.CalendarData.Enabled = calendarOn; });
