@@ -59,6 +59,19 @@ TEST_F(LongChapter, IsReadOffTheMainThreadWhileFramesGoOn) {
               "The road went on through the pines, and so did we, past milestone 19999.");
 }
 
+TEST_F(LongChapter, ReadingThatIsStoppedMidwayLeavesThePackagesToGo) {
+    Read(GeneratedChapter(20'000, 10));
+    Book().CloseBook(false);
+    BundlesController& content = *GC().BundlesC;
+    bool loaded = false;
+    content.LoadChapter(1, true, [&](bool) { loaded = true; }, {}, {});
+    Step();
+    content.UnloadAllPackages();
+    Wait(1);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(content.IsBookLoaded());
+}
+
 TEST_F(ReadingBooks, ABookIsReadToItsEndByTaps) {
     LaunchAsReturningPlayer(AskNothing, WithoutAds);
     OpenBook("Verdane_1");
