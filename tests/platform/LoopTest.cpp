@@ -2,6 +2,8 @@
 #include "platform/loop/Job.h"
 #include "tests/support/SceneTest.h"
 
+#include <QCoreApplication>
+
 #include <future>
 #include <thread>
 
@@ -137,6 +139,21 @@ TEST_F(Jobs, RunOnAWorkerThreadWhileFramesGoOnAndHandTheirResultToTheMainThread)
     EXPECT_EQ(*result, 42);
     EXPECT_NE(ranOn.load(), std::this_thread::get_id());
     EXPECT_FALSE(loop.IsAwaitingOutside());
+}
+
+TEST_F(Jobs, ThatAreOverLetTheirRoutineGoOnAtOnceRatherThanAFrameLater) {
+    loop.SetFrameRate(1);
+    loop.RunInRealTime();
+    Job<int> job([](const std::stop_token&) { return 7; });
+    Component owner;
+    std::optional<int> result;
+    owner.StartRoutine(Await(job, result));
+    QElapsedTimer waited;
+    waited.start();
+    while (!result && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(result, 7);
+    EXPECT_LT(waited.elapsed(), 1000) << "the next frame was due in a second";
 }
 
 Routine Spin(std::atomic<int>& gaveUp) {

@@ -115,9 +115,15 @@ void FrameLoop::Post(const QObject* owner, Action action) {
 void FrameLoop::RunOnWorker(std::function<void()> work) {
     workers_->start([this, work = std::move(work)] {
         work();
-        // Wakes the main thread, which may be waiting for events until the next frame is due.
+        // The routine that waits for it goes on at once, rather than a frame later: a book's load waits for
+        // several jobs in turn. A test's frames, which wait for events meanwhile, go on too.
         QMetaObject::invokeMethod(
-            this, [] {}, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (timer_.isActive())
+                    timer_.start(0);
+            },
+            Qt::QueuedConnection);
     });
 }
 
