@@ -8,7 +8,10 @@
 #include "story/graph/AJFlowPlayer.h"
 #include "story/model/DialogChoice.h"
 #include "story/packages/BundlesController.h"
+#include "tests/support/journey/EditedBookJourney.h"
 #include "tests/support/journey/Journey.h"
+
+#include <ctime>
 
 namespace fablewick {
 namespace {
@@ -20,6 +23,54 @@ void AskNothing(SaveLoadData& state) {
 }
 
 using ReadingBooks = Journey;
+
+double CpuSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+using LongChapter = EditedBookJourney;
+
+// By the processor's time, which a busy machine does not stretch: without the worker one frame converts the
+// whole flow, a good part of all that reading it takes.
+TEST_F(LongChapter, IsReadOffTheMainThreadWhileFramesGoOn) {
+    Read(GeneratedChapter(20'000, 10));
+    Book().CloseBook(false);
+    Book().ClearLastBook();
+    BundlesController& content = *GC().BundlesC;
+    bool loaded = false;
+    content.LoadBook(bookId, true, [&](bool) { loaded = true; }, {}, {});
+    WaitUntil("the book is loaded", [&] { return loaded; });
+
+    loaded = false;
+    const double started = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    double longestFrame = 0;
+    content.LoadChapter(1, true, [&](bool) { loaded = true; }, {}, {});
+    while (!loaded) {
+        const double frameStarted = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        Step();
+        longestFrame = std::max(longestFrame, CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - frameStarted);
+    }
+    const double reading = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - started;
+    EXPECT_LT(longestFrame, reading / 10) << "of " << reading << " s";
+    ASSERT_EQ(content.GetChapterFlowJSONFile()->Objects.size(), 26'002u);
+    EXPECT_EQ(content.GetChapterStringsValue("19999.Text"),
+              "The road went on through the pines, and so did we, past milestone 19999.");
+}
+
+TEST_F(LongChapter, ReadingThatIsStoppedMidwayLeavesThePackagesToGo) {
+    Read(GeneratedChapter(20'000, 10));
+    Book().CloseBook(false);
+    BundlesController& content = *GC().BundlesC;
+    bool loaded = false;
+    content.LoadChapter(1, true, [&](bool) { loaded = true; }, {}, {});
+    Step();
+    content.UnloadAllPackages();
+    Wait(1);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(content.IsBookLoaded());
+}
 
 TEST_F(ReadingBooks, ABookIsReadToItsEndByTaps) {
     LaunchAsReturningPlayer(AskNothing, WithoutAds);

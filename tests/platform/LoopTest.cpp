@@ -1,5 +1,11 @@
 #include "platform/loop/Component.h"
+#include "platform/loop/Job.h"
 #include "tests/support/SceneTest.h"
+
+#include <QCoreApplication>
+
+#include <future>
+#include <thread>
 
 namespace fablewick {
 namespace {
@@ -103,6 +109,78 @@ TEST_F(Routines, WithNothingDrawnOrTouchedFramesComeOnlyAsOftenAsSomethingIsDue)
     }
     loop.KeepAwake();
     EXPECT_EQ(loop.NextFrameIn(), 0) << "something drawn or touched";
+}
+
+using Jobs = LoopTest;
+
+Routine Await(Job<int>& job, std::optional<int>& result) {
+    co_await job.Over();
+    result = job.Take();
+}
+
+TEST_F(Jobs, RunOnAWorkerThreadWhileFramesGoOnAndHandTheirResultToTheMainThread) {
+    std::promise<void> release;
+    std::atomic<std::thread::id> ranOn;
+    Job<int> job([released = release.get_future().share(), &ranOn](const std::stop_token&) {
+        ranOn = std::this_thread::get_id();
+        released.wait();
+        return 42;
+    });
+    Component owner;
+    std::optional<int> result;
+    owner.StartRoutine(Await(job, result));
+    Step(10);
+    EXPECT_EQ(loop.FrameNumber(), 10u);
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(loop.IsAwaitingOutside()) << "the test clock keeps to the real one meanwhile";
+
+    release.set_value();
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, 42);
+    EXPECT_NE(ranOn.load(), std::this_thread::get_id());
+    EXPECT_FALSE(loop.IsAwaitingOutside());
+}
+
+TEST_F(Jobs, ThatAreOverLetTheirRoutineGoOnAtOnceRatherThanAFrameLater) {
+    loop.SetFrameRate(1);
+    loop.RunInRealTime();
+    Job<int> job([](const std::stop_token&) { return 7; });
+    Component owner;
+    std::optional<int> result;
+    owner.StartRoutine(Await(job, result));
+    QElapsedTimer waited;
+    waited.start();
+    while (!result && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(result, 7);
+    EXPECT_LT(waited.elapsed(), 1000) << "the next frame was due in a second";
+}
+
+Routine Spin(std::atomic<int>& gaveUp) {
+    Job<int> job([&gaveUp](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+            std::this_thread::yield();
+        return ++gaveUp;
+    });
+    co_await job.Over();
+}
+
+TEST(JobsThatNobodyWaitsFor, GiveUpAndTheLoopEndsNoSoonerThanThey) {
+    Frames frames;
+    auto loop = std::make_unique<FrameLoop>();
+    std::atomic<int> gaveUp = 0;
+    auto stopped = std::make_unique<Component>();
+    stopped->StartRoutine(Spin(gaveUp));
+    frames.Step();
+    stopped.reset();
+    EXPECT_TRUE(frames.RunUntil([&] { return gaveUp == 1; }));
+
+    Component left;
+    const RoutineHandle spinning = left.StartRoutine(Spin(gaveUp));
+    frames.Step();
+    loop.reset();
+    EXPECT_EQ(gaveUp, 2);
+    EXPECT_FALSE(spinning.IsRunning());
 }
 
 } // namespace

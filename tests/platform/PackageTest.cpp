@@ -4,6 +4,8 @@
 #include "tests/support/Testing.h"
 #include "tests/support/ZipEdits.h"
 #include <QTemporaryDir>
+#include <latch>
+#include <thread>
 #include <zip.h>
 
 namespace fablewick {
@@ -189,6 +191,42 @@ TEST(PackageStream, ReadsAnAssetAPieceAtATimeEvenOnceItsPackageIsUnloaded) {
     }
     EXPECT_EQ(damaged.Next().Message(), "Chapter/Strings.json is damaged");
     EXPECT_FALSE(Package::Stream(**Package::FromBytes(bytes), "Missing.json", Package::Kind::Text).Next());
+}
+
+TEST(PackageThreads, ReadOneArchiveAtOnceAndUnloadItMeanwhile) {
+    const QByteArray flow = Bytes(3 * Package::Check::Piece + 5);
+    const QByteArray strings = Bytes(2 * Package::Check::Piece + 11).toBase64();
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("package");
+    ASSERT_TRUE(WriteFile(
+        path, Zipped({{"Chapter/Flow.json", flow}, {"Chapter/Strings.json", strings}}, ZIP_CM_DEFLATE)));
+    const auto package = *Package::Open(path);
+    // Made here and read there, as a worker reads a book's files.
+    // A race is rare: enough rounds that one would show.
+    constexpr int Rounds = 200;
+    std::vector<std::pair<std::unique_ptr<Package::Stream>, std::unique_ptr<Package::Check>>> readings;
+    for (int round = 0; round < Rounds; ++round)
+        readings.emplace_back(std::make_unique<Package::Stream>(*package, "strings", Package::Kind::Text),
+                              std::make_unique<Package::Check>(*package));
+    std::atomic<int> wrong = 0;
+    std::latch started(2);
+    std::thread other([&] {
+        started.arrive_and_wait();
+        for (auto& [stream, check] : readings) {
+            QByteArray read;
+            for (auto piece = stream->Next(); piece && !piece->isEmpty(); piece = stream->Next())
+                read += *piece;
+            while (!check->Step(std::chrono::nanoseconds(0))) {
+            }
+            wrong += int(read != strings) + int(!check->Found());
+        }
+    });
+    started.arrive_and_wait();
+    for (int round = 0; round < Rounds; ++round)
+        wrong += int(package->ReadText("flow").ValueOr({}) != flow);
+    package->Unload();
+    other.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/stream_parser.hpp>
 
@@ -46,7 +47,12 @@ Result<Value> Parse(QByteArrayView text) {
 }
 
 Parser::Parser()
-    : parser_(std::make_unique<boost::json::stream_parser>(boost::json::storage_ptr(), Options())) {}
+    : tree_(std::make_unique<boost::json::monotonic_resource>()),
+      parser_(std::make_unique<boost::json::stream_parser>(boost::json::storage_ptr(), Options())) {
+    // Memory that is given back all at once, and a tree that is then not taken down node by node: that was
+    // a third of reading a long chapter.
+    parser_->reset(tree_.get());
+}
 
 Parser::~Parser() = default;
 

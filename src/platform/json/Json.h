@@ -21,8 +21,9 @@
 /// A record held by a shared pointer to const is written once into a writer's TextMemo, and taken from it
 /// afterwards.
 namespace boost::json {
+class monotonic_resource;
 class stream_parser;
-}
+} // namespace boost::json
 
 namespace fablewick::Json {
 
@@ -33,7 +34,8 @@ using Array = boost::json::array;
 /// Parses text into a tree. Refuses what is cut short or nested absurdly deep.
 Result<Value> Parse(QByteArrayView text);
 
-/// The same for a text that comes in pieces, so that a long one can be parsed over several frames.
+/// The same for a text that comes in pieces, so that a long one can be read as it is inflated. The tree
+/// lies in the parser's own memory, to be converted and dropped: it lasts no longer than the parser.
 class Parser {
 public:
     Parser();
@@ -43,6 +45,7 @@ public:
     Result<Value> Finish();
 
 private:
+    std::unique_ptr<boost::json::monotonic_resource> tree_;
     std::unique_ptr<boost::json::stream_parser> parser_;
     bool started_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/loop/Component.h"
 
 #include <QScopedValueRollback>
+#include <QThreadPool>
 
 namespace fablewick {
 namespace {
@@ -13,12 +14,14 @@ FrameLoop* current = nullptr;
 constexpr double LongestFrame = 1.0 / 3;
 /// Sixty frames of 1/60 s must count as a second despite rounding.
 constexpr double TimeTolerance = 1e-6;
+constexpr int Workers = 2;
 
 } // namespace
 
-FrameLoop::FrameLoop() {
+FrameLoop::FrameLoop() : workers_(std::make_unique<QThreadPool>()) {
     Q_ASSERT(!current);
     current = this;
+    workers_->setMaxThreadCount(Workers);
     SetFrameRate(60);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -33,6 +36,11 @@ FrameLoop::FrameLoop() {
 
 FrameLoop::~FrameLoop() {
     DeleteDoomed();
+    // Their jobs give up, and the work that has not begun never does.
+    for (const auto& routine : std::exchange(routines_, {}))
+        routine->Stop();
+    workers_->clear();
+    workers_->waitForDone();
     current = nullptr;
 }
 
@@ -102,6 +110,21 @@ void FrameLoop::Settle() {
 
 void FrameLoop::Post(const QObject* owner, Action action) {
     posted_.emplace_back(Bind(owner, std::move(action)));
+}
+
+void FrameLoop::RunOnWorker(std::function<void()> work) {
+    workers_->start([this, work = std::move(work)] {
+        work();
+        // The routine that waits for it goes on at once, rather than a frame later: a book's load waits for
+        // several jobs in turn. A test's frames, which wait for events meanwhile, go on too.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (timer_.isActive())
+                    timer_.start(0);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void FrameLoop::DeleteAtEndOfFrame(QObject* object) {

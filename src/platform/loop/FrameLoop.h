@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
+
+class QThreadPool;
 
 namespace fablewick {
 
@@ -49,6 +52,9 @@ public:
 
     /// Runs the action at the start of the next frame, unless its owner is gone by then.
     void Post(const QObject* owner, Action action);
+    /// Runs pure work on a worker thread; a Job is the way to wait for it. The loop ends no sooner than the
+    /// work, after it has stopped its routines, and with them told their jobs to give up.
+    void RunOnWorker(std::function<void()> work);
     void DeleteAtEndOfFrame(QObject* object);
 
     /// The application went to the background, or came back.
@@ -85,6 +91,8 @@ private:
     bool paused_ = false;
     bool ticking_ = false;
 
+    /// Few: what they do is rare, and a phone has few cores.
+    std::unique_ptr<QThreadPool> workers_;
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
     QElapsedTimer sinceAwake_;

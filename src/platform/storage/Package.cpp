@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <mutex>
 #include <zip.h>
 
 namespace fablewick {
@@ -39,18 +40,98 @@ struct Package::Archive {
         zip_uint64_t size;
     };
 
+    Archive(QByteArray memory, zip_t* zip) : memory(std::move(memory)), zip(zip, zip_discard) {}
+
     /// Refuses what the directory claims beyond the limits.
     Status Index();
     const Entry* Find(const QString& name, Kind kind) const;
-    Result<QByteArray> Read(const Entry& entry) const;
 
     /// What the archive reads from, when that is not a file.
     QByteArray memory;
     std::unique_ptr<zip_t, void (*)(zip_t*)> zip;
+    /// The library's handle is not to be used by two threads at once.
+    mutable std::mutex lock;
     std::vector<Entry> entries{};
     /// Every lower-case name that an entry answers to. Among equals the first added comes first.
     std::multimap<QString, const Entry*> names{};
 };
+
+/// One entry open for reading, a piece at a time. Each call into the library holds the archive's lock for
+/// that piece only, so that a read on another thread waits for no more than a piece.
+class Package::Reader {
+public:
+    /// Fails when the entry cannot even be opened.
+    static Result<std::unique_ptr<Reader>> Open(std::shared_ptr<const Archive> archive,
+                                                const Archive::Entry& entry);
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader();
+
+    /// Reads the next piece of at most `capacity` bytes, and gives its size: 0 once the entry is over. A byte
+    /// beyond the claim shows an entry that inflates to more; the read that meets the end compares the
+    /// checksum.
+    Result<qsizetype> Next(char* into, qsizetype capacity);
+    static Result<QByteArray> ReadWhole(std::shared_ptr<const Archive> archive, const Archive::Entry& entry);
+
+    const Archive::Entry& entry;
+
+private:
+    Reader(std::shared_ptr<const Archive> archive, const Archive::Entry& entry, zip_file_t* file)
+        : entry(entry), archive_(std::move(archive)), file_(file) {}
+
+    std::shared_ptr<const Archive> archive_;
+    zip_file_t* file_;
+    zip_uint64_t read_ = 0;
+};
+
+Result<std::unique_ptr<Package::Reader>> Package::Reader::Open(std::shared_ptr<const Archive> archive,
+                                                               const Archive::Entry& entry) {
+    zip_file_t* file = nullptr;
+    {
+        const std::scoped_lock locked(archive->lock);
+        file = zip_fopen_index(archive->zip.get(), entry.index, 0);
+    }
+    if (!file)
+        return Error{entry.path + " is damaged"};
+    return std::unique_ptr<Reader>(new Reader(std::move(archive), entry, file));
+}
+
+Package::Reader::~Reader() {
+    const std::scoped_lock locked(archive_->lock);
+    zip_fclose(file_);
+}
+
+Result<qsizetype> Package::Reader::Next(char* into, qsizetype capacity) {
+    const zip_uint64_t wanted = std::min(zip_uint64_t(capacity), entry.size - read_ + 1);
+    zip_int64_t got = 0;
+    {
+        const std::scoped_lock locked(archive_->lock);
+        got = zip_fread(file_, into, wanted);
+    }
+    if (got < 0 || read_ + zip_uint64_t(got) > entry.size || (got == 0 && read_ != entry.size))
+        return Error{entry.path + " is damaged"};
+    read_ += zip_uint64_t(got);
+    return qsizetype(got);
+}
+
+Result<QByteArray> Package::Reader::ReadWhole(std::shared_ptr<const Archive> archive,
+                                              const Archive::Entry& entry) {
+    auto reader = Open(std::move(archive), entry);
+    if (!reader)
+        return reader.Failure();
+    // With room for the byte beyond the claim.
+    QByteArray bytes(qsizetype(entry.size) + 1, Qt::Uninitialized);
+    for (qsizetype at = 0;;) {
+        const auto got = (*reader)->Next(bytes.data() + at, std::min(Check::Piece, bytes.size() - at));
+        if (!got)
+            return got.Failure();
+        if (*got == 0)
+            break;
+        at += *got;
+    }
+    bytes.truncate(qsizetype(entry.size));
+    return bytes;
+}
 
 Status Package::Archive::Index() {
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
@@ -95,30 +176,20 @@ const Package::Archive::Entry* Package::Archive::Find(const QString& name, Kind 
     return nullptr;
 }
 
-Result<QByteArray> Package::Archive::Read(const Entry& entry) const {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), entry.index, 0),
-                                                                 zip_fclose);
-    QByteArray bytes(qsizetype(entry.size), Qt::Uninitialized);
-    // Only the read that meets the end compares the checksum.
-    char beyond = 0;
-    if (!file || zip_fread(file.get(), bytes.data(), entry.size) != bytes.size() ||
-        zip_fread(file.get(), &beyond, 1) != 0)
-        return Error{entry.path + " is damaged"};
-    return bytes;
-}
-
 Package::Package(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) {}
 
-Package::Stream::Stream(const Package& package, const QString& name, Kind kind)
-    : archive_(package.archive_), file_(nullptr, zip_fclose) {
-    const auto* entry = archive_ ? archive_->Find(name, kind) : nullptr;
-    if (entry)
-        file_.reset(zip_fopen_index(archive_->zip.get(), entry->index, 0));
-    entry_ = entry;
-    if (!entry)
+Package::Stream::Stream(const Package& package, const QString& name, Kind kind) {
+    const auto archive = package.archive_.load();
+    const auto* entry = archive ? archive->Find(name, kind) : nullptr;
+    if (!entry) {
         failed_ = Error{name + " is not in its package"};
-    else if (!file_)
-        failed_ = Error{entry->path + " is damaged"};
+        return;
+    }
+    auto reader = Reader::Open(archive, *entry);
+    if (reader)
+        reader_ = std::move(*reader);
+    else
+        failed_ = reader.Failure();
 }
 
 Package::Stream::~Stream() = default;
@@ -126,23 +197,17 @@ Package::Stream::~Stream() = default;
 Result<QByteArray> Package::Stream::Next() {
     if (!failed_)
         return failed_.Failure();
-    if (!file_)
+    if (!reader_)
         return QByteArray();
-    const auto& entry = *static_cast<const Archive::Entry*>(entry_);
-    // As a check reads: a byte beyond the claim shows an entry that inflates to more, and the read that meets
-    // the end compares the checksum.
-    QByteArray piece(qsizetype(std::min<zip_uint64_t>(Check::Piece, entry.size - read_ + 1)),
-                     Qt::Uninitialized);
-    const zip_int64_t got = zip_fread(file_.get(), piece.data(), zip_uint64_t(piece.size()));
-    if (got < 0 || read_ + zip_uint64_t(got) > entry.size || (got == 0 && read_ != entry.size)) {
-        file_.reset();
-        failed_ = Error{entry.path + " is damaged"};
+    QByteArray piece(Check::Piece, Qt::Uninitialized);
+    const auto got = reader_->Next(piece.data(), piece.size());
+    if (!got || *got == 0)
+        reader_.reset();
+    if (!got) {
+        failed_ = got.Failure();
         return failed_.Failure();
     }
-    read_ += zip_uint64_t(got);
-    if (got == 0)
-        file_.reset();
-    piece.truncate(qsizetype(got));
+    piece.truncate(*got);
     return piece;
 }
 
@@ -158,7 +223,7 @@ Result<std::shared_ptr<Package>> Package::Open(const QString& path) {
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
     if (!zip)
         return Error{path + " is not a package"};
-    return Admit(std::make_unique<Archive>(Archive{{}, {zip, zip_discard}}));
+    return Admit(std::make_unique<Archive>(QByteArray(), zip));
 }
 
 Result<std::shared_ptr<Package>> Package::FromBytes(const QByteArray& bytes) {
@@ -170,7 +235,7 @@ Result<std::shared_ptr<Package>> Package::FromBytes(const QByteArray& bytes) {
         zip_source_free(source);
         return Error{"The bytes are not a package"};
     }
-    return Admit(std::make_unique<Archive>(Archive{bytes, {zip, zip_discard}}));
+    return Admit(std::make_unique<Archive>(bytes, zip));
 }
 
 Status Package::Verify() const {
@@ -181,28 +246,30 @@ Status Package::Verify() const {
 }
 
 void Package::Unload() {
-    archive_.reset();
+    archive_.store(nullptr);
 }
 
 QStringList Package::AssetPaths() const {
     QStringList paths;
-    if (archive_)
-        std::ranges::transform(archive_->entries, std::back_inserter(paths), &Archive::Entry::path);
+    if (const auto archive = archive_.load())
+        std::ranges::transform(archive->entries, std::back_inserter(paths), &Archive::Entry::path);
     return paths;
 }
 
 bool Package::Contains(const QString& name, Kind kind) const {
-    return archive_ && archive_->Find(name, kind);
+    const auto archive = archive_.load();
+    return archive && archive->Find(name, kind);
 }
 
 Result<QByteArray> Package::Read(const QString& name, Kind kind, qint64 largest) const {
-    const auto* entry = archive_ ? archive_->Find(name, kind) : nullptr;
+    const auto archive = archive_.load();
+    const auto* entry = archive ? archive->Find(name, kind) : nullptr;
     if (!entry)
         return Error{name + " is not in its package"};
     if (entry->size > zip_uint64_t(largest))
         return Error{Format("{0} has {1} bytes, more than the {2} allowed", entry->path, qint64(entry->size),
                             largest)};
-    return archive_->Read(*entry);
+    return Reader::ReadWhole(archive, *entry);
 }
 
 Sprite Package::LoadSprite(const QString& name) const {
@@ -217,8 +284,10 @@ Sprite Package::LoadSpriteWhenShown(const QString& name) const {
 }
 
 AudioClip Package::LoadAudio(const QString& name) const {
-    const auto* entry = archive_ ? archive_->Find(name, Kind::Sound) : nullptr;
-    return entry ? AudioClip{PlainName(entry->path), archive_->Read(*entry).ValueOr({})} : AudioClip{};
+    const auto archive = archive_.load();
+    const auto* entry = archive ? archive->Find(name, Kind::Sound) : nullptr;
+    return entry ? AudioClip{PlainName(entry->path), Reader::ReadWhole(archive, *entry).ValueOr({})}
+                 : AudioClip{};
 }
 
 QString Package::LoadFont(const QString& name) const {
@@ -228,13 +297,14 @@ QString Package::LoadFont(const QString& name) const {
 
 std::map<QString, Sprite> Package::LoadAtlas(const QString& folder) const {
     std::map<QString, Sprite> sprites;
-    if (!archive_)
+    const auto archive = archive_.load();
+    if (!archive)
         return sprites;
     const QString ending = u'/' + folder + (folder.endsWith(u'/') ? "" : "/");
-    for (const auto& entry : archive_->entries) {
+    for (const auto& entry : archive->entries) {
         if (entry.kind != Kind::Picture || !FolderOf(u'/' + entry.path).endsWith(ending, Qt::CaseInsensitive))
             continue;
-        if (const Sprite sprite = SpriteFrom(archive_->Read(entry)))
+        if (const Sprite sprite = SpriteFrom(Reader::ReadWhole(archive, entry)))
             sprites.emplace(PlainName(entry.path), sprite);
     }
     return sprites;
@@ -244,44 +314,37 @@ struct Package::Check::Reading {
     /// Empty while it goes on, and what it found once it is over.
     std::optional<Status> ReadPiece();
 
-    const Archive& archive;
+    std::shared_ptr<const Archive> archive;
     size_t next = 0;
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file{nullptr, zip_fclose};
-    zip_uint64_t read = 0;
+    std::unique_ptr<Reader> reader{};
     QByteArray piece = QByteArray(Piece, Qt::Uninitialized);
 };
 
 std::optional<Status> Package::Check::Reading::ReadPiece() {
-    if (next == archive.entries.size())
+    if (next == archive->entries.size())
         return Status();
-    const Archive::Entry& entry = archive.entries[next];
-    if (!file) {
-        file.reset(zip_fopen_index(archive.zip.get(), entry.index, 0));
-        read = 0;
-        if (!file)
-            return Error{entry.path + " is damaged"};
+    if (!reader) {
+        auto opened = Reader::Open(archive, archive->entries[next]);
+        if (!opened)
+            return opened.Failure();
+        reader = std::move(*opened);
     }
-    // A byte beyond the claim shows an entry that inflates to more; the read that meets the end compares
-    // the checksum.
-    const zip_uint64_t wanted = std::min<zip_uint64_t>(Piece, entry.size - read + 1);
-    const zip_int64_t got = zip_fread(file.get(), piece.data(), wanted);
-    if (got < 0 || read + zip_uint64_t(got) > entry.size || (got == 0 && read != entry.size))
-        return Error{entry.path + " is damaged"};
-    read += zip_uint64_t(got);
-    if (got == 0) {
-        file.reset();
+    const auto got = reader->Next(piece.data(), piece.size());
+    if (!got)
+        return got.Failure();
+    if (*got == 0) {
+        reader.reset();
         ++next;
     }
     return std::nullopt;
 }
 
 Package::Check::Check(const Package& package) {
-    if (package.archive_)
-        reading_.reset(new Reading{*package.archive_});
+    if (auto archive = package.archive_.load())
+        reading_.reset(new Reading{std::move(archive)});
     else
         found_ = Error{"The package is unloaded"};
 }
-
 Package::Check::~Check() = default;
 
 bool Package::Check::Step(std::chrono::nanoseconds budget) {

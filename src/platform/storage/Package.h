@@ -4,12 +4,10 @@
 #include "platform/media/Audio.h"
 #include "platform/media/Sprite.h"
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
-
-struct zip_file;
-using zip_file_t = struct zip_file;
 
 namespace fablewick {
 
@@ -17,6 +15,9 @@ namespace fablewick {
 ///
 /// An asset is named by its full path, with or without the extension, or by its file name, likewise;
 /// letter case does not count. A name never leads outside the package.
+///
+/// Any thread may read from it, a Stream or a Check may go on on another thread than the one that made it,
+/// and the package may be unloaded meanwhile.
 class Package : public std::enable_shared_from_this<Package> {
 public:
     /// What an asset is, going by its extension. Assets of different kinds may share a name.
@@ -41,7 +42,7 @@ public:
     Status Verify() const;
     /// From now on it holds nothing.
     void Unload();
-    bool IsLoaded() const { return archive_ != nullptr; }
+    bool IsLoaded() const { return archive_.load() != nullptr; }
 
     /// The full paths, in the archive's order.
     QStringList AssetPaths() const;
@@ -66,10 +67,11 @@ public:
 
 private:
     struct Archive;
+    class Reader;
     explicit Package(std::unique_ptr<Archive> archive);
     static Result<std::shared_ptr<Package>> Admit(std::unique_ptr<Archive> archive);
 
-    std::shared_ptr<const Archive> archive_;
+    std::atomic<std::shared_ptr<const Archive>> archive_;
 };
 
 /// Reads one asset a piece at a time, so that the caller can spread the work over frames. It holds what it
@@ -83,16 +85,13 @@ public:
     Result<QByteArray> Next();
 
 private:
-    std::shared_ptr<const Archive> archive_;
-    const void* entry_ = nullptr;
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file_;
-    quint64 read_ = 0;
+    std::unique_ptr<Reader> reader_;
     Status failed_;
 };
 
 /// Reads every entry of a package through, a piece at a time, so that the caller can spread the work over
 /// frames. An entry is read no further than one byte beyond the size that the directory gives it, so the
-/// whole check inflates no more than the package's claim. The package must stay loaded until it is over.
+/// whole check inflates no more than the package's claim. It holds what it reads from, as a Stream does.
 class Package::Check {
 public:
     /// How much of an entry it reads at a time: a few milliseconds even for the slowest method.

@@ -6,6 +6,7 @@
 #include "economy/offers/BookOffersController.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
+#include "platform/loop/Job.h"
 #include "story/BookController.h"
 #include "story/BookLoadSolver.h"
 #include "story/graph/AJObj.h"
@@ -17,9 +18,6 @@ namespace fablewick {
 namespace {
 
 constexpr int DefaultIntroLocation = 16;
-
-/// How long reading a book's files may take in one frame, with a piece on top.
-constexpr auto ReadingBudget = std::chrono::milliseconds(20);
 
 template <class Item, class Key>
 const Item* FindBy(const std::vector<Item>& items, Key Item::*field, const Key& key) {
@@ -35,6 +33,71 @@ const Item* At(const std::vector<Item>& items, int index) {
 bool Lists(const std::vector<QString>& ids, const QString& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
+
+/// A book's file, read, parsed and converted on a worker thread from the moment that it is made, while the
+/// other files of the book are read likewise and frames go on.
+template <class Record>
+class BookFile {
+public:
+    BookFile(const Package& package, const QString& book, QString path)
+        : path_(std::move(path)),
+          reading_([stream = std::make_shared<Package::Stream>(
+                        package, "Assets/Bundles/" + book + u'/' + path_, Package::Kind::Text)](
+                       const std::stop_token& stop) { return Convert(*stream, stop); }) {}
+
+    /// Waits for it and hands it over, or says what was wrong.
+    Routine Into(Record& record, Status& status) {
+        co_await reading_.Over();
+        auto read = reading_.Take();
+        if (!read) {
+            status = Error{path_ + ": " + read.Message()};
+            co_return;
+        }
+        record = std::move(read->record);
+        if (read->cut)
+            OwnDebug::LogWarning(Format("{0}: {1} texts were too long and are cut", path_, read->cut));
+    }
+
+private:
+    struct Read {
+        Record record;
+        int cut = 0;
+    };
+
+    /// On the worker thread.
+    static Result<Read> Convert(Package::Stream& stream, const std::stop_token& stop) {
+        Json::Parser parser;
+        for (;;) {
+            if (stop.stop_requested())
+                return Error{"Nobody waits for it any more"};
+            const auto piece = stream.Next();
+            if (!piece)
+                return piece.Failure();
+            if (piece->isEmpty())
+                break;
+            if (const Status fed = parser.Feed(*piece); !fed)
+                return fed.Failure();
+        }
+        auto json = parser.Finish();
+        // A text of a string table that is to be cut is shortened first, so that it is not converted whole.
+        // Four bytes of UTF-8 a character leave the cut to be made as before.
+        if constexpr (std::same_as<Record, AJLocalizInJSONFile>) {
+            if (json)
+                Json::ShortenTexts(*json, std::size_t(OutsideText::LongestText) * 4);
+        }
+        auto record = json ? Json::FromValue<Record>(*json) : json.Failure();
+        if (!record)
+            return record.Failure();
+        Read read{std::move(*record)};
+        // A book's string tables are shown as they stand, so they are held to what can be shown.
+        if constexpr (std::same_as<Record, AJLocalizInJSONFile>)
+            read.cut = Json::CutTexts(read.record);
+        return read;
+    }
+
+    QString path_;
+    Job<Result<Read>> reading_;
+};
 
 /// A book whose offers cannot be read is still a book.
 std::optional<BOffersBookData> ReadOffers(const Package* package) {
@@ -102,65 +165,27 @@ bool BundlesController::IsBookLoaded() const {
     return CurrentChapterBundle && CurrentChapterBundle->IsLoaded();
 }
 
-template <class Record>
-Routine BundlesController::ReadFile(std::shared_ptr<Package> package, QString path, Record& record,
-                                    Status& status) const {
-    Package::Stream stream(*package, "Assets/Bundles/" + CurrentBookUID + u'/' + path, Package::Kind::Text);
-    Json::Parser parser;
-    auto started = std::chrono::steady_clock::now();
-    for (;;) {
-        const auto piece = stream.Next();
-        if (!piece) {
-            status = Error{path + ": " + piece.Message()};
-            co_return;
-        }
-        if (piece->isEmpty())
-            break;
-        if (const Status fed = parser.Feed(*piece); !fed) {
-            status = Error{path + ": " + fed.Message()};
-            co_return;
-        }
-        if (std::chrono::steady_clock::now() - started >= ReadingBudget) {
-            co_await NextFrame();
-            started = std::chrono::steady_clock::now();
-        }
-    }
-    auto json = parser.Finish();
-    // A text of a string table that is to be cut is shortened first, so that it is not converted whole.
-    // Four bytes of UTF-8 a character leave the cut to be made as before.
-    if constexpr (std::same_as<Record, AJLocalizInJSONFile>) {
-        if (json)
-            Json::ShortenTexts(*json, std::size_t(OutsideText::LongestText) * 4);
-    }
-    auto read = json ? Json::FromValue<Record>(*json) : json.Failure();
-    if (!read) {
-        status = Error{path + ": " + read.Message()};
-        co_return;
-    }
-    record = std::move(*read);
-    // A book's string tables are shown as they stand, so they are held to what can be shown.
-    if constexpr (std::same_as<Record, AJLocalizInJSONFile>) {
-        if (const int cut = Json::CutTexts(record))
-            OwnDebug::LogWarning(Format("{0}: {1} texts were too long and are cut", path, cut));
-    }
-}
-
 Routine BundlesController::ReadBook(Packages packages, Callback<bool> done, Callback<QString> error) {
     CurrentBRBundle = packages[0];
     CurrentBinBundle = packages[1];
     CurrentOfferBundle = packages.size() > 2 ? packages[2] : nullptr;
 
     const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
+    const Package& bin = *CurrentBinBundle;
+    BookFile<AJLinkerMeta> meta(bin, CurrentBookUID, "Bin/Meta.json");
+    BookFile<AJLinkerOutputBase> baseFile(bin, CurrentBookUID, "Bin/Base.json");
+    BookFile<AJGridAssetJSON> grid(bin, CurrentBookUID, "Bin/AssetsByChapters.json");
+    BookFile<AJLocalizInJSONFile> strings(bin, CurrentBookUID,
+                                          Format("Bin/SharedStrings/{0}.json", language));
     const auto base = std::make_shared<AJLinkerOutputBase>();
     Status read;
-    co_await ReadFile(CurrentBinBundle, "Bin/Meta.json", Meta, read);
+    co_await meta.Into(Meta, read);
     if (read)
-        co_await ReadFile(CurrentBinBundle, "Bin/Base.json", *base, read);
+        co_await baseFile.Into(*base, read);
     if (read)
-        co_await ReadFile(CurrentBinBundle, "Bin/AssetsByChapters.json", AssetsByChapterGrid, read);
+        co_await grid.Into(AssetsByChapterGrid, read);
     if (read)
-        co_await ReadFile(CurrentBinBundle, Format("Bin/SharedStrings/{0}.json", language), SharedStrings,
-                          read);
+        co_await strings.Into(SharedStrings, read);
     if (!read)
         co_return Run(error, read.Message());
     BaseJSONFile = base;
@@ -174,12 +199,15 @@ Routine BundlesController::ReadBook(Packages packages, Callback<bool> done, Call
 
 Routine BundlesController::ReadChapter(int n, Callback<bool> done, Callback<QString> error) {
     const QString language = GC.ServerM->GetAvailableLanguageForThisBook(CurrentBookUID);
+    BookFile<AJLinkerOutputChapterFlow> flowFile(*CurrentChapterBundle, CurrentBookUID,
+                                                 Format("Chapter{0}/Flow.json", n));
+    BookFile<AJLocalizInJSONFile> strings(*CurrentChapterBundle, CurrentBookUID,
+                                          Format("Chapter{0}/Strings/{1}.json", n, language));
     const auto flow = std::make_shared<AJLinkerOutputChapterFlow>();
     Status read;
-    co_await ReadFile(CurrentChapterBundle, Format("Chapter{0}/Flow.json", n), *flow, read);
+    co_await flowFile.Into(*flow, read);
     if (read)
-        co_await ReadFile(CurrentChapterBundle, Format("Chapter{0}/Strings/{1}.json", n, language),
-                          CurrentChapterStrings, read);
+        co_await strings.Into(CurrentChapterStrings, read);
     if (!read)
         co_return Run(error, read.Message());
     CurrentChapterFlow = flow;

@@ -79,11 +79,9 @@ public:
 private:
     using Packages = std::vector<std::shared_ptr<Package>>;
 
-    // A book's files are read over as many frames as they take: a chapter's may hold many megabytes.
+    // A book's files are read on worker threads while frames go on: a chapter's may hold many megabytes.
     Routine ReadBook(Packages packages, Callback<bool> done, Callback<QString> error);
     Routine ReadChapter(int n, Callback<bool> done, Callback<QString> error);
-    template <class Record>
-    Routine ReadFile(std::shared_ptr<Package> package, QString path, Record& record, Status& status) const;
 
     int GetChapterNByAssetAID(const QString& aid) const;
     /// The earliest chapter that lists any of the assets which share a file with this one; -1 for none.

@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 #include "core/log/OwnDebug.h"
 #include "platform/Platform.h"
+#include "platform/loop/Job.h"
 #include "platform/storage/Files.h"
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,20 +16,20 @@ namespace {
 constexpr const char* ShippedKinds[] = {"baseresources_", "preview_",  "bin_",
                                         "chapter1_",      "chapter2_", "offers_"};
 
-/// How long a check may read in one frame: with a piece of the slowest kind of entry on top, it stays well
-/// within the tenth of a second that a frame may take.
-constexpr auto CheckBudget = std::chrono::milliseconds(20);
-
-/// Reads the package through, over as many frames as that takes. A damaged one gives way to its failure.
+/// Reads the package through on a worker thread. A damaged one gives way to its failure.
 Routine Checked(PackageResult& package) {
     if (!package)
         co_return;
-    const std::shared_ptr<Package> held = *package;
-    Package::Check check(*held);
-    while (!check.Step(CheckBudget))
-        co_await NextFrame();
-    if (!check.Found())
-        package = check.Found().Failure();
+    Job<Status> reading([check = std::make_shared<Package::Check>(**package)](const std::stop_token& stop) {
+        while (!check->Step(std::chrono::nanoseconds(0))) {
+            if (stop.stop_requested())
+                return Status(Error{"Nobody waits for the check any more"});
+        }
+        return check->Found();
+    });
+    co_await reading.Over();
+    if (const Status found = reading.Take(); !found)
+        package = found.Failure();
 }
 
 constexpr auto CacheFolder = "packages/";

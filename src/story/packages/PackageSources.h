@@ -10,8 +10,8 @@ struct Platform;
 
 using PackageResult = Result<std::shared_ptr<Package>>;
 
-/// Where a package that is not open yet can come from. Each is read through before it is handed on, over
-/// as many frames as that takes, so a damaged or oversized one never is.
+/// Where a package that is not open yet can come from. Each is read through on a worker thread before it
+/// is handed on, while frames go on, so a damaged or oversized one never is.
 namespace PackageSources {
 
 QString GetShippedFilesPath(const QString& relativeAddress);
