@@ -12,6 +12,9 @@ namespace fablewick {
 namespace {
 
 constexpr int AccelerometerRestMs = 1000;
+/// The backdrop leans at most two units a second, so more readings than this follow a tilt no more
+/// smoothly, while a sensor left at its own rate may wake the program a hundred times a second.
+constexpr int AccelerometerReadingsPerSecond = 20;
 
 } // namespace
 
@@ -44,6 +47,7 @@ QPointF Device::Acceleration() {
     if (!accelerometer_) {
         accelerometer_ = std::make_unique<QAccelerometer>();
         hasAccelerometer_ = !QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty();
+        accelerometer_->setDataRate(AccelerometerReadingsPerSecond);
     }
     if (hasAccelerometer_ && !accelerometer_->isActive())
         accelerometer_->start();
