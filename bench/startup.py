@@ -160,7 +160,9 @@ class StartUps:
         for _ in range(self.rounds):
             # The reader's loading screen stands still for the second before it resumes.
             self.time("reader", lambda: self.application(reader_folder), 5)
-            self.time("menu", lambda: self.application(menu), 8, still=1.5)
+            # The menu's slider turns 2.5 s after the menu opens, about 1.5 s after the launch screen has
+            # gone: a shorter stillness settles on the menu before its first turn.
+            self.time("menu", lambda: self.application(menu), 8, still=1.0)
             self.time("gift", lambda: self.application(gift), 8, still=1.5)
 
     def copy(self, folder, name):
