@@ -11,6 +11,7 @@ import contextlib
 import threading
 import json
 import os
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -119,8 +120,7 @@ class Window(contextlib.ExitStack):
         last, still = None, 0
         while not done(self.stats()):
             if time.monotonic() > deadline or still > 12 * len(clicks):
-                self.picture(what)
-                raise RuntimeError(f"stuck before {what}: see {what}.png")
+                raise RuntimeError(f"stuck before {what}{self.picture(what)}")
             for x, y in clicks:
                 self.click(x, y)
             line = self.stats().get("LastPhraseTechId")
@@ -131,13 +131,16 @@ class Window(contextlib.ExitStack):
         lines = []
         while len(lines) < 3 or len(set(lines[-3:])) > 1:
             if len(lines) > 100:
-                self.picture(what)
-                raise RuntimeError(f"never reached {what}: see {what}.png")
+                raise RuntimeError(f"never reached {what}{self.picture(what)}")
             self.click(*where)
             lines.append(self.stats().get("LastPhraseTechId"))
 
     def picture(self, name):
+        """Keeps the screen in NAME.png where ImageMagick's import is installed; says where, for a message."""
+        if not shutil.which("import"):
+            return ""
         subprocess.run(["import", "-window", "root", f"{name}.png"], env=self.environment)
+        return f": see {name}.png"
 
     def idle_cpu(self, seconds=10.0, settle=3.0):
         """The share of one core that the application takes while nobody touches it."""
