@@ -158,6 +158,23 @@ TEST_F(Cloning, ACopyTakesEveryStoredPropertyOfEveryNodeAndComponent) {
     [this]<class... T>(Types<T...>) { (ExpectComponentCopied<T>(), ...); }(ComponentTypes{});
 }
 
+TEST_F(Cloning, AComponentsCopyNamesTheCopiedPartsAndKeepsThoseOutsideTheCopy) {
+    auto& outside = Add<Picture>(canvas, "Outside", {20, 20});
+    auto& host = Add<Node>(canvas, "Tile", {120, 40});
+    auto& tile = *host.AddComponent<PressBookAnim>();
+    tile.CoverImg = &Add<Picture>(host, "Cover", {20, 20});
+    tile.ProgressLabel = &Add<Label>(*tile.CoverImg, "Progress", {20, 20});
+    tile.BorderImg = &outside;
+
+    const Node* copy = host.Clone();
+    const auto& twin = *copy->GetComponent<PressBookAnim>();
+    EXPECT_EQ(twin.CoverImg, copy->Child(u"Cover"));
+    EXPECT_EQ(twin.ProgressLabel, copy->Find("Cover/Progress"));
+    EXPECT_NE(twin.ProgressLabel, tile.ProgressLabel);
+    EXPECT_EQ(twin.BorderImg, &outside);
+    EXPECT_EQ(twin.NewLabel, nullptr);
+}
+
 TEST_F(Cloning, ACopyIsPlacedAndDrawnAsItsOriginal) {
     auto& panel = Add<Picture>(canvas, "Panel", {0, 200});
     panel.SetPin(Node::TopStretch);

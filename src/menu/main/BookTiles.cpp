@@ -11,6 +11,8 @@
 #include "menu/main/BookFacts.h"
 #include "platform/scene/Stage.h"
 
+#include <QStringBuilder>
+
 namespace fablewick {
 
 BookTiles::BookTiles(GameController& gc)
@@ -30,7 +32,8 @@ void BookTiles::Fill(Node& node, const AvailableBookInfo& book) {
     // A book's name is read from its preview package, which few of a large catalogue's tiles need.
     node.SetAccessibleNameSource([&gc = GC, id = book.UID] { return gc.LocalizC->GetBookName(id); });
     tile.CoverImg->SetSprite(book.PreviewInfo.GetPreviewCover());
-    tile.ProgressLabel->SetText(Format("{0}/{1}", standing.chapter, standing.availableToVip));
+    tile.ProgressLabel->SetText(QString::number(standing.chapter) % u'/' %
+                                QString::number(standing.availableToVip));
     tile.NewBlockTF->SetActive(book.New);
     tile.NewLabel->SetText(newLabel_);
     tile.UpdatesWeeklyBlockTF->SetActive(standing.weekly && !standing.IsPastLastChapter());

@@ -36,6 +36,12 @@ std::optional<UINearestBookTimer> GenreLines::Build(const std::vector<ServerGenr
     const Node& GenreBlockRecent = screen_.Part("GenreBlockRecent");
     Node& content = *GenreBlockRecent.Parent();
     BookTiles tiles(GC);
+    // The tiles are copies of a shown copy of the pattern that lies off the screen. Each is filled there
+    // too, and then put in its shown line: a change costs less away from the window, and a tile that
+    // comes in shown need not be shown again node by node.
+    Node* pattern = screen_.Part("BookPattern").Clone();
+    pattern->SetParent(nullptr);
+    pattern->SetActive(true);
     qreal depth = 0;
     for (const ServerGenreData& genre : genres) {
         const bool chat = genre.ID == u"ChatStories";
@@ -44,11 +50,12 @@ std::optional<UINearestBookTimer> GenreLines::Build(const std::vector<ServerGenr
             continue;
         Node* line = chat    ? GC.ChatStories_ModuleC->CreateMenuBlock(content)
                      : dates ? GC.DatesC->InstantiateDatingsBlock(content)
-                             : MakeGenreLine(genre, tiles);
+                             : MakeGenreLine(genre, *pattern, tiles);
         line->SetAnchoredPosition(GenreBlockRecent.AnchoredPosition() - QPointF(0, depth));
         GeneratedGenresLines.push_back(line);
         depth += dates ? DatesRowHeight : RowHeight;
     }
+    pattern->Destroy();
     content.SetHeight((GC.MenuUI->iPhoneXMode ? TallPhoneBaseHeight : BaseHeight) + depth);
     content.Child(u"Footer")->SetAnchoredPosition({0, -FooterDepth - depth});
     return tiles.NearestUpdate();
@@ -59,26 +66,25 @@ bool GenreLines::IsChatHidden() const {
                                                      GC.ServerM->JSONData->AvailableUserIDsForChatStories);
 }
 
-Node* GenreLines::MakeGenreLine(const ServerGenreData& genre, BookTiles& tiles) const {
+Node* GenreLines::MakeGenreLine(const ServerGenreData& genre, const Node& pattern, BookTiles& tiles) const {
     Node* line = screen_.Part("GenreBlockRecent").Clone();
     line->SetName(genre.ID + "Line");
     FillTitle(*line->Require("Title"), genre.ID);
+    line->SetActive(true);
 
-    const Node& BookPatternRTF = screen_.Part("BookPattern");
     Node& ContentRTF = *line->Require("Books/Content");
     int made = 0;
     for (const QString& id : genre.Books) {
         const auto book = GC.ServerM->getBookInfoByID(id);
         if (!book)
             continue;
-        Node* tile = BookPatternRTF.Clone(&ContentRTF);
-        tile->SetAnchoredPosition(BookPatternRTF.AnchoredPosition() + QPointF(TilePitch * made++, 0));
+        Node* tile = pattern.Clone();
+        tile->SetAnchoredPosition(pattern.AnchoredPosition() + QPointF(TilePitch * made++, 0));
         tiles.Fill(*tile, *book);
-        tile->SetActive(true);
+        tile->SetParent(&ContentRTF);
     }
     ContentRTF.SetWidth(TilePitch * made + LineMargin);
     line->Require("EmptyState")->SetActive(made == 0);
-    line->SetActive(true);
     return line;
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     bool IsChatHidden() const;
-    Node* MakeGenreLine(const ServerGenreData& genre, BookTiles& tiles) const;
+    Node* MakeGenreLine(const ServerGenreData& genre, const Node& pattern, BookTiles& tiles) const;
     void FillTitle(Node& title, const QString& genreId) const;
 
     GameController& GC;

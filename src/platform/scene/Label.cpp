@@ -48,6 +48,12 @@ QString BindSpaces(QString text) {
     return text;
 }
 
+/// Shared by every label, for a menu makes thousands of them.
+const QString& SansFont() {
+    static const QString family = Fonts::Sans;
+    return family;
+}
+
 qreal Lead(Qt::Alignment alignment, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
     return alignment.testFlag(start) ? 0 : alignment.testFlag(end) ? 1 : 0.5;
 }
@@ -63,7 +69,7 @@ struct Label::Block {
     bool elided = false;
 };
 
-Label::Label() {
+Label::Label() : font_(SansFont()) {
     SetColor(Qt::white);
 }
 

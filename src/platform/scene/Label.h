@@ -96,7 +96,7 @@ private:
     const Block& Shown() const;
 
     QString text_;
-    QString font_ = Fonts::Sans;
+    QString font_;
     int fontSize_ = 20;
     qreal letterSpacing_ = 0;
     qreal lineSpacing_ = 1.3;

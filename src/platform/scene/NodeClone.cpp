@@ -3,14 +3,22 @@
 
 #include "platform/scene/Node.h"
 
+#include <unordered_set>
+
 namespace fablewick {
 namespace {
 
-/// The C++ class behind an object, without what a template added to it.
+/// The C++ class behind an object, without what a template added to it. The classes that a template
+/// adds belong to its engine and may go with it, so only C++ classes, which last as long as the program,
+/// are remembered; a menu copies the same few of them thousands of times.
 const QMetaObject* NativeType(const QObject& object) {
+    thread_local std::unordered_set<const QMetaObject*> native;
     const QMetaObject* type = object.metaObject();
+    if (native.contains(type))
+        return type;
     while (QByteArrayView(type->className()).contains("_QML"))
         type = type->superClass();
+    native.insert(type);
     return type;
 }
 
@@ -26,32 +34,49 @@ Base* NewOfSameType(const Base& source) {
 } // namespace
 
 Node* Node::Clone(Node* parent) const {
-    CloneParts parts;
-    std::vector<std::pair<const Node*, Node*>> nodes{{this, NewOfSameType(*this)}};
+    struct NodeCopy {
+        const Node* source;
+        Node* copy;
+        Node* parent;
+    };
+    struct ComponentCopy {
+        const NodeComponent* source;
+        NodeComponent* copy;
+        Node* host;
+    };
+    // Parents come before their children, and each node's components in their order.
+    std::vector<NodeCopy> nodes{{this, NewOfSameType(*this), nullptr}};
+    std::vector<ComponentCopy> components;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const auto [source, copy] = nodes[i];
-        parts.copies_[source] = copy;
+        const auto [source, copy, _] = nodes[i];
         for (const NodeComponent* component : source->components_)
-            parts.copies_[component] = NewOfSameType(*component);
+            components.push_back({component, NewOfSameType(*component), copy});
         for (const Node* child : source->children_)
-            nodes.emplace_back(child, NewOfSameType(*child));
+            nodes.push_back({child, NewOfSameType(*child), copy});
     }
+    CloneParts parts;
+    parts.copies_.reserve(nodes.size() + components.size());
+    for (const auto& [source, copy, _] : nodes)
+        parts.copies_.emplace_back(source, copy);
+    for (const auto& [source, copy, _] : components)
+        parts.copies_.emplace_back(source, copy);
+    std::ranges::sort(parts.copies_);
 
-    // Parents come before their children, so each node is placed once, in a parent of its final size.
-    for (const auto& [source, copy] : nodes) {
+    // Each node is placed once, in a parent of its final size.
+    for (const auto& [source, copy, above] : nodes) {
+        copy->children_.reserve(source->children_.size());
+        copy->components_.reserve(source->components_.size());
         copy->CopyFrom(*source, parts);
-        source == this ? copy->Place() : copy->SetParent(parts(source->parent_));
+        above ? copy->SetParent(above) : copy->Place();
     }
-    for (const auto& [source, copy] : nodes) {
-        for (const NodeComponent* component : source->components_) {
-            if (auto* twin = static_cast<NodeComponent*>(parts.copies_.value(component))) {
-                twin->CopyFrom(*component, parts);
-                copy->Attach(twin);
-            }
+    for (const auto& [source, copy, host] : components) {
+        if (copy) {
+            copy->CopyFrom(*source, parts);
+            host->Attach(copy);
         }
     }
 
-    Node* root = nodes.front().second;
+    Node* root = nodes.front().copy;
     root->SetParent(parent ? parent : parent_);
     return root;
 }

@@ -2,7 +2,8 @@
 
 #include "platform/loop/Component.h"
 
-#include <QHash>
+#include <algorithm>
+#include <vector>
 
 namespace fablewick {
 
@@ -14,14 +15,21 @@ public:
     /// A part of the copied subtree becomes its copy; anything else, null included, stays as it is.
     template <std::derived_from<QObject> T>
     T* operator()(T* original) const {
-        QObject* copy = copies_.value(original);
+        QObject* copy = CopyOf(original);
         return copy ? static_cast<T*>(copy) : original;
     }
 
 private:
     friend class Node;
 
-    QHash<const QObject*, QObject*> copies_;
+    QObject* CopyOf(const QObject* original) const {
+        const auto found = std::ranges::lower_bound(copies_, original, {}, &Copy::first);
+        return found != copies_.end() && found->first == original ? found->second : nullptr;
+    }
+
+    using Copy = std::pair<const QObject*, QObject*>;
+    /// In the order of the originals' addresses; the whole list is known before the first look-up.
+    std::vector<Copy> copies_;
 };
 
 /// A component that sits on a node, is enabled while that node is shown, and dies with it.

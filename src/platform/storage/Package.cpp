@@ -26,6 +26,19 @@ QString FolderOf(const QString& path) {
     return path.first(path.lastIndexOf(u'/') + 1);
 }
 
+/// As QString::toLower, which looks each character up in Unicode's tables. A path is nearly always ASCII,
+/// and a menu looks one up for every tile.
+QString Lowered(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = std::as_const(text)[i].unicode();
+        if (c >= 0x80)
+            return std::move(text).toLower();
+        if (c >= u'A' && c <= u'Z')
+            text[i] = QChar(c - u'A' + u'a');
+    }
+    return text;
+}
+
 Sprite SpriteFrom(const Result<QByteArray>& bytes) {
     return bytes ? Sprite::Lazy(*bytes).ValueOr({}) : Sprite();
 }
@@ -169,7 +182,7 @@ Status Package::Archive::Index() {
 }
 
 const Package::Archive::Entry* Package::Archive::Find(const QString& name, Kind kind) const {
-    for (auto [match, end] = names.equal_range(name.toLower()); match != end; ++match) {
+    for (auto [match, end] = names.equal_range(Lowered(name)); match != end; ++match) {
         if (kind == Kind::Any || match->second->kind == kind)
             return match->second;
     }

@@ -7,6 +7,8 @@
 #include "platform/json/Json.h"
 #include "platform/storage/Package.h"
 
+#include <QStringBuilder>
+
 namespace fablewick {
 
 namespace {
@@ -35,7 +37,7 @@ void BookPreviewInfo::Attach(std::shared_ptr<Package> package) {
 
 Sprite BookPreviewInfo::GetPreviewCover() const {
     if (!PreviewCover)
-        PreviewCover = PreviewSprite("Covers/" + language_ + "/PreviewCover" + LanguageSuffix());
+        PreviewCover = PreviewSprite(u"Covers/" % language_ % u"/PreviewCover" % LanguageSuffix());
     return PreviewCover;
 }
 
@@ -68,9 +70,10 @@ const AJLocalizInJSONFile& BookPreviewInfo::GetDescriptions() const {
 
 Sprite BookPreviewInfo::PreviewSprite(const QString& path) const {
     // A catalogue has many books and the screen shows a few: their pictures are read as they come into view.
-    return PreviewBundle
-               ? PreviewBundle->LoadSpriteWhenShown("Assets/Bundles/" + BookID + "/Preview/" + path + ".png")
-               : Sprite();
+    // The menu asks for each book's cover, so the path is put together in one piece.
+    return PreviewBundle ? PreviewBundle->LoadSpriteWhenShown(u"Assets/Bundles/" % BookID % u"/Preview/" %
+                                                              path % u".png")
+                         : Sprite();
 }
 
 QString BookPreviewInfo::LanguageSuffix() const {

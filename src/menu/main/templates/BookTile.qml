@@ -40,13 +40,16 @@ Button {
         pin: Node.Stretch
         radius: 9
     }
+    // The marks and locks start hidden: a tile shows those that its book has.
     TileLock {
         id: vipLock
+        active: false
         icon: "icons/clock"
         name: "LockVIPBlock"
     }
     TileLock {
         id: regularLock
+        active: false
         icon: "icons/lock"
         name: "LockRegularBlock"
     }
@@ -71,6 +74,7 @@ Button {
     }
     Picture {
         id: fresh
+        active: false
         at: "-5,5"
         color: Theme.rose
         colorEnd: "#B4506E"
@@ -90,6 +94,7 @@ Button {
     }
     Picture {
         id: weekly
+        active: false
         at: "5,5"
         color: Theme.gold
         colorEnd: Theme.goldDeep
@@ -109,6 +114,7 @@ Button {
     }
     Picture {
         id: finished
+        active: false
         at: "6,-8"
         name: "FinishMarkBlock"
         pin: Node.BottomRight
