@@ -12,6 +12,7 @@
 namespace fablewick {
 
 class NodeTransform;
+class ScrollArea;
 
 /// A named rectangle in the scene's tree.
 ///
@@ -289,6 +290,8 @@ private:
     std::vector<Listener> listeners_;
     QPointer<QObject> controller_;
     NodeTransform* transform_ = nullptr;
+    /// On the content of a scroll area: that area, which judges each child where it is placed.
+    ScrollArea* scroller_ = nullptr;
     mutable QString accessibleName_;
     mutable std::function<QString()> accessibleNameSource_;
 
