@@ -280,6 +280,7 @@ private:
     void SettleLayout();
     void SetCulled(bool culled);
     void SetCovered(bool covered);
+    void ApplyVisibility();
 
     bool Listens(Pointer kind) const;
     void Emit(Pointer kind, const PointerEvent& event);
@@ -314,6 +315,7 @@ private:
     bool isWorld_ = false;
     bool culled_ = false;
     bool covered_ = false;
+    bool doomed_ = false;
     bool pivotGiven_ = false;
     bool fitWidth_ = false;
     bool fitHeight_ = false;
