@@ -135,6 +135,48 @@ TEST_F(Scene, APictureFailsOnAControlPastTheScreensEdgeButNotOnAScrolledOne) {
     Screenshot("edge-unseen");
 }
 
+TEST_F(Scene, AListShowsEachTileThatComesIntoItsSightAndNoneThatIsDestroyed) {
+    auto& list = Add<ScrollArea>(canvas, "List", {450, 200});
+    list.setProperty("horizontal", true);
+    list.setProperty("vertical", false);
+    auto& content = Add(list, "Content", {3000, 200});
+    content.SetPin(Node::TopLeft);
+    auto& pattern = Add<Picture>(content, "Tile", {100, 100});
+    pattern.SetPin(Node::TopLeft);
+    pattern.SetColor(Qt::red);
+    pattern.SetActive(false);
+    Step();
+    const auto place = [&](qreal x) {
+        Node* tile = pattern.Clone();
+        tile->SetAnchoredPosition({x, -50});
+        tile->SetActive(true);
+        return tile;
+    };
+    Node* near = place(100);
+    Node* far = place(2600);
+    Step();
+    EXPECT_TRUE(near->IsSeen());
+    EXPECT_FALSE(far->IsSeen());
+
+    list.SetHorizontalPosition(1);
+    Step();
+    EXPECT_FALSE(near->IsSeen());
+    EXPECT_TRUE(far->IsSeen());
+    EXPECT_EQ(PixelAt(far->WorldPosition()), QColor(Qt::red));
+    near->SetAnchoredPosition({2800, -50});
+    Step();
+    EXPECT_TRUE(near->IsSeen()) << "a hidden tile moved into sight";
+
+    const QPointer<Node> destroyed = far;
+    const QPointF where = far->WorldPosition();
+    far->Destroy();
+    EXPECT_NE(PixelAt(where), QColor(Qt::red)) << "drawn after it was destroyed";
+    EXPECT_EQ(content.ChildCount(), 2);
+    Step();
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(near->IsSeen());
+}
+
 TEST_F(Scene, AButtonsTextTakesASmallerFontRatherThanASecondLine) {
     auto& label = Add<Label>(canvas, "Text", {100, 60});
     label.SetBold(true);

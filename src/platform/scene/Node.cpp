@@ -3,6 +3,7 @@
 #include "platform/scene/Node.h"
 
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/ScrollArea.h"
 
 #include <QMetaMethod>
 
@@ -54,7 +55,8 @@ void Node::SetParent(Node* parent) {
 
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change != ItemParentHasChanged)
+    // A destroyed node has left our tree already; only its deletion is to come.
+    if (change != ItemParentHasChanged || doomed_)
         return;
     if (parent_) {
         std::erase(parent_->children_, this);
@@ -124,7 +126,18 @@ void Node::ReportMissing(const QString& path) const {
 
 void Node::Destroy() {
     StopRoutines();
-    setParentItem(nullptr);
+    // It leaves our tree now and Qt's when it is deleted, where each item lets go of the window as it goes
+    // rather than in a walk of the whole subtree now. Until then it is hidden.
+    doomed_ = true;
+    ApplyVisibility();
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        InvalidateParentLayout();
+        if (parent_->scroller_)
+            parent_->scroller_->InvalidateLayout();
+        parent_ = nullptr;
+    }
+    RefreshShown();
     FrameLoop::Current().DeleteAtEndOfFrame(this);
 }
 
@@ -143,7 +156,7 @@ void Node::StopRoutines() {
 void Node::SetActive(bool active) {
     if (std::exchange(active_, active) == active)
         return;
-    setVisible(active_ && !culled_ && !covered_);
+    ApplyVisibility();
     InvalidateParentLayout();
     RefreshShown();
 }
@@ -156,7 +169,7 @@ void Node::SetActiveRecursively(bool active) {
 
 void Node::SetCulled(bool culled) {
     if (std::exchange(culled_, culled) != culled)
-        setVisible(active_ && !culled_ && !covered_);
+        ApplyVisibility();
 }
 
 bool Node::IsCovered() const {
@@ -169,7 +182,11 @@ bool Node::IsCovered() const {
 
 void Node::SetCovered(bool covered) {
     if (std::exchange(covered_, covered) != covered)
-        setVisible(active_ && !culled_ && !covered_);
+        ApplyVisibility();
+}
+
+void Node::ApplyVisibility() {
+    setVisible(active_ && !culled_ && !covered_ && !doomed_);
 }
 
 void Node::RefreshShown() {

@@ -12,6 +12,7 @@
 namespace fablewick {
 
 class NodeTransform;
+class ScrollArea;
 
 /// A named rectangle in the scene's tree.
 ///
@@ -279,6 +280,7 @@ private:
     void SettleLayout();
     void SetCulled(bool culled);
     void SetCovered(bool covered);
+    void ApplyVisibility();
 
     bool Listens(Pointer kind) const;
     void Emit(Pointer kind, const PointerEvent& event);
@@ -289,6 +291,8 @@ private:
     std::vector<Listener> listeners_;
     QPointer<QObject> controller_;
     NodeTransform* transform_ = nullptr;
+    /// On the content of a scroll area: that area, which judges each child where it is placed.
+    ScrollArea* scroller_ = nullptr;
     mutable QString accessibleName_;
     mutable std::function<QString()> accessibleNameSource_;
 
@@ -311,6 +315,7 @@ private:
     bool isWorld_ = false;
     bool culled_ = false;
     bool covered_ = false;
+    bool doomed_ = false;
     bool pivotGiven_ = false;
     bool fitWidth_ = false;
     bool fitHeight_ = false;

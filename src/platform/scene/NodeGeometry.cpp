@@ -2,6 +2,7 @@
 
 #include "platform/scene/LayoutGroup.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/ScrollArea.h"
 
 #include <QMatrix4x4>
 
@@ -147,7 +148,9 @@ void Node::Place() {
 
 void Node::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    SetCulled(false);
+    // What lies in a scrolled content is judged where it now is, so that a tile placed far out of sight is
+    // never shown only to be hidden. Anything else shows until its list judges it.
+    SetCulled(parent_ && parent_->scroller_ && !parent_->scroller_->Sees(*this));
     if (now.size() == before.size())
         return;
     for (Node* child : children_)

@@ -31,15 +31,23 @@ ScrollArea::ScrollArea() {
     });
 }
 
+ScrollArea::~ScrollArea() {
+    if (content_)
+        content_->scroller_ = nullptr;
+}
+
 Node& ScrollArea::Content() const {
-    if (!content_) {
-        content_ = Require("Content");
-        auto* self = const_cast<ScrollArea*>(this);
-        for (auto changed : {&Node::xChanged, &Node::yChanged, &Node::widthChanged, &Node::heightChanged,
-                             &Node::childrenChanged})
-            connect(content_, changed, self, &Node::InvalidateLayout);
-    }
+    if (!content_)
+        const_cast<ScrollArea*>(this)->Track(*Require("Content"));
     return *content_;
+}
+
+void ScrollArea::Track(Node& content) {
+    content_ = &content;
+    content.scroller_ = this;
+    for (auto changed : {&Node::xChanged, &Node::yChanged, &Node::widthChanged, &Node::heightChanged,
+                         &Node::childrenChanged})
+        connect(&content, changed, this, &Node::InvalidateLayout);
 }
 
 void ScrollArea::CopyFrom(const Node& source, const CloneParts& parts) {
@@ -48,6 +56,9 @@ void ScrollArea::CopyFrom(const Node& source, const CloneParts& parts) {
     horizontal_ = from.horizontal_;
     vertical_ = from.vertical_;
     scrollable_ = from.scrollable_;
+    // The copy knows its content before anything is put in it, and so can judge each tile as it is placed.
+    if (Node* content = parts(from.content_.data()); content && content != from.content_)
+        Track(*content);
 }
 
 void ScrollArea::SetScrollable(bool scrollable) {
@@ -130,13 +141,27 @@ void ScrollArea::AfterLayout() {
     Cull();
 }
 
-void ScrollArea::Cull() {
-    const QRectF sight =
-        mapRectToItem(&Content(), boundingRect()).adjusted(-CullMargin, -CullMargin, CullMargin, CullMargin);
-    for (Node* child : Content().children_) {
-        const QRectF place(child->position(), child->Size());
-        child->SetCulled(!place.isEmpty() && !sight.intersects(place));
+QRectF ScrollArea::Sight() const {
+    // Without a turn or a scale on the way up from the content, as is usual, the offset is a sum.
+    QPointF offset;
+    for (const Node* node = &Content(); node != this; node = node->parent_) {
+        if (!node || node->transform_)
+            return mapRectToItem(&Content(), boundingRect())
+                .adjusted(-CullMargin, -CullMargin, CullMargin, CullMargin);
+        offset += node->position();
     }
+    return boundingRect().translated(-offset).adjusted(-CullMargin, -CullMargin, CullMargin, CullMargin);
+}
+
+bool ScrollArea::Sees(const Node& child, const QRectF& sight) {
+    const QRectF place(child.position(), child.Size());
+    return place.isEmpty() || sight.intersects(place);
+}
+
+void ScrollArea::Cull() {
+    const QRectF sight = Sight();
+    for (Node* child : Content().children_)
+        child->SetCulled(!Sees(*child, sight));
 }
 
 } // namespace fablewick

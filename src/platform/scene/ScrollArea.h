@@ -7,6 +7,8 @@ namespace fablewick {
 /// Scrolls its descendant "Content" by drag, fling and wheel. The content gets its size from the
 /// template, from code or from a layout group. Those of its children that are far out of sight are not drawn.
 class ScrollArea : public fablewick::Mask {
+    friend class Node;
+
     Q_OBJECT
     Q_PROPERTY(bool horizontal MEMBER horizontal_)
     Q_PROPERTY(bool vertical MEMBER vertical_)
@@ -15,6 +17,7 @@ class ScrollArea : public fablewick::Mask {
 
 public:
     ScrollArea();
+    ~ScrollArea() override;
 
     Node& Content() const;
     bool IsScrollable() const { return scrollable_; }
@@ -49,6 +52,11 @@ private:
     void Push(QPointF worldDelta);
     void MoveTo(QPointF offset);
     void Coast(float deltaTime);
+    void Track(Node& content);
+    /// The rectangle of the content, in its own units, outside which its children are not drawn.
+    QRectF Sight() const;
+    bool Sees(const Node& child) const { return Sees(child, Sight()); }
+    static bool Sees(const Node& child, const QRectF& sight);
     void Cull();
 
     bool horizontal_ = false;
