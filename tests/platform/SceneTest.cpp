@@ -154,6 +154,8 @@ TEST_F(Scene, AListShowsEachTileThatComesIntoItsSightAndNoneThatIsDestroyed) {
     };
     Node* near = place(100);
     Node* far = place(2600);
+    EXPECT_TRUE(near->isVisible());
+    EXPECT_FALSE(far->isVisible()) << "shown as it was placed, to be hidden a frame later";
     Step();
     EXPECT_TRUE(near->IsSeen());
     EXPECT_FALSE(far->IsSeen());
