@@ -10,6 +10,7 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace fablewick::server {
 namespace {
@@ -73,7 +74,11 @@ void Listener::Accept() {
         }
         atTheLimit_ = false;
         auto* socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(descriptor);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            delete socket;
+            continue;
+        }
         ++OpenConnections();
         const auto counted = std::make_shared<bool>(true);
         const auto closed = [counted] {
