@@ -2,6 +2,7 @@
 
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "platform/base/Format.h"
+#include "platform/base/UserText.h"
 
 namespace fablewick::server {
 namespace {
@@ -10,12 +11,6 @@ using namespace StoryModel;
 namespace Paths = chat::ContentPaths;
 namespace State = StoryModel::Status;
 
-/// What authors wrote must not steer the moderator's terminal.
-QString Printable(QString text) {
-    static const QRegularExpression control(R"(\p{Cc})");
-    return text.replace(control, " ");
-}
-
 QString ListWaiting(ChatStore& store) {
     QString list;
     for (const SqlRow& row : store.records.Rows("SELECT story, number, name FROM chapters JOIN stories ON id "
@@ -23,12 +18,12 @@ QString ListWaiting(ChatStore& store) {
                                                 {State::InModeration})) {
         const int story = int(row[0].Integer());
         const int number = int(row[1].Integer());
-        list += Format("story {0} chapter {1}: {2}\n", story, number, Printable(row[2].Text()));
+        list += Format("story {0} chapter {1}: {2}\n", story, number, UserText::Visible(row[2].Text()));
         const auto chapter =
             store.files.Read<ChapterData>(Paths::ChapterData(story, number)).value_or(ChapterData{});
         for (const ChapterData::Replica& message : chapter.replicas)
             list += Format("  {0}: {1}\n", message.id,
-                           Printable(message.IsImage() ? u'[' + message.imageName + u']' : message.text));
+                           UserText::Visible(message.IsImage() ? u'[' + message.imageName + u']' : message.text));
     }
     return list.isEmpty() ? "No chapter is waiting.\n" : list;
 }
