@@ -22,8 +22,9 @@ QString ListWaiting(ChatStore& store) {
         const auto chapter =
             store.files.Read<ChapterData>(Paths::ChapterData(story, number)).value_or(ChapterData{});
         for (const ChapterData::Replica& message : chapter.replicas)
-            list += Format("  {0}: {1}\n", message.id,
-                           UserText::Visible(message.IsImage() ? u'[' + message.imageName + u']' : message.text));
+            list +=
+                Format("  {0}: {1}\n", message.id,
+                       UserText::Visible(message.IsImage() ? u'[' + message.imageName + u']' : message.text));
     }
     return list.isEmpty() ? "No chapter is waiting.\n" : list;
 }

@@ -64,8 +64,9 @@ private:
             // Players write for one another: what could change how a text reads is gone before it is
             // checked or kept. What arrived stays in the log, in a form that shows it.
             if (const Json::Cleaned cleaned = Json::CleanTexts(frame->data); cleaned.texts > 0)
-                Log::Info(Format("Cleaned {0} texts of {1}; the first arrived as \"{2}\"", cleaned.texts,
-                                 frame->event.left(64), UserText::Visible(OutsideText::Start(cleaned.first))));
+                Log::Info(Format("Cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
+                                 cleaned.texts, frame->event.left(64),
+                                 UserText::Visible(OutsideText::Start(cleaned.first))));
             Peer peer(socket_);
             server_.handlers_.at(frame->event)(peer, frame->data);
         }

@@ -1,7 +1,9 @@
 #include "platform/base/UserText.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fablewick {
 namespace {
@@ -37,7 +39,8 @@ bool IsHidden(char32_t c) {
 
 /// Printable ASCII, tabs and line feeds, which need no closer look.
 bool IsPlain(const QString& text) {
-    return std::ranges::all_of(text, [](QChar c) { return (c >= u' ' && c < u'\x7f') || c == u'\n' || c == u'\t'; });
+    return std::ranges::all_of(
+        text, [](QChar c) { return (c >= u' ' && c < u'\x7f') || c == u'\n' || c == u'\t'; });
 }
 
 bool IsPictograph(char32_t c) {
@@ -75,9 +78,11 @@ QString Plain(const QString& text) {
 /// The stretches behind a right-to-left override turned round, as they are shown.
 QString AsShown(const QString& text) {
     std::u32string points = CodePoints(text);
-    for (auto from = points.begin(); (from = std::find(from, points.end(), RightToLeftOverride)) != points.end();) {
+    for (auto from = points.begin();
+         (from = std::find(from, points.end(), RightToLeftOverride)) != points.end();) {
         const auto to = std::find_if(from, points.end(), [](char32_t c) {
-            return c == PopDirectionalFormatting || c == u'\n' || QChar::category(c) == QChar::Separator_Paragraph;
+            return c == PopDirectionalFormatting || c == u'\n' ||
+                   QChar::category(c) == QChar::Separator_Paragraph;
         });
         std::reverse(from, to);
         from = to;
@@ -85,36 +90,23 @@ QString AsShown(const QString& text) {
     return FromCodePoints(points);
 }
 
-/// A letter that looks like one of Latin, of Russian, or both; nothing where it is that letter itself or
-/// looks like none. Upper and lower case are told apart: "Т" looks like "T", and "т" like no Latin letter.
-struct LookAlike {
-    char16_t letter;
-    char16_t latin;
-    char16_t russian;
-};
+/// Latin letters and the Russian ones that look like them, in the same places. Upper and lower case are
+/// told apart: "Т" looks like "T", and "т" like no Latin letter.
+constexpr std::u16string_view LatinTwins = u"aceopxykëABCEHKMOPTXYË";
+constexpr std::u16string_view RussianTwins = u"асеорхукёАВСЕНКМОРТХУЁ";
+/// Letters of other Cyrillic alphabets and of Greek, and the Latin and the Russian letters that they look
+/// like; a space where they look like none.
+constexpr std::u16string_view Others = u"іјѕһԁԛԝӏүІЈЅҺҮαορκχγινυΑΒΕΖΗΙΚΜΝΟΡΤΥΧ";
+constexpr std::u16string_view OthersInLatin = u"ijshdqwlyIJSHYaopkxyivuABEZHIKMNOPTYX";
+constexpr std::u16string_view OthersInRussian = u"              аоркху   АВЕ Н КМ ОРТУХ";
+static_assert(LatinTwins.size() == RussianTwins.size() && Others.size() == OthersInLatin.size() &&
+              Others.size() == OthersInRussian.size());
 
-constexpr LookAlike LookAlikes[] = {
-    // Latin
-    {u'a', 0, u'а'}, {u'c', 0, u'с'}, {u'e', 0, u'е'}, {u'o', 0, u'о'}, {u'p', 0, u'р'}, {u'x', 0, u'х'},
-    {u'y', 0, u'у'}, {u'k', 0, u'к'}, {u'ë', 0, u'ё'}, {u'A', 0, u'А'}, {u'B', 0, u'В'}, {u'C', 0, u'С'},
-    {u'E', 0, u'Е'}, {u'H', 0, u'Н'}, {u'K', 0, u'К'}, {u'M', 0, u'М'}, {u'O', 0, u'О'}, {u'P', 0, u'Р'},
-    {u'T', 0, u'Т'}, {u'X', 0, u'Х'}, {u'Y', 0, u'У'}, {u'Ë', 0, u'Ё'},
-    // Russian
-    {u'а', u'a', 0}, {u'с', u'c', 0}, {u'е', u'e', 0}, {u'о', u'o', 0}, {u'р', u'p', 0}, {u'х', u'x', 0},
-    {u'у', u'y', 0}, {u'к', u'k', 0}, {u'ё', u'ë', 0}, {u'А', u'A', 0}, {u'В', u'B', 0}, {u'С', u'C', 0},
-    {u'Е', u'E', 0}, {u'Н', u'H', 0}, {u'К', u'K', 0}, {u'М', u'M', 0}, {u'О', u'O', 0}, {u'Р', u'P', 0},
-    {u'Т', u'T', 0}, {u'Х', u'X', 0}, {u'У', u'Y', 0}, {u'Ё', u'Ë', 0},
-    // Other Cyrillic
-    {u'і', u'i', 0}, {u'ј', u'j', 0}, {u'ѕ', u's', 0}, {u'һ', u'h', 0}, {u'ԁ', u'd', 0}, {u'ԛ', u'q', 0},
-    {u'ԝ', u'w', 0}, {u'ӏ', u'l', 0}, {u'ү', u'y', 0}, {u'І', u'I', 0}, {u'Ј', u'J', 0}, {u'Ѕ', u'S', 0},
-    {u'Һ', u'H', 0}, {u'Ү', u'Y', 0},
-    // Greek
-    {u'α', u'a', u'а'}, {u'ο', u'o', u'о'}, {u'ρ', u'p', u'р'}, {u'κ', u'k', u'к'}, {u'χ', u'x', u'х'},
-    {u'γ', u'y', u'у'}, {u'ι', u'i', 0}, {u'ν', u'v', 0}, {u'υ', u'u', 0}, {u'Α', u'A', u'А'},
-    {u'Β', u'B', u'В'}, {u'Ε', u'E', u'Е'}, {u'Ζ', u'Z', 0}, {u'Η', u'H', u'Н'}, {u'Ι', u'I', 0},
-    {u'Κ', u'K', u'К'}, {u'Μ', u'M', u'М'}, {u'Ν', u'N', 0}, {u'Ο', u'O', u'О'}, {u'Ρ', u'P', u'Р'},
-    {u'Τ', u'T', u'Т'}, {u'Υ', u'Y', u'У'}, {u'Χ', u'X', u'Х'},
-};
+/// The letter of the other table that stands where the letter stands in this one; nothing for none.
+std::optional<QChar> Twin(QChar letter, std::u16string_view from, std::u16string_view to) {
+    const std::size_t at = from.find(letter.unicode());
+    return at == from.npos || to[at] == u' ' ? std::nullopt : std::optional(QChar(to[at]));
+}
 
 bool IsRussian(QChar c) {
     return (c >= u'А' && c <= u'я') || c == u'ё' || c == u'Ё';
@@ -143,13 +135,11 @@ std::optional<std::pair<QString, QString>> Rewritten(const QString& text) {
         if (!IsHome(QStringView(text).sliced(from, to - from))) {
             rewritten = true;
             for (qsizetype at = from; at < to; ++at) {
-                const auto alike = std::ranges::find(LookAlikes, text[at].unicode(), &LookAlike::letter);
-                if (alike == std::end(LookAlikes))
-                    continue;
-                if (alike->latin)
-                    latin[at] = alike->latin;
-                if (alike->russian)
-                    russian[at] = alike->russian;
+                const QChar letter = text[at];
+                latin[at] = Twin(letter, RussianTwins, LatinTwins)
+                                .value_or(Twin(letter, Others, OthersInLatin).value_or(letter));
+                russian[at] = Twin(letter, LatinTwins, RussianTwins)
+                                  .value_or(Twin(letter, Others, OthersInRussian).value_or(letter));
             }
         }
         from = to;

@@ -58,8 +58,8 @@ QString Check(const Value& value, std::string_view key, const FieldLimits& limit
 
 /// Printable ASCII, tabs and line feeds: most texts, pictures in Base64 and tokens, which need no cleaning.
 bool IsPlain(std::string_view text) {
-    return std::ranges::all_of(
-        text, [](char c) { return (c >= ' ' && c < '\x7f') || c == '\n' || c == '\t'; });
+    return std::ranges::all_of(text,
+                               [](char c) { return (c >= ' ' && c < '\x7f') || c == '\n' || c == '\t'; });
 }
 
 void Clean(Value& value, Cleaned& cleaned) {

@@ -96,9 +96,9 @@ void InputField::TakeEditorText() {
         return UserText::Clean(multiLine_ ? text : QString(text).replace(u'\n', u' '));
     };
     QString text = clean(typed);
-    int cursor = int(clean(typed.first(std::clamp(editor_->property("cursorPosition").toInt(), 0,
-                                                   int(typed.size()))))
-                         .size());
+    int cursor =
+        int(clean(typed.first(std::clamp(editor_->property("cursorPosition").toInt(), 0, int(typed.size()))))
+                .size());
 
     // What goes over the limit is taken from what was just put in, never from what stood there.
     const qsizetype limit =
