@@ -1,4 +1,5 @@
 #include "chatstories/authoring/model/Censor.h"
+#include "platform/base/UserText.h"
 #include "tests/support/Testing.h"
 
 namespace fablewick::chat {

@@ -80,6 +80,8 @@ TEST_P(Input, AFieldTakesPlainTextUpToItsLimitAndKeepsTheKeysToItself) {
     EXPECT_EQ(field.Text(), "<b>Я🔑12");
     Type("Field", "1234567🔑");
     EXPECT_EQ(field.Text(), "1234567") << "half of a character is none";
+    Type("Field", "\u202eab\u200bc\u2066d\u00ad");
+    EXPECT_EQ(field.Text(), "abcd") << "nothing typed may change how the rest reads";
     PressBack();
     EXPECT_FALSE(stage.IsTyping());
     EXPECT_EQ(keys, 0);
