@@ -34,7 +34,8 @@ const Hostile HostileTexts[] = {
     {u"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
      u"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
      u"🏴<U+E0067><U+E0062><U+E0065><U+E006E><U+E0067><U+E007F>"},
-    {u"👩\u200da \u200d💻 👩\u200d\u200b💻", u"👩a 💻 👩💻", u"👩<U+200D>a <U+200D>💻 👩<U+200D><U+200B>💻"},
+    {u"👩\u200da \u200d💻 👩\u200d\u200b💻 👩\u200d", u"👩a 💻 👩💻 👩\u200d",
+     u"👩<U+200D>a <U+200D>💻 👩<U+200D><U+200B>💻 👩<U+200D>"},
     // What is plain stays as it is: accents, Russian, marks that compose, other spaces.
     {u"Ёжик in café, mañana\u00a0— año", u"Ёжик in café, mañana\u00a0— año",
      u"Ёжик in café, mañana\u00a0— año"},

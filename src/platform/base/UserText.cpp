@@ -158,7 +158,7 @@ QString UserText::Clean(const QString& text) {
     for (std::size_t at = 0; at < points.size(); ++at) {
         const char32_t c = points[at];
         const char32_t next = at + 1 < points.size() ? points[at + 1] : 0;
-        if (!IsHidden(c) || (c == Joiner && IsPictograph(next) && EndsInPictograph(kept)) ||
+        if (!IsHidden(c) || (c == Joiner && (IsPictograph(next) || next == 0) && EndsInPictograph(kept)) ||
             (IsTag(c) && !kept.empty() && (kept.back() == BlackFlag || IsTag(kept.back()))))
             kept += c;
     }

@@ -13,7 +13,8 @@ public:
     /// isolates and marks, zero-width and every other format character (soft hyphen, joiners, word joiner,
     /// byte order mark, tags), line and paragraph separators, the invisible Hangul fillers and the combining
     /// grapheme joiner, and control characters other than tab and line feed. A zero-width joiner between two
-    /// pictographs stays, and so do the tags of a flag, so that emoji keep their shape.
+    /// pictographs stays (or after one at the end, where the next is being typed), and so do the tags of a
+    /// flag, so that emoji keep their shape.
     static QString Clean(const QString& text);
 
     /// The text with each character that Clean takes out, and the joiners it keeps, written as <U+202E>,
