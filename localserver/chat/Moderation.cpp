@@ -11,6 +11,11 @@ using namespace StoryModel;
 namespace Paths = chat::ContentPaths;
 namespace State = StoryModel::Status;
 
+/// What authors wrote must not steer the moderator's terminal, and what is hidden in it shows.
+QString Printable(const QString& text) {
+    return UserText::Visible(text);
+}
+
 QString ListWaiting(ChatStore& store) {
     QString list;
     for (const SqlRow& row : store.records.Rows("SELECT story, number, name FROM chapters JOIN stories ON id "
@@ -18,13 +23,12 @@ QString ListWaiting(ChatStore& store) {
                                                 {State::InModeration})) {
         const int story = int(row[0].Integer());
         const int number = int(row[1].Integer());
-        list += Format("story {0} chapter {1}: {2}\n", story, number, UserText::Visible(row[2].Text()));
+        list += Format("story {0} chapter {1}: {2}\n", story, number, Printable(row[2].Text()));
         const auto chapter =
             store.files.Read<ChapterData>(Paths::ChapterData(story, number)).value_or(ChapterData{});
         for (const ChapterData::Replica& message : chapter.replicas)
-            list +=
-                Format("  {0}: {1}\n", message.id,
-                       UserText::Visible(message.IsImage() ? u'[' + message.imageName + u']' : message.text));
+            list += Format("  {0}: {1}\n", message.id,
+                           Printable(message.IsImage() ? u'[' + message.imageName + u']' : message.text));
     }
     return list.isEmpty() ? "No chapter is waiting.\n" : list;
 }
