@@ -18,19 +18,19 @@ public:
     static QString Clean(const QString& text);
 
     /// The text with each character that Clean takes out, and the joiners it keeps, written as <U+202E>,
-    /// line feeds and tabs too: what a moderator reads on a terminal shows exactly what arrived.
+    /// line feeds and tabs too: a moderator reading it on a terminal sees every such character it holds.
     static QString Visible(const QString& text);
 
     /// The forms in which a text is searched for a word of the bad-words list (see Fold): the text folded,
     /// and where a word mixes scripts or uses letters of none of the application's languages, that word with
     /// each letter that looks like one of Latin, then of Russian, written as that letter. A stretch behind a
-    /// right-to-left override is also read in the order that it is shown in.
+    /// right-to-left override is also read in the order that it is shown in. A word written wholly in Latin
+    /// or wholly in Russian letters is never rewritten in the other script, so that "соска" is no "cocka".
     static QStringList SearchedForms(const QString& text);
 
     /// Compared with SearchedForms: cleaned, compatibility forms taken (full-width and styled letters become
-    /// plain ones), marks left over after composition and the joiners dropped, and case folded. A word
-    /// written wholly in Latin or wholly in Russian letters is never rewritten in the other script, so that
-    /// "соска" is no "cocka".
+    /// plain ones), marks left over after composition and the joiners dropped, and case folded. An accented
+    /// letter stays another letter: "año" is no "ano".
     static QString Fold(const QString& text);
 };
 
