@@ -1,5 +1,6 @@
 #include "localserver/net/SocketIoServer.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/UserText.h"
 #include "platform/json/FieldLimits.h"
