@@ -60,13 +60,16 @@ TEST_F(Servers, AtTheLimitOfOpenFilesAServerRestsInsteadOfSpinningAndThenServesA
     ASSERT_EQ(::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
     // Every descriptor taken, under a limit low enough to reach, so that the server cannot take the client.
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
     rlimit usual{};
     ::getrlimit(RLIMIT_NOFILE, &usual);
-    const rlimit tight{rlim_t(::fcntl(0, F_DUPFD, 0)) + 32, usual.rlim_max};
+    const rlimit tight{rlim_t(null) + 32, usual.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-    std::vector<int> taken;
-    for (int descriptor; (descriptor = ::dup(0)) >= 0;)
+    std::vector<int> taken{null};
+    for (int descriptor; (descriptor = ::dup(null)) >= 0;)
         taken.push_back(descriptor);
+    EXPECT_EQ(errno, EMFILE);
 
     QEventLoop loop;
     QTimer::singleShot(400, &loop, &QEventLoop::quit);
