@@ -157,6 +157,13 @@ TEST_P(ChatStories, AChapterThatAwaitsItsReleaseIsPassedOver) {
     ReadToTheEnd();
     WaitFor("LastChapterBlock");
     EXPECT_TRUE(Saved(Ferry()).ended);
+
+    Tap("LeaveButton");
+    Tap(Format("Poster{0}", Ferry()));
+    WaitUntil("the story page has its chapters", [this] { return IsShown("ChatStoryPage/ReadButton/Text"); });
+    WaitUntil("the story is read to its end",
+              [this] { return Text("ChatStoryPage/ReadButton/Text") == Localiz::G("story_read_again"); });
+    EXPECT_EQ(Text("ChatStoryPage/ChaptersButton/Text"), Localiz::G("chat_story_chapters", {3, 3}));
 }
 
 TEST_P(ChatStories, AMessageTooLongToShowIsCut) {

@@ -35,15 +35,15 @@ void EndBlock::Init(std::int64_t endTime, int number) {
 }
 
 void EndBlock::Offer(const std::vector<StoryModel::ChapterTableData>& released, std::int64_t endTime) {
-    module.ReadingOf(storyId).ended = chapterNumber >= std::ssize(released);
-    ModuleHelper::SaveImportantData();
-
-    Host().SetActive(true);
     // A chapter that waits for its release is passed over.
     const auto next = std::ranges::find_if(released, [this](const StoryModel::ChapterTableData& chapter) {
         return chapter.chapter_number > chapterNumber;
     });
     nextChapter = next != released.end() ? next->chapter_number : 0;
+    module.ReadingOf(storyId).ended = !nextChapter;
+    ModuleHelper::SaveImportantData();
+
+    Host().SetActive(true);
     if (!nextChapter) {
         ShowOnly("LastChapterBlock");
     } else if (IsNextUnlocked()) {
