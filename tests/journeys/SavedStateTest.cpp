@@ -3,7 +3,11 @@
 #include "core/state/model/SaveDocument.h"
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
+#include "platform/storage/Files.h"
 #include "tests/support/journey/Journey.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace fablewick {
 namespace {
@@ -26,6 +30,37 @@ TEST_F(SavedProgress, AnUnreadableDocumentIsKeptAsideAndThePlayerStartsAfresh) {
     EXPECT_EQ(OpenPreferences()->GetString("DataUnreadable"), documents[0]);
     EXPECT_EQ(OpenPreferences()->GetString("DataUnreadable2"), documents[1]);
     EXPECT_EQ(OpenPreferences()->GetInt("GDPRAccepted"), 1);
+}
+
+TEST_F(SavedProgress, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsTheProgressBack) {
+    arguments = {"--set=cloud.folder=" + TemporaryPath("cloud")};
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Stats.TotalChaptersCount = 2;
+        state.Currencies.Diamonds = 77;
+    });
+    platform().loop.Tick(61);
+    State().Save();
+    WaitUntil("the cloud has a copy",
+              [this] { return QFile::exists(TemporaryPath("cloud/saved-games/regularsave.json")); });
+    Quit();
+    const QByteArray damaged = QByteArray(100'000, 'j');
+    ASSERT_TRUE(WriteFile(TemporaryPath(dataFolder + "/preferences.db"), damaged));
+
+    Launch();
+    WaitUntil("the player is told", [this] { return IsShown("InformationWindow/Text"); });
+    const QString told = Text("InformationWindow/Text");
+    EXPECT_THAT(told, HasText(Localiz::G("DamagedFileText")));
+    Screenshot("damaged-file");
+    Tap("InformationWindow/CloseButton");
+    PassFirstLaunchWindows();
+    WaitUntil("the copy is adopted", [this] { return State().Diamonds == 77; });
+    WaitForStartUp();
+    EXPECT_EQ(SavedState().Stats.TotalChaptersCount, 2);
+
+    const QStringList kept = QDir(TemporaryPath(dataFolder)).entryList({"preferences.db.damaged-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_THAT(told, HasText(kept[0]));
+    EXPECT_EQ(*ReadFile(TemporaryPath(dataFolder + "/" + kept[0])), damaged);
 }
 
 TEST_F(SavedProgress, ChangesMadeTogetherReachTheDiskTogether) {
