@@ -174,7 +174,7 @@ void SaveLoadSystem::TellOfDamagedFile(Action then) {
 
 void SaveLoadSystem::TellOf(const Preferences::Recovery& recovery, Action then) {
     OwnDebug::LogWarning(
-        Format("The saved state's file was damaged: it is kept as {0}, and {1} keys were read back",
+        Format("The saved state's file was damaged: it is kept as {0}, and the new one holds {1} keys",
                recovery.keptAs, recovery.keys));
     // Its name, for whoever helps the player.
     const QString name = RichText::Escape(recovery.keptAs.section(u'/', -1));
