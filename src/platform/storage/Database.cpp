@@ -136,8 +136,8 @@ Status Database::Transaction(const std::function<Status()>& work) {
 
 Result<Database> Database::OpenToRead(const QString& path) {
     sqlite3* connection = nullptr;
-    const int opened =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database database(connection);
     if (opened != SQLITE_OK)
         return Error{Format("cannot open {0}: {1}", path, database.LastError().message)};
