@@ -3,6 +3,7 @@
 #include "core/state/model/SaveDocument.h"
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "tests/support/journey/Journey.h"
 
@@ -61,6 +62,29 @@ TEST_F(SavedProgress, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsTheProgr
     ASSERT_EQ(kept.size(), 1);
     EXPECT_THAT(told, HasText(kept[0]));
     EXPECT_EQ(*ReadFile(TemporaryPath(dataFolder + "/" + kept[0])), damaged);
+}
+
+// The table reads, so the file opens; its index does not, so the first save fails on it.
+TEST_F(SavedProgress, AFileThatASaveFindsDamagedIsToldOfAndLosesNothing) {
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Currencies.Diamonds = 77; });
+    const QString path = TemporaryPath(dataFolder + "/preferences.db");
+    QByteArray bytes = *ReadFile(path);
+    constexpr qsizetype Page = Database::LargestPageSize;
+    ASSERT_EQ(bytes.size(), 3 * Page);
+    bytes.replace(2 * Page, Page, QByteArray(Page, '\xff'));
+    ASSERT_TRUE(WriteFile(path, bytes));
+
+    Launch();
+    WaitForStartUp();
+    WaitUntil("the player is told", [this] { return IsShown("InformationWindow/Text"); });
+    EXPECT_THAT(Text("InformationWindow/Text"), HasText(Localiz::G("DamagedFileText")));
+    Tap("InformationWindow/CloseButton");
+    EXPECT_EQ(State().Diamonds, 77);
+    State().ChangeCurrencies(1, 0, false);
+    Quit();
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 78);
+    const QStringList kept = QDir(TemporaryPath(dataFolder)).entryList({"preferences.db.damaged-*"});
+    EXPECT_EQ(kept.size(), 3) << kept.join(u' ');
 }
 
 TEST_F(SavedProgress, ChangesMadeTogetherReachTheDiskTogether) {

@@ -14,16 +14,18 @@ namespace {
 constexpr auto Schema = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
 /// A log and an index that SQLite keeps beside its file, under the file's name.
 constexpr const char* Companions[] = {"-wal", "-shm"};
-/// Of rows that do not read one after another, the search for the next readable one gives up after as many
-/// steps, each twice as long as the one before.
-constexpr int LongestSkip = 40;
+/// Rows that do not read are stepped over, each step twice as long as the one before until a row reads; the
+/// search gives up after as many steps in all.
+constexpr int MostSkips = 40;
 
 /// Every row that still reads: the table's rows one by one, stepping over those that do not read, then
 /// those keys of the index whose rows the table did not give.
 std::map<QString, SqlValue> ReadWhatReads(Database& damaged) {
     std::map<QString, SqlValue> rows;
-    std::int64_t after = std::numeric_limits<std::int64_t>::min();
-    for (int skips = 0, skip = 1; skips < LongestSkip;) {
+    // SQLite numbers the rows it adds from 1.
+    std::int64_t after = 0;
+    std::int64_t skip = 1;
+    for (int skips = 0; skips < MostSkips;) {
         const auto row = damaged.Query("SELECT rowid, key, value FROM preferences NOT INDEXED "
                                        "WHERE rowid > ? ORDER BY rowid LIMIT 1",
                                        {after});
