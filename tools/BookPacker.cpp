@@ -56,12 +56,26 @@ public:
         // A book without chapters is only an announcement in the catalogue.
         if (!sources_.exists(ChapterFile(1)))
             return std::move(book_);
-        book_.versions.BaseResourcesVersion = AddPackage(
-            "baseresources", studio_.Make(root_ + "BaseResources/", source_.BaseResources, writtenIn_));
+        Assets baseResources = studio_.Make(root_ + "BaseResources/", source_.BaseResources, writtenIn_);
+        const bool ownTemplate = std::ranges::any_of(baseResources, [&](const auto& asset) {
+            return QFileInfo(asset.first).baseName().compare("UI_" + id_, Qt::CaseInsensitive) == 0;
+        });
+        if (!std::ranges::any_of(baseResources, [&](const auto& asset) {
+                return asset.first.startsWith(root_ + "BaseResources/UI/Root/");
+            }))
+            problems_.Warn(file_, "BaseResources has no UI/Root/, so the reader shows no plates or buttons; "
+                                  "a sample book's skin.json is one to start from");
+        book_.versions.BaseResourcesVersion = AddPackage("baseresources", std::move(baseResources));
         if (!source_.Offers.is_null())
             book_.versions.OffersVersion =
                 AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_));
         AddStory();
+        // The reader refuses to open a book that has neither.
+        if (!meta_.StandartizedUI && !ownTemplate)
+            problems_.Add(file_,
+                          "the reader has no template: set Meta.StandartizedUI to true for the built-in "
+                          "one, or give BaseResources a UI/UI_" +
+                              id_ + ".json");
         return std::move(book_);
     }
 

@@ -19,10 +19,12 @@ public:
         Put("catalogue.json", R"({"Books": [{"UniqueID": "Tale_1", "UpdateDate_UTC": "@+3 18:00",
             "Profiles": {"Public": {"AvailableChapters": 2}}}],
             "Genres": [{"ID": "Fantasy", "Books": ["Tale_1"]}]})");
-        Put("books/Tale_1/book.json", R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {},
+        Put("books/Tale_1/book.json",
+            R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {"StandartizedUI": true},
             "Texts": {"UniversalPush": {"ru": "Ключи вернулись."}},
             "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
-            "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}]})");
+            "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}],
+            "BaseResources": {"UI/Root/plate.png": "art/dot.svg"}})");
         Put("books/Tale_1/chapter1.story", "scene a at yard\nMain: One.");
         Put("books/Tale_1/chapter2.story", "scene a at yard\nAnn: Two.");
         Put("palettes/all.json", R"({"green": {"#FF0000": "#00FF00"}, "blue": {"#ff0000": "#0000FF"}})");
@@ -58,6 +60,8 @@ public:
 TEST_F(Packing, DatesFollowTheDayAndAssetsTravelWithTheFirstChapterThatNeedsThem) {
     const ServerBookData book = Packed();
     EXPECT_EQ(book.UpdateDate_UTC, "2032-01-02T18:00:00");
+    // Asked for at every start, though these sources add no genre.
+    EXPECT_TRUE(tree.OpenNewGenres());
 
     const auto grid = Json::Read<AJGridAssetJSON>(*tree.Open(book, "bin")->ReadText("AssetsByChapters"));
     EXPECT_THAT(grid->Chapters.at(1).CharactersIDs, testing::ElementsAre("character.Ann"));
@@ -92,7 +96,8 @@ TEST_F(Packing, FaultySourcesAreAllNamedAndPublishNothing) {
     QFile::remove(sources.filePath("books/Tale_1/chapter2.story"));
     Put("art/pair.svg", R"(<svg width="8" height="4"><use href="art/pair.svg" data-palette="mauve"/></svg>)");
     Put("art/dot.svg", "<svg");
-    Put("books/Tale_1/book.json", R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {},
+    Put("books/Tale_1/book.json",
+        R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {"StandartizedUI": true},
         "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
         "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}]})");
 
@@ -125,6 +130,10 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "",
          "books/Tale_1/book.json: warning: UniversalPush is missing, so the reminder that the keys are back "
          "falls back on the application's own words"},
+        {{{book, R"("UI/Root/plate.png")", R"("UI/plate.png")"}},
+         "",
+         "books/Tale_1/book.json: warning: BaseResources has no UI/Root/, so the reader shows no plates or "
+         "buttons; a sample book's skin.json is one to start from"},
         {{{"catalogue.json", R"("Books": ["Tale_1"])", R"("Books": [])"}},
          "",
          "catalogue.json:1: warning: Tale_1 stands in no line of Genres, so no player will come upon it"},
@@ -132,7 +141,11 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
            R"("DatesConfig": {"Enabled": true, "Dates": [{"ID": "Tale", "BookID": "Tale_1"}]})"}},
          ""},
         {{{book, R"(, "Ambience": "art/hum.score")", ""}}, ""},
-        {{{book, R"("Meta": {},)", R"("Meta": {})"}},
+        {{{book, R"("Meta": {"StandartizedUI": true})", R"("Meta": {})"}},
+         "books/Tale_1/book.json: the reader has no template: set Meta.StandartizedUI to true for the "
+         "built-in "
+         "one, or give BaseResources a UI/UI_Tale_1.json"},
+        {{{book, R"("Meta": {"StandartizedUI": true},)", R"("Meta": {"StandartizedUI": true})"}},
          "books/Tale_1/book.json:2:13: Unreadable JSON: syntax error"},
         {{{"catalogue.json", R"("Books": [{)", R"("Books" [{)"}},
          "catalogue.json:1:10: Unreadable JSON: syntax error"},
