@@ -60,9 +60,9 @@ public:
         const bool ownTemplate = std::ranges::any_of(baseResources, [&](const auto& asset) {
             return QFileInfo(asset.first).baseName().compare("UI_" + id_, Qt::CaseInsensitive) == 0;
         });
-        if (!std::ranges::any_of(baseResources, [&](const auto& asset) {
-                return asset.first.startsWith(root_ + "BaseResources/UI/Root/");
-            }))
+        const Json::Object* lists = source_.BaseResources.if_object();
+        if (!lists ||
+            std::ranges::none_of(*lists, [](const auto& list) { return list.key().starts_with("UI/Root/"); }))
             problems_.Warn(file_, "BaseResources has no UI/Root/, so the reader shows no plates or buttons; "
                                   "a sample book's skin.json is one to start from");
         book_.versions.BaseResourcesVersion = AddPackage("baseresources", std::move(baseResources));
@@ -83,7 +83,7 @@ private:
     bool CheckLanguages() {
         for (const QString& language : source_.Languages) {
             if (!LanguageNames.contains(language)) {
-                problems_.Add(file_, "unknown language " + language);
+                problems_.Add(LineOf(sources_, writtenIn_, language), "unknown language " + language);
                 return false;
             }
             if (language != "ru")
@@ -94,7 +94,8 @@ private:
         for (const auto& [key, text] : source_.Texts) {
             for (const QString& language : source_.Languages) {
                 if (!text.empty() && !text.contains(language))
-                    problems_.Add(file_, "the " + language + " text of " + key + " is missing");
+                    problems_.Add(LineOf(sources_, writtenIn_, key),
+                                  "the " + language + " text of " + key + " is missing");
             }
         }
         if (!source_.Languages.contains("ru"))
@@ -204,7 +205,8 @@ private:
         auto& spaces = base_.GlobalVariables;
         for (const auto& [name, value] : variables) {
             if (!name.contains('.') || !(value.is_bool() || value.is_int64())) {
-                problems_.Add(file_, name + " must be a Namespace.Name with a whole number, true or false");
+                problems_.Add(LineOf(sources_, writtenIn_, name),
+                              name + " must be a Namespace.Name with a whole number, true or false");
                 continue;
             }
             vocabulary_.variables << name;

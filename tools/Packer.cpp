@@ -126,7 +126,8 @@ private:
         Json::Value& profile = entry.at("Profiles").at("Public");
         for (const char* count : {"AvailableChapters", "AvailableChaptersForVIP"}) {
             if (Json::IntegerOf(Json::Member(profile, count)) > book.chapterCount)
-                problems_.Add("catalogue.json", id + " has fewer chapters than its " + count);
+                problems_.Add(LineOf(sources_, {"catalogue.json"}, id),
+                              id + " has fewer chapters than its " + count);
         }
         profile.get_object()["Versions"] = Json::ToValue(book.versions);
         entry.get_object()["AdditionalLocalizes"] = Json::ToValue(book.translations);
