@@ -12,8 +12,9 @@ namespace fablewick {
 namespace {
 
 constexpr auto Schema = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
-/// A log and an index that SQLite keeps beside its file, under the file's name.
-constexpr const char* Companions[] = {"-wal", "-shm"};
+/// What follows the file's name in its own, and in those of the log and the index that SQLite keeps beside
+/// it.
+constexpr const char* Suffixes[] = {"", "-wal", "-shm"};
 /// Rows that do not read are stepped over, each step twice as long as the one before until a row reads; the
 /// search gives up after as many steps in all.
 constexpr int MostSkips = 40;
@@ -116,20 +117,22 @@ Result<QString> Preferences::PutAside(const QString& path) {
     QString keptAs = path + ".damaged-" + stamp;
     for (int n = 2; QFile::exists(keptAs); ++n)
         keptAs = Format("{0}.damaged-{1}-{2}", path, stamp, n);
-    if (!QFile::rename(path, keptAs))
-        return Error{"cannot put it aside as " + keptAs};
-    for (const char* companion : Companions) {
-        // A new file must not find the old one's log.
-        if (QFile::exists(path + companion) && !QFile::rename(path + companion, keptAs + companion)) {
-            QFile::rename(keptAs, path);
-            return Error{"cannot put " + path + companion + " aside"};
+    // The file goes with its log, or stays with it: a new file must not find the old one's log.
+    QStringList moved;
+    for (const char* suffix : Suffixes) {
+        if (*suffix != 0 && !QFile::exists(path + suffix))
+            continue;
+        if (!QFile::rename(path + suffix, keptAs + suffix)) {
+            for (const QString& back : moved)
+                QFile::rename(keptAs + back, path + back);
+            return Error{"cannot put " + path + suffix + " aside as " + keptAs + suffix};
         }
+        moved += suffix;
     }
     return keptAs;
 }
 
 Preferences::~Preferences() {
-
     if (const Status status = Save(); !status)
         Log::Error("The preferences were not saved: " + status.Message());
 }
