@@ -128,6 +128,9 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     WaitFor("AuthorPosters/" + FerryPoster() + "/Image");
     Tap("SubButton");
     WaitUntil("the new follower is counted", [this] { return Text("Followers/Count") == "1"; });
+    // Each word agrees with its number.
+    EXPECT_EQ(Text("Followers/Label"), IsRussian() ? u"Подписчик" : u"Follower");
+    EXPECT_EQ(Text("Stories/Label"), IsRussian() ? u"История" : u"Story");
     Wait(PosterFade);
     Screenshot("chat-author-page");
     Tap("MoreButton");
