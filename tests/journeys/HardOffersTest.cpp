@@ -3,6 +3,7 @@
 #include "core/texts/Localiz.h"
 #include "economy/hardoffers/HardOffers_Module.h"
 #include "platform/json/Json.h"
+#include "platform/scene/Picture.h"
 #include "platform/storage/Files.h"
 #include "tests/support/journey/Journey.h"
 
@@ -33,6 +34,8 @@ TEST_P(HardOfferScreens, TheStartOfferLeadsToSpecialOnes) {
         if (pack == QString("Pack0"))
             Screenshot("offer-start");
         Tap(pack);
+        if (pack == QString("Pack0"))
+            Screenshot("offer-purchase-sheet");
         Pay();
         DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     }
@@ -70,6 +73,9 @@ using HardOffers = Journey;
 TEST_F(HardOffers, APackIsGrantedThoughItsOfferRanOutWhilePaying) {
     LaunchAsReturningPlayer(ReadyForSpecialOffer);
     Tap("SpecialOfferWindow/Cost");
+    // The sheet says what the pack brings, and shows it.
+    EXPECT_EQ(Text("PurchaseSheet/Product"), "30 diamonds and 1 key");
+    EXPECT_EQ(Get<Picture>("PurchaseSheet/Picture").property("source").toString(), "shop/diamonds_1");
     Pay("FailButton");
     DismissMessage(Localiz::G("PuchaseFailText"));
     EXPECT_EQ(GC().DataC->Diamonds, 30);

@@ -44,16 +44,19 @@ StoreProduct StoreStandIn::Product(const QString& id) const {
     return product ? *product : StoreProduct{};
 }
 
-void StoreStandIn::InitiatePurchase(const QString& productId, const QString& orderId) {
+void StoreStandIn::InitiatePurchase(const QString& productId, const QString& orderId,
+                                    const ProductDefinition& offered) {
     onSheet_ = Product(productId);
     onSheet_.orderID = orderId;
     const auto listed = listings_.find(productId);
-    const bool known = listed != listings_.end() && !listed->second.title.isEmpty();
-    sheet_.SetText("Product", known ? listed->second.title : productId);
+    const ProductDefinition shown = !offered.title.isEmpty()    ? offered
+                                    : listed != listings_.end() ? listed->second
+                                                                : ProductDefinition{};
+    sheet_.SetText("Product", shown.title.isEmpty() ? productId : shown.title);
     auto& picture = sheet_.Part<Picture>("Picture");
-    picture.SetActive(known && !listed->second.picture.isEmpty());
+    picture.SetActive(!shown.picture.isEmpty());
     if (picture.IsActive())
-        picture.SetSource(listed->second.picture);
+        picture.SetSource(shown.picture);
     sheet_.SetText("Price", onSheet_.localizedPriceString);
     sheet_.Show();
 }
