@@ -88,6 +88,24 @@ TEST_F(HardOffers, APackIsGrantedThoughItsOfferRanOutWhilePaying) {
     EXPECT_EQ(SavedState().Currencies.Diamonds, 60);
 }
 
+TEST_F(HardOffers, AnOfferThatThePlayerHasOpenedAndClosedDoesNotComeBackByItself) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.HOM_Data.CondifID = "standard";
+        state.HOM_Data.StartOfferData = {.FirstSpendingIsPassed = true, .PhrasesCount = 7};
+    });
+    OpenBook("Verdane_1");
+    ReadToChoice();
+    // The last line before the choice brings the start offer, which waits for the answer.
+    GC().HO_ModuleC->FirstSpending_IncreasePhrasesCount();
+    Wait(6);
+    EXPECT_FALSE(IsShown("StartOfferWindow"));
+    Tap("OpenOfferButton");
+    Tap("StartOfferWindow/CloseButton");
+    ReadOn();
+    Wait(1);
+    EXPECT_FALSE(IsShown("StartOfferWindow"));
+}
+
 TEST_F(HardOffers, APackThatLeftTheCatalogueEndsItsOffer) {
     LaunchAsReturningPlayer(ReadyForSpecialOffer);
     WaitFor("SpecialOfferWindow");
