@@ -128,6 +128,7 @@ TEST_F(GiftCalendar, TheNextGiftAgreesWithItsCurrencyAndCount) {
         });
         Tap("MainButton");
         WaitFor("FooterNextRewardInCont");
+        WaitUntilGone("RewardFlight");
         EXPECT_EQ(Text("RewardText"), text);
     }
     Screenshot("calendar-next-gift");

@@ -1,5 +1,6 @@
 #include "app/standins/StoreStandIn.h"
 
+#include "core/theme/Theme.h"
 #include "core/util/Extensions.h"
 #include "platform/Platform.h"
 #include "platform/base/Log.h"
@@ -55,8 +56,11 @@ void StoreStandIn::InitiatePurchase(const QString& productId, const QString& ord
     sheet_.SetText("Product", shown.title.isEmpty() ? productId : shown.title);
     auto& picture = sheet_.Part<Picture>("Picture");
     picture.SetActive(!shown.picture.isEmpty());
-    if (picture.IsActive())
+    if (picture.IsActive()) {
         picture.SetSource(shown.picture);
+        // The plain icons are white, to be tinted for the pale sheet.
+        picture.SetColor(shown.picture.startsWith("icons/") ? Theme::dusk : QColor(Qt::white));
+    }
     sheet_.SetText("Price", onSheet_.localizedPriceString);
     sheet_.Show();
 }

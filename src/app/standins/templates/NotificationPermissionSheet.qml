@@ -4,6 +4,7 @@ PhoneSheet {
     key: "NotificationPermissionTitle"
 
     Icon {
+        color: Theme.dusk
         size: "56x56"
         source: "icons/bell"
     }
