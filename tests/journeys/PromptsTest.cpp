@@ -60,7 +60,7 @@ TEST_P(Prompts, AreAskedWhenDueAndRewardOnce) {
     EXPECT_EQ(SavedState().Stats.PlayerGender, "female");
 }
 
-class NotificationConsent : public Journey {
+class NotificationConsent : public PhoneJourney {
 protected:
     const std::map<int, LocalNotification>& Planned() { return Service<NotificationsStandIn>().Scheduled(); }
     /// What the chapter-end window asks a player who has run out of keys.
@@ -69,10 +69,14 @@ protected:
         Tap("AskiOSNotificationsWindow/ConfirmButton");
     }
 };
+ON_PHONES(NotificationConsent, Phones[3], Phones[4]);
 
-TEST_F(NotificationConsent, OnAndroidTheAppAndThenThePhoneAsk) {
+TEST_P(NotificationConsent, OnAndroidTheAppAndThenThePhoneAsk) {
     LaunchAsReturningPlayer();
-    AskAtChapterEnd();
+    GC().AskAboutPushTrigger(AskAboutPushTypeE::RestoringKeys);
+    WaitFor("AskiOSNotificationsWindow");
+    Screenshot("ask-notifications-android");
+    Tap("AskiOSNotificationsWindow/ConfirmButton");
     WaitFor("NotificationPermissionSheet");
     Screenshot("notification-permission");
     Tap("NotificationPermissionSheet/AllowButton");
@@ -94,7 +98,7 @@ TEST_F(NotificationConsent, OnAndroidTheAppAndThenThePhoneAsk) {
     WaitFor("AskiOSNotificationsWindow");
 }
 
-TEST_F(NotificationConsent, GivenInTheSmallHoursPlansNothingInThePast) {
+TEST_P(NotificationConsent, GivenInTheSmallHoursPlansNothingInThePast) {
     // Half past one in the night, local time, forty minutes after the longest stay began.
     clock.now = DateTime::FromCivil(2026, 12, 31, 1, 30) - clock.offset;
     const DateTime localNow = clock.ToLocal(clock.now);
