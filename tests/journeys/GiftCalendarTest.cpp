@@ -117,9 +117,11 @@ TEST_F(GiftCalendar, TheNextGiftAgreesWithItsCurrencyAndCount) {
     EditCatalogue([](ServerStoriesJSONData& catalogue) {
         catalogue.CalendarData.GiftsList[1] = {int(EShopSection::Keys), 1};
         catalogue.CalendarData.GiftsList[2] = {int(EShopSection::Diamonds), 3};
+        catalogue.CalendarData.GiftsList[3] = {int(EShopSection::Keys), 2};
     });
-    for (const auto& [day, text] : {std::pair(1, u"para llevarte de regalo otra 1"),
-                                    std::pair(2, u"para llevarte de regalo otros 3")}) {
+    for (const auto& [day, text] :
+         {std::pair(1, u"para llevarte de regalo 1"), std::pair(2, u"para llevarte de regalo otros 3"),
+          std::pair(3, u"para llevarte de regalo otras 2")}) {
         dataFolder += u'+';
         LaunchAsReturningPlayer([day](SaveLoadData& state) {
             state.ABTestsData = {

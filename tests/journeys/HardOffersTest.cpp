@@ -34,8 +34,11 @@ TEST_P(HardOfferScreens, TheStartOfferLeadsToSpecialOnes) {
         if (pack == QString("Pack0"))
             Screenshot("offer-start");
         Tap(pack);
-        if (pack == QString("Pack0"))
+        if (pack == QString("Pack0")) {
+            // The same picture as on its plate.
+            EXPECT_EQ(Get<Picture>("PurchaseSheet/Picture").property("source").toString(), "shop/diamonds_0");
             Screenshot("offer-purchase-sheet");
+        }
         Pay();
         DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     }

@@ -6,6 +6,7 @@
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "core/texts/LocalizController.h"
+#include "economy/hardoffers/HardOfferWindows.h"
 #include "economy/hardoffers/HardOffers_Module.h"
 #include "economy/offers/BookOffersController.h"
 #include "economy/shop/PurchaseGrant.h"
@@ -24,11 +25,10 @@ namespace {
 ProductDefinition Offered(const PurchaseOrder& order, const LocalizController& texts) {
     if (order.HardPack) {
         const HardOffers_Offer& pack = order.HardPack->Pack;
-        const int size = (pack.DiamondsCount >= 15) + (pack.DiamondsCount >= 75);
         return {.title = pack.TicketsCount > 0
                              ? Localiz::G("StoreListingPack", {pack.DiamondsCount, pack.TicketsCount})
                              : Localiz::G("StoreListingDiamonds", {pack.DiamondsCount}),
-                .picture = Format("shop/diamonds_{0}", std::array{0, 1, 3}[size])};
+                .picture = HardPackDiamondsPicture(pack, order.HardPack->Number)};
     }
     if (order.BookOffer)
         return {.title =
