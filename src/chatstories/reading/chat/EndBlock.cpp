@@ -31,7 +31,7 @@ void EndBlock::Init(std::int64_t endTime, int number) {
     nextChapter = 0;
     module.Socket.GetChaptersTableData(
         storyId, true,
-        {this, [this, endTime](const auto& released) { Offer(released, endTime); }, module.Failure()});
+        {this, [this, endTime](const auto& released) { Offer(released, endTime); }, module.Failure(this)});
 }
 
 void EndBlock::Offer(const std::vector<StoryModel::ChapterTableData>& released, std::int64_t endTime) {
@@ -121,10 +121,10 @@ void EndBlock::LoadNextChapter() {
     const auto open = [this, next = nextChapter](const StoryModel::ChapterData& chapter) {
         FadeMove(0, 1);
         scrollView.Init(
-            storyId, next, chapter, [this] { module.Loading.Hide(); }, false);
+            storyId, next, chapter, [this] { module.Loading.Hide(this); }, false);
     };
-    module.Loading.Show();
-    module.StoryContainer.LoadChapter(nextChapter, {this, open, module.Failure()});
+    module.Loading.Show(this);
+    module.StoryContainer.LoadChapter(nextChapter, {this, open, module.Failure(this)});
 }
 
 void EndBlock::FadeMove(float start, float end) {
