@@ -57,7 +57,7 @@ TEST_F(FlowPlayer, EntersAndLeavesContainers) {
 
 TEST_F(FlowPlayer, WalksALongHiddenRunWithoutNesting) {
     TestChapter chapter;
-    const int length = AJFlowPlayer::StepLimit / 2;
+    const int length = AJFlowPlayer::StepBudget / 2;
     for (int i = 0; i < length; ++i)
         chapter.Jump(QString::number(i), QString::number(i + 1));
     ASSERT_TRUE(Open(chapter.Line(QString::number(length), {})));
