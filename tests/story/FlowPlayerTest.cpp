@@ -65,6 +65,22 @@ TEST_F(FlowPlayer, WalksALongHiddenRunWithoutNesting) {
     EXPECT_EQ(player.GetCurrentObjectId(), QString::number(length));
 }
 
+TEST_F(FlowPlayer, GivesUpOnARunWithoutALineOverAnyNumberOfCalls) {
+    // Each round rests, as a round through a checkpoint that restores its point does.
+    ASSERT_TRUE(Open(TestChapter().Line("a", {"c"}).If("c", "Currency.Keys > 0", "c", "c")));
+    player.Load("chapter");
+    for (int round = 0; round <= AJFlowPlayer::StepBudget; ++round)
+        player.Play(0);
+    EXPECT_EQ(Trail(), "(failed)");
+
+    // A line on the way starts the count again.
+    ASSERT_TRUE(Open(TestChapter().Line("a", {"c"}).If("c", "Currency.Keys > 0", "a", "a")));
+    player.Load("chapter");
+    for (int round = 0; round <= 2 * AJFlowPlayer::StepBudget; ++round)
+        player.Play(0);
+    EXPECT_FALSE(Trail().contains("(failed)"));
+}
+
 TEST_F(FlowPlayer, StopsAtWhatCannotBeFollowed) {
     const TestChapter chapters[] = {
         TestChapter().Line("a", {}),

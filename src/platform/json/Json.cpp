@@ -133,8 +133,7 @@ bool Mismatch::Within(std::size_t entries, std::size_t most) {
 
 bool Mismatch::Spend(std::size_t entries) {
     if (entries > entriesLeft) {
-        expected =
-            Format("at most {0} entries long, all that the document has left, not {1}", entriesLeft, entries);
+        expected = Format("no longer, since the document's lists may have {0} entries in all", mostEntries);
         return false;
     }
     entriesLeft -= entries;

@@ -96,8 +96,9 @@ using Fields =
 struct Mismatch {
     QString expected;
     QString path;
-    /// Of the document's budget.
-    std::size_t entriesLeft = std::numeric_limits<std::size_t>::max();
+    /// The document's budget, and what is left of it.
+    std::size_t mostEntries = std::numeric_limits<std::size_t>::max();
+    std::size_t entriesLeft = mostEntries;
 
     bool Expect(const char* what);
     /// Whether a list or map of that many entries keeps to its own budget, if it has one (not 0).
@@ -275,7 +276,7 @@ Result<T> FromValue(const Value& json) {
     T record{};
     detail::Mismatch mismatch;
     if constexpr (requires { T::MostEntries; })
-        mismatch.entriesLeft = T::MostEntries;
+        mismatch.mostEntries = mismatch.entriesLeft = T::MostEntries;
     if (!detail::ReadValue(json, record, mismatch))
         return mismatch.ToError();
     return record;
