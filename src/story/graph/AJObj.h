@@ -8,7 +8,8 @@
 
 namespace fablewick {
 
-/// Budgets on what a chapter's graph describes, checked before any of it is converted. A real chapter needs
+/// Budgets on what a chapter's graph describes, and the book's shared objects too, checked before any of it
+/// is converted. A real chapter needs
 /// far less: the sample books ask at most four answers, and the benches' longest chapter has 50,000 lines in
 /// 65,000 objects, with some 325,000 entries of lists (pins, connections, attachments) as an export writes
 /// them.
@@ -114,6 +115,9 @@ BOOST_DESCRIBE_STRUCT(AJNamespace, (), (Namespace, Description, Variables))
 
 /// Bin/Base.json: the story variables, and the objects that every chapter may refer to.
 struct AJLinkerOutputBase {
+    static constexpr std::size_t MostEntries = FlowBudget::Entries;
+    static std::size_t MostOf(std::string_view key) { return key == "SharedObjs" ? FlowBudget::Objects : 0; }
+
     std::vector<AJNamespace> GlobalVariables;
     std::vector<AJObj> SharedObjs;
 };
