@@ -83,7 +83,7 @@ void ServerGetRequest(const QObject* owner, Http& http, const QString& address,
     if (GameController::LoadLocalStoriesJSON())
         onEnd(ReadFile(ShippedFile("test_stories.json")));
     else
-        http.Get(owner, {.address = address}, std::move(onEnd));
+        http.Get(owner, {.address = address, .maximumBytes = CatalogueBudget::Bytes}, std::move(onEnd));
 }
 
 } // namespace
@@ -116,6 +116,11 @@ void ServerManager::GetIndexBooksData(GameLoadingScreenUI* launchScreen,
 }
 
 void ServerManager::OnCatalogue(const QByteArray& text) {
+    if (text.size() > CatalogueBudget::Bytes) {
+        OwnDebug::LogError(Format("The catalogue has {0} bytes, more than the {1} allowed", text.size(),
+                                  CatalogueBudget::Bytes));
+        return Fail("stories parse error");
+    }
     auto catalogue = Json::Read<ServerStoriesJSONData>(text);
     if (!catalogue) {
         OwnDebug::LogError(catalogue.Message());
@@ -167,6 +172,7 @@ void ServerManager::FetchNewGenres() {
 }
 
 void ServerManager::Fail(const QString& error) {
+    OwnDebug::LogError(error);
     RunOnce(read_->error, error);
 }
 
