@@ -33,7 +33,7 @@ class Http {
 public:
     /// A whole transfer may take its seconds, and one more for every LeastBytesPerSecond that arrives, so
     /// that a slow link brings a large package while a server that trickles is given up on.
-    static constexpr double LeastBytesPerSecond = 16 << 10;
+    static constexpr double LeastBytesPerSecond = 32 << 10;
     /// The status line and the header fields together.
     static constexpr qint64 LongestHead = 64 << 10;
 
