@@ -46,9 +46,12 @@ TEST(TheLog, KeepsOnlyTheFirstPartOfAPayloadInAnyLine) {
     for (const QString& line : lines)
         EXPECT_LT(line.size(), Log::LongestLine + 40);
 
-    const QByteArray accents = QString("é").repeated(3 * Log::LongestLine).toUtf8();
-    EXPECT_EQ(Log::Head(accents), QString("é").repeated(Log::LongestLine) + "… (24576 bytes in all)");
+    const QByteArray accents = QString("é").repeated(3 * Log::PayloadHead).toUtf8();
+    EXPECT_EQ(Log::Head(accents), QString("é").repeated(Log::PayloadHead) + "… (6144 bytes in all)");
     EXPECT_EQ(Log::Head(accents.first(100)), QString("é").repeated(50));
+    LogCapture::Clear();
+    OwnDebug::Log("got " + Log::Head(accents));
+    EXPECT_TRUE(LogCapture::Lines().value(0).endsWith("é… (6144 bytes in all)"));
 }
 
 TEST_F(Utilities, FormatSpansAndDatesAndReadExactIntegers) {
