@@ -2,6 +2,7 @@
 
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "platform/base/Format.h"
+#include "platform/base/UserText.h"
 
 namespace fablewick::server {
 namespace {
@@ -10,10 +11,9 @@ using namespace StoryModel;
 namespace Paths = chat::ContentPaths;
 namespace State = StoryModel::Status;
 
-/// What authors wrote must not steer the moderator's terminal.
-QString Printable(QString text) {
-    static const QRegularExpression control(R"(\p{Cc})");
-    return text.replace(control, " ");
+/// What authors wrote must not steer the moderator's terminal, and what is hidden in it shows.
+QString Printable(const QString& text) {
+    return UserText::Visible(text);
 }
 
 QString ListWaiting(ChatStore& store) {

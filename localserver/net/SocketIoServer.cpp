@@ -2,6 +2,8 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/base/UserText.h"
+#include "platform/json/FieldLimits.h"
 #include "platform/net/SocketIoProtocol.h"
 
 #include <QTimer>
@@ -50,7 +52,7 @@ private:
 
     void Receive(const QString& text) {
         silence_.start();
-        const auto frame = SocketIo::Decode(text);
+        auto frame = SocketIo::Decode(text);
         if (!frame) {
             Log::Warning("Dropped a malformed socket frame: " + frame.Message());
         } else if (frame->kind == Frame::Connect) {
@@ -59,6 +61,12 @@ private:
         } else if (frame->kind == Frame::Disconnect) {
             socket_.close();
         } else if (frame->kind == Frame::Event && joined_ && server_.handlers_.contains(frame->event)) {
+            // Players write for one another: what could change how a text reads is gone before it is
+            // checked or kept. What arrived stays in the log, in a form that shows it.
+            if (const Json::Cleaned cleaned = Json::CleanTexts(frame->data); cleaned.texts > 0)
+                Log::Info(Format("Cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
+                                 cleaned.texts, frame->event.left(64),
+                                 UserText::Visible(OutsideText::Start(cleaned.first))));
             Peer peer(socket_);
             server_.handlers_.at(frame->event)(peer, frame->data);
         }
@@ -77,9 +85,13 @@ void SocketIoServer::Peer::Emit(const QString& event, Json::Value data) {
 }
 
 SocketIoServer::SocketIoServer(quint64 largestMessage) : largestMessage_(largestMessage) {
-    connect(&listener_, &QWebSocketServer::newConnection, this, [this] {
+    connect(&listener_, &QTcpServer::newConnection, this, [this] {
         while (listener_.hasPendingConnections())
-            new Connection(*this, listener_.nextPendingConnection());
+            upgrades_.handleConnection(listener_.nextPendingConnection());
+    });
+    connect(&upgrades_, &QWebSocketServer::newConnection, this, [this] {
+        while (upgrades_.hasPendingConnections())
+            new Connection(*this, upgrades_.nextPendingConnection());
     });
 }
 
@@ -88,9 +100,7 @@ SocketIoServer::~SocketIoServer() {
 }
 
 Status SocketIoServer::Listen(const QHostAddress& address, quint16 port) {
-    if (!listener_.listen(address, port))
-        return Error{Format("cannot listen on port {0}: {1}", port, listener_.errorString())};
-    return {};
+    return listener_.Listen(address, port);
 }
 
 } // namespace fablewick::server

@@ -241,6 +241,24 @@ TEST_F(ChatProtocol, AnEventOrAFileWithATextBeyondItsLimitIsRefused) {
     EXPECT_TRUE(LogCapture::Contains(Format("text is {0} bytes long", most + 1)));
 }
 
+// What other players wrote is shown as they meant it to read, whether it comes from the server or its files.
+TEST_F(ChatProtocol, AuthorsNamesAndTextsArriveWithoutWhatWouldChangeHowTheyRead) {
+    socket.GetAuthor(5, Noted<std::optional<Author>>("author"));
+    server.Emit("receive_author",
+                R"({"author_id":5,"is_author":true,"author":{"name":"\u202emaeT kciwelbaF",)"
+                R"("description":"news\u2028\u2066from\u2069 us\u200b","socialRef":"x\u00ad"}})");
+    EXPECT_THAT(Hear(1).value(0),
+                HasText(R"("name":"maeT kciwelbaF","description":"newsfrom us","socialRef":"x")"));
+
+    ScriptedWeb web;
+    web.Answer("Stories/1/Chapters/1/chapter.json",
+               R"({"replicas":[{"text":"id\u200biot \ud83d\udc69\u200d\ud83d\udcbb"}]})");
+    Http http(15);
+    Loader loader(http, web.Address(), [] { return QByteArray(); });
+    loader.LoadChapterData(1, 1, Noted<ChapterData>("chapter"));
+    EXPECT_THAT(Hear(1).value(0), HasText("\"text\":\"idiot 👩\u200d💻\""));
+}
+
 TEST_F(ChatProtocol, TheContainerKeepsLatePicturesOutOfTheNextStoryAndSurvivesMissingFiles) {
     ScriptedWeb web;
     web.Answer("Heroes/hero_2.jpg", EncodeJpeg(Sprite::Builtin("currency/key").Image()));

@@ -1,10 +1,12 @@
 #include "chatstories/reading/protocol/ContentAccess.h"
+#include "chatstories/reading/protocol/ContentPaths.h"
 #include "localserver/chat/ChatServer.h"
 #include "localserver/chat/Moderation.h"
 #include "platform/base/Format.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
 #include "social/protocol/SocialFieldLimits.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/journey/TestServer.h"
@@ -277,6 +279,44 @@ TEST_F(SocketServers, ADraftIsReadOnlyByItsAuthorAndKeptPrivateOnDisk) {
         EXPECT_TRUE(privateTo(files.nextFileInfo())) << files.filePath().toStdString();
     EXPECT_GT(stored, 10);
     EXPECT_TRUE(privateTo(QFileInfo(folder.filePath("chat"))));
+}
+
+// The author's name, the story's, messages and comments: what others see holds nothing that changes how it
+// reads, and the moderator sees a text that was kept before that as it is.
+TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
+    PythonPeer chat(*this, server.Options().ports.chat);
+    Player author = Register();
+    author.id = Member(*Json::Parse(Ask(chat, author, "become_author", "become_author_soccess",
+                                        R"("socialData":{"firstName":"\u202emaeT","lastName":"kciwelbaF"})")),
+                       "id")
+                    .as_int64();
+    EXPECT_TRUE(
+        LogCapture::Contains("Cleaned 1 text of become_author; the first arrived as \"<U+202E>maeT\""));
+    const Player reader = Register();
+    EXPECT_THAT(Ask(chat, reader, "get_author", "receive_author", Format(R"("authorId":{0})", author.id)),
+                HasText(R"("name":"maeT kciwelbaF")"));
+
+    QImage pixels(8, 8, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    Ask(chat, author, "create_story", "create_story_soccess",
+        R"("name":"\u2067Fablewick\u2069 news\u00ad","language":"en","poster":")" +
+            QString(EncodeJpeg(pixels).toBase64()) + u'"');
+    const QString chapter = R"("storyId":12,"chapterNumber":1)";
+    Send(chat, author, "send_chapter",
+         chapter + R"(,"mainData":{},"chapterData":{"replicas":[{"text":"id\u200biot"}]})");
+    EXPECT_THAT(
+        Ask(chat, author, "check_chapter", "check_story_result", chapter + R"(,"language":"English")"),
+        HasText(R"("success":false)"));
+    EXPECT_THAT(Ask(chat, reader, "add_comment", "on_comment_added", R"("storyId":12,"text":"\u202eetis")"),
+                HasText(R"("text":"etis")"));
+
+    ChatStore& store = server.Real().Chat().store;
+    StoryModel::ChapterData old;
+    old.replicas.push_back({0, 0, "text", "\u202eetis eht fo nimda\u200b", ""});
+    ASSERT_TRUE(store.files.Write(chat::ContentPaths::ChapterData(12, 1), old));
+    ASSERT_TRUE(store.SetStatus(12, 1, StoryModel::Status::InModeration));
+    EXPECT_EQ(*Moderate(store, {}),
+              "story 12 chapter 1: Fablewick news\n  0: <U+202E>etis eht fo nimda<U+200B>\n");
 }
 
 } // namespace

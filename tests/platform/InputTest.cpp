@@ -80,6 +80,10 @@ TEST_P(Input, AFieldTakesPlainTextUpToItsLimitAndKeepsTheKeysToItself) {
     EXPECT_EQ(field.Text(), "<b>Я🔑12");
     Type("Field", "1234567🔑");
     EXPECT_EQ(field.Text(), "1234567") << "half of a character is none";
+    Type("Field", "\u202eab\u200bc\u2066d\u00ad");
+    EXPECT_EQ(field.Text(), "abcd") << "nothing typed may change how the rest reads";
+    Type("Field", "👩\u200d💻");
+    EXPECT_EQ(field.Text(), "👩\u200d💻") << "an emoji keeps its joiner";
     PressBack();
     EXPECT_FALSE(stage.IsTyping());
     EXPECT_EQ(keys, 0);

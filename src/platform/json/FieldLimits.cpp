@@ -1,6 +1,7 @@
 #include "platform/json/FieldLimits.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/UserText.h"
 
 #include <boost/json.hpp>
 
@@ -55,7 +56,41 @@ QString Check(const Value& value, std::string_view key, const FieldLimits& limit
     return {};
 }
 
+/// Printable ASCII, tabs and line feeds: most texts, pictures in Base64 and tokens, which need no cleaning.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text,
+                               [](char c) { return (c >= ' ' && c < '\x7f') || c == '\n' || c == '\t'; });
+}
+
+void Clean(Value& value, Cleaned& cleaned) {
+    if (value.is_string()) {
+        boost::json::string& text = value.get_string();
+        if (IsPlain(text))
+            return;
+        const QString arrived = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        const QString clean = UserText::Clean(arrived);
+        if (clean == arrived)
+            return;
+        if (cleaned.texts++ == 0)
+            cleaned.first = arrived;
+        const QByteArray bytes = clean.toUtf8();
+        text.assign(bytes.constData(), std::size_t(bytes.size()));
+    } else if (value.is_array()) {
+        for (Value& item : value.get_array())
+            Clean(item, cleaned);
+    } else if (value.is_object()) {
+        for (auto& member : value.get_object())
+            Clean(member.value(), cleaned);
+    }
+}
+
 } // namespace
+
+Cleaned CleanTexts(Value& tree) {
+    Cleaned cleaned;
+    Clean(tree, cleaned);
+    return cleaned;
+}
 
 QString Oversized(const Value& tree, const FieldLimits& limits) {
     return Check(tree, {}, limits);

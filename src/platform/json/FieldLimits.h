@@ -25,4 +25,14 @@ struct FieldLimits {
 /// Empty when everything keeps to them.
 QString Oversized(const Value& tree, const FieldLimits& limits);
 
+/// What CleanTexts changed.
+struct Cleaned {
+    int texts = 0;
+    /// The first text that it changed, as it arrived.
+    QString first;
+};
+
+/// Cleans every text of a tree that players wrote (UserText::Clean). Keys are never shown, and stay.
+Cleaned CleanTexts(Value& tree);
+
 } // namespace fablewick::Json

@@ -113,6 +113,8 @@ void SocketIoClient::Handle(Frame frame) {
             Log::Warning(Format("Refused the event {0}: its {1}", frame.event.left(64), oversized));
             break;
         }
+        // Every text that a server sends was written by some player.
+        Json::CleanTexts(frame.data);
         arrived_.push_back({frame.event, std::move(frame.data)});
         break;
     case Frame::Pong:

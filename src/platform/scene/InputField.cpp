@@ -1,5 +1,6 @@
 #include "platform/scene/InputField.h"
 
+#include "platform/base/UserText.h"
 #include "platform/scene/Stage.h"
 
 #include <QGuiApplication>
@@ -90,8 +91,14 @@ void InputField::TakeEditorText() {
     const QString typed = editor_->property("text").toString();
     if (typed == text_)
         return;
-    QString text = multiLine_ ? typed : QString(typed).replace(u'\n', u' ');
-    int cursor = editor_->property("cursorPosition").toInt();
+    // What players type is for other players, and nothing in it may change how the rest reads.
+    const auto clean = [this](const QString& text) {
+        return UserText::Clean(multiLine_ ? text : QString(text).replace(u'\n', u' '));
+    };
+    QString text = clean(typed);
+    int cursor =
+        int(clean(typed.first(std::clamp(editor_->property("cursorPosition").toInt(), 0, int(typed.size()))))
+                .size());
 
     // What goes over the limit is taken from what was just put in, never from what stood there.
     const qsizetype limit =

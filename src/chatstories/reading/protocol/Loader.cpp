@@ -28,12 +28,14 @@ template <class T>
 void Loader::LoadJson(const QString& path, Reply<T> reply) {
     OwnDebug::Log("-> Download<T>: " + startUrl + path);
     const auto read = [reply, path](const QByteArray& body) {
-        const Result<Json::Value> tree = Json::Parse(body);
+        Result<Json::Value> tree = Json::Parse(body);
         if (const QString oversized = tree ? Json::Oversized(*tree, ChatFieldLimits) : QString();
             !oversized.isEmpty()) {
             OwnDebug::LogError(Format("Refused {0}: its {1}", path, oversized));
             return reply.Fail();
         }
+        if (tree)
+            Json::CleanTexts(*tree);
         Result<T> record = tree ? Json::FromValue<T>(*tree) : tree.Failure();
         if (record) {
             // Whatever a story's file says is shown as it stands, so it is held to what a label can show.
