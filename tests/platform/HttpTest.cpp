@@ -49,7 +49,8 @@ TEST_F(HttpRequests, ReadChunkedBodies) {
     web.Answer("chunked", book);
     web.Chunk("chunked");
     EXPECT_EQ(Get({web.Address("chunked")}).ValueOr({}), book);
-    EXPECT_THAT(Get({.address = web.Address("chunked"), .maximumBytes = 2000}).Message(), HasText("too large"));
+    EXPECT_THAT(Get({.address = web.Address("chunked"), .maximumBytes = 2000}).Message(),
+                HasText("too large"));
 }
 
 TEST_F(HttpRequests, EndByTheirDeadlineWithTheConnectionClosedHoweverTheBytesCome) {
