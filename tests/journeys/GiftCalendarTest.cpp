@@ -183,6 +183,19 @@ TEST_F(Reminders, TheKeysComeBackInTheVoiceOfTheBookBeingRead) {
     EXPECT_EQ(reminder(), "Your keys are back. The axes are ready: do you remember the rhyme?");
 }
 
+TEST_F(Reminders, ABookWithoutTextsForTheKeysRemindsInTheWordsOfTheInterface) {
+    phone.language = "de";
+    ChangePackage("morvaine_1_bin", {{R"(Push":)", R"(Gone":)"}});
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Currencies.Keys = 0;
+        state.Stats.PlayerConfirmedPush = true;
+    });
+    OpenBook("Morvaine_1");
+    GC().NotificationC->UpdateAllNotifications();
+    EXPECT_EQ(Service<NotificationsStandIn>().Scheduled().at(0).text,
+              "Deine Schlüssel sind zurück. Deine Geschichte wartet.");
+}
+
 } // namespace
 
 } // namespace fablewick
