@@ -72,7 +72,7 @@ Result<Head> ReadHead(QByteArrayView text) {
 class Transfer : public QObject {
 public:
     /// With `onRedirect`, a redirect ends the transfer with its target, unresolved, in place of a body.
-    /// The transfer's time counts from `started`; with `pinned`, the connection goes to that address.
+    /// The transfer's time counts from `started`.
     Transfer(const QObject* owner, HttpRequest request, const Http& http, const QElapsedTimer& started,
              Callback<Result<QByteArray>> onEnd, Callback<QUrl> onRedirect = {})
         : request_(std::move(request)), started_(started),
@@ -87,6 +87,8 @@ public:
         connect(owner, &QObject::destroyed, this, &Transfer::Close);
     }
 
+    /// With `pinned`, the connection goes to that address, and the name stays in the head and in the
+    /// certificate's check.
     void Connect(const QUrl& url, const std::optional<QHostAddress>& pinned = {}) {
         url_ = url;
         Reschedule();
