@@ -8,6 +8,7 @@
 #include "core/texts/LocalizController.h"
 #include "menu/launch/GameLoadingScreenUI.h"
 #include "platform/Platform.h"
+#include "platform/base/Log.h"
 #include "platform/base/OutsideText.h"
 #include "platform/json/Json.h"
 #include "platform/net/WebAddress.h"
@@ -127,7 +128,7 @@ void ServerManager::OnCatalogue(const QByteArray& text) {
         return Fail("stories parse error");
     }
     KeepToSaneLengths(*catalogue);
-    OwnDebug::Log("got stories.json file" + text.simplified());
+    OwnDebug::Log("got stories.json file" + Log::Head(text).simplified());
     LeaveOutUnsoundAmounts(*catalogue);
     read_->SetLoadingLevel(0.7f);
 
