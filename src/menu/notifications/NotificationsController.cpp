@@ -148,6 +148,10 @@ void NotificationsController::CancelNativeNotification(int id) {
         NotificationsManager->Cancel(FirstModuleId + id);
 }
 
+void NotificationsController::RequestPermission(Callback<bool> answered) {
+    scheduler_.RequestPermission(std::move(answered));
+}
+
 bool NotificationsController::IsNotificationsAllowed() const {
     return NotificationsManager && NotificationsManager->IsAllowed();
 }
