@@ -21,8 +21,12 @@ struct ChatConstructor : ChatJourney {
                                   {&Chat(), [this](int id) { story = id; }, {}});
         WaitUntil("the story exists", [this] { return story != 0; });
     }
+    /// Until the chapter is shown. My Stories, which saving opens, may still be loading meanwhile: the one
+    /// loading overlay that both share says nothing about the constructor then.
     void Open() {
-        Chat().OpenConstuctor(story, 1);
+        const auto ready = std::make_shared<bool>(false);
+        Chat().OpenConstuctor(story, 1, [ready] { *ready = true; });
+        WaitUntil("the chapter is shown", [ready] { return *ready; });
         WaitForConstructor();
     }
     server::ChatStore& Store() { return server.Real().Chat().store; }
