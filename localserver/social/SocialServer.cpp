@@ -131,10 +131,12 @@ void SocialServer::LinkProfile(int player, const QString& networkId) {
     const TestProfile* profile = FindTestProfile(networkId.toLongLong(&isNumber));
     if (!isNumber || !profile) {
         records_.Run("DELETE FROM profiles WHERE id = ?", {player});
+        accounts_.SetPortrait(player, {});
         return;
     }
     records_.Run("INSERT OR REPLACE INTO profiles(id, first_name, last_name, gender) VALUES (?, ?, ?, ?)",
                  {player, profile->firstName, profile->lastName, profile->gender});
+    accounts_.SetPortrait(player, TestProfilePicturePath(profile->picture));
 }
 
 Json::Object SocialServer::Person(int player) {
