@@ -103,12 +103,21 @@ protected:
 
     static QRectF Across(const Node& node) { return node.mapRectToScene(node.boundingRect()); }
 
-    /// The wallet stands beside the home button on every screen, not out in the top bar's middle.
+    /// The wallet stands beside the home button on every screen, on its line and not out in the top bar's
+    /// middle.
     void ExpectTheWalletByTheHomeButton() {
         const QRectF home = Across(WaitFor("TopBlock/HomeButton"));
         const QRectF wallet = Across(WaitFor("TopBlock/PremiumResPlate"));
         EXPECT_GE(wallet.left(), home.right());
         EXPECT_LE(wallet.left() - home.right(), home.width() / 2);
+        EXPECT_NEAR(wallet.center().y(), home.center().y(), home.height() / 12);
+        for (const char* plate :
+             {"TopBlock/ResourcesPlate", "TopBlock/ResourcesPlateType1", "TopBlock/ResourcesPlateType2"}) {
+            if (IsShown(plate)) {
+                EXPECT_NEAR(Across(WaitFor(plate)).center().y(), home.center().y(), home.height() / 12)
+                    << plate;
+            }
+        }
     }
 
     /// A speaker's portrait reaches no further out than the plate of the line.
