@@ -555,5 +555,22 @@ TEST_F(ReaderScreen, TheTrialTopBarShowsItsOwnCurrenciesEachTwice) {
     EXPECT_TRUE(GC().BookC->IsOpeningRightNow);
 }
 
+TEST_P(ReaderLooks, ALockedAnswerKeepsItsLockInsideAndSaysWhatItAsks) {
+    LaunchAsReturningPlayer();
+    Open("Morvaine_1");
+    ReadToChoice();
+    Choose(1);
+    ReadTo("ChoiceBlock/LockIcon");
+    Screenshot("reader-locked-answer");
+    const Node& locked = *WaitFor("ChoiceBlock/LockIcon").Parent();
+    const QRectF button = Across(*locked.Require("Background"));
+    const QRectF lock = Across(*locked.Require("LockIcon"));
+    EXPECT_TRUE(button.contains(lock)) << "the lock pokes out of its button";
+    EXPECT_GE(Across(*locked.Require("PhraseText")).left(), lock.right());
+    // A condition's figure is not a price's.
+    EXPECT_EQ(Text("ChoiceBlock/1/ResCountText"), u"\u2265\u202F2");
+    EXPECT_EQ(Text("ChoiceBlock/2/ResCountText"), "5");
+}
+
 } // namespace
 } // namespace fablewick
