@@ -410,6 +410,18 @@ TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {
     ContinueToNextChapter();
 }
 
+TEST_F(ReaderScreen, AFinishedBookNoLongerAdvertisesTheDayPass) {
+    LaunchAsReturningPlayer();
+    Open("Brivant_1");
+    ASSERT_TRUE(GC().BookC->IsFDPActive());
+    Screen().ShowEndChapterWindow(true, false);
+    Screenshot("reader-day-pass-book-end");
+    EXPECT_FALSE(IsShown("FDP_EncChapterWindow"));
+    Tap("EndChapterWindow/SmallButtonLeft/Button");
+    WaitFor("Brivant_1");
+    EXPECT_FALSE(IsShown("Brivant_1/FDP_Frame"));
+}
+
 TEST_F(ReaderScreen, AVideoAndAKeyPackAreOfferedAtTheChapterEnd) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Keys = 0; });
     Open("Verdane_1");

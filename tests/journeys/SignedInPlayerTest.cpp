@@ -18,6 +18,9 @@ protected:
     /// Signs in as the first profile from the profile window, and closes it.
     void SignInFromProfile() {
         Tap("AccountTypeButton");
+        if (QString(phone.language) == u"fr") {
+            EXPECT_TRUE(Text("SocialProfileWindow/Id").startsWith(u"ID\u00A0: ")) << "no line breaks there";
+        }
         Tap("GroupOffer/Button");
         Tap("FirstProfile");
         WaitUntil("the player is signed in", [this] { return Chat().User().authorized; });
