@@ -33,7 +33,7 @@ protected:
         Tap("LibraryButton");
         Screenshot("chat-author-sign-in-signed-in");
         EXPECT_EQ(Text("SignInButton/Text"), Localiz::G("chat_continue"));
-        EXPECT_THAT(Text("SignInText"), HasText("Ada Testwood"));
+        EXPECT_THAT(Text("SignInText"), HasText(u"Ada\u00A0Testwood")) << "the name, in one piece";
         Tap("SignInButton");
         WaitFor("ChatAuthorWelcome");
     }

@@ -59,7 +59,8 @@ void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed
     // One who has signed in is not asked to again, only whether this is the name to write under.
     Part<Label>("SignInText")
         .SetText(user.authorized
-                     ? Localiz::G("chat_author_signed_in_text", {user.firstName + u' ' + user.lastName})
+                     ? Localiz::G("chat_author_signed_in_text",
+                                  {QString(user.firstName + u' ' + user.lastName).replace(u' ', QChar::Nbsp)})
                      : Localiz::G("chat_author_sign_in_text"));
 }
 
