@@ -1,16 +1,17 @@
 #include "localserver/Records.h"
 
 #include "platform/base/Log.h"
-#include "platform/storage/Files.h"
 
 namespace fablewick::server {
 
 Result<std::unique_ptr<Records>> Records::Open(const QString& dataFolder) {
-    MakePrivateFolder(dataFolder);
-    auto database = Database::Open(dataFolder + "/server.db", "");
+    auto folder = PrivateFolder::Open(dataFolder);
+    if (!folder)
+        return folder.Failure();
+    auto database = Database::Open((*folder)->Path() + "/server.db", "");
     if (!database)
         return database.Failure();
-    return std::unique_ptr<Records>(new Records(std::move(*database)));
+    return std::unique_ptr<Records>(new Records(std::move(*folder), std::move(*database)));
 }
 
 std::vector<SqlRow> Records::Rows(const char* sql, const SqlRow& parameters) {

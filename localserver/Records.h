@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/storage/Database.h"
+#include "platform/storage/PrivateFolder.h"
 
 namespace fablewick::server {
 
@@ -8,6 +9,7 @@ namespace fablewick::server {
 /// means no reply: neither protocol has a way to say more.
 class Records {
 public:
+    /// In the data folder, which is held private while the records are open.
     static Result<std::unique_ptr<Records>> Open(const QString& dataFolder);
 
     std::vector<SqlRow> Rows(const char* sql, const SqlRow& parameters = {});
@@ -19,8 +21,10 @@ public:
     bool Together(const std::function<bool()>& work);
 
 private:
-    explicit Records(Database database) : database_(std::move(database)) {}
+    Records(std::unique_ptr<PrivateFolder> folder, Database database)
+        : folder_(std::move(folder)), database_(std::move(database)) {}
 
+    std::unique_ptr<PrivateFolder> folder_;
     Database database_;
 };
 

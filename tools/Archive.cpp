@@ -1,5 +1,7 @@
 #include "tools/Archive.h"
 
+#include "platform/storage/Files.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -34,6 +36,10 @@ QString VersionOf(const Assets& assets) {
 
 Status WriteArchive(const QString& path, const Assets& assets) {
     QFileInfo(path).dir().mkpath(".");
+    // The library writes no file for an archive without entries, but the application asks for it all the
+    // same: the end of a central directory that lists nothing is a whole archive.
+    if (assets.empty())
+        return WriteFile(path, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     if (!archive)
         return Error{"cannot be created"};

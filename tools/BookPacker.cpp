@@ -26,7 +26,7 @@ QString PictureName(const PlaceSource& place) {
     return "place_" + place.Id;
 }
 QString SoundName(const PlaceSource& place) {
-    return "idle_" + QFileInfo(place.Ambience).baseName();
+    return place.Ambience.isEmpty() ? QString() : "idle_" + QFileInfo(place.Ambience).baseName();
 }
 QString AtlasName(const CharacterSource& character) {
     return character.Sprites.is_null() ? QString() : "atlas_" + character.Id;
@@ -43,10 +43,10 @@ Substitutions InLanguage(const std::map<QString, Translations>& texts, const QSt
 
 class BookPacker {
 public:
-    BookPacker(const QDir& sources, const QString& id, Studio& studio, Problems& problems)
+    BookPacker(const QDir& sources, const QString& id, Studio& studio, Problems& problems, BookSource source)
         : sources_(sources), id_(id), root_("Assets/Bundles/" + id + '/'),
-          file_("books/" + id + "/book.json"), studio_(studio), problems_(problems),
-          source_(ReadBookSource(sources, id, problems)) {}
+          file_("books/" + id + "/book.json"), writtenIn_{file_, "books/" + id + "/skin.json"},
+          studio_(studio), problems_(problems), source_(std::move(source)) {}
 
     PackedBook Run() {
         if (!CheckLanguages())
@@ -56,12 +56,26 @@ public:
         // A book without chapters is only an announcement in the catalogue.
         if (!sources_.exists(ChapterFile(1)))
             return std::move(book_);
-        book_.versions.BaseResourcesVersion =
-            AddPackage("baseresources", studio_.Make(root_ + "BaseResources/", source_.BaseResources));
+        Assets baseResources = studio_.Make(root_ + "BaseResources/", source_.BaseResources, writtenIn_);
+        const bool ownTemplate = std::ranges::any_of(baseResources, [&](const auto& asset) {
+            return QFileInfo(asset.first).baseName().compare("UI_" + id_, Qt::CaseInsensitive) == 0;
+        });
+        const Json::Object* lists = source_.BaseResources.if_object();
+        if (!lists ||
+            std::ranges::none_of(*lists, [](const auto& list) { return list.key().starts_with("UI/Root/"); }))
+            problems_.Warn(file_, "BaseResources has no UI/Root/, so the reader shows no plates or buttons; "
+                                  "a sample book's skin.json is one to start from");
+        book_.versions.BaseResourcesVersion = AddPackage("baseresources", std::move(baseResources));
         if (!source_.Offers.is_null())
             book_.versions.OffersVersion =
-                AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers));
+                AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_));
         AddStory();
+        // The reader refuses to open a book that has neither.
+        if (!meta_.StandartizedUI && !ownTemplate)
+            problems_.Add(file_,
+                          "the reader has no template: set Meta.StandartizedUI to true for the built-in "
+                          "one, or give BaseResources a UI/UI_" +
+                              id_ + ".json");
         return std::move(book_);
     }
 
@@ -69,7 +83,7 @@ private:
     bool CheckLanguages() {
         for (const QString& language : source_.Languages) {
             if (!LanguageNames.contains(language)) {
-                problems_.Add(file_, "unknown language " + language);
+                problems_.Add(LineOf(sources_, writtenIn_, language), "unknown language " + language);
                 return false;
             }
             if (language != "ru")
@@ -80,7 +94,8 @@ private:
         for (const auto& [key, text] : source_.Texts) {
             for (const QString& language : source_.Languages) {
                 if (!text.empty() && !text.contains(language))
-                    problems_.Add(file_, "the " + language + " text of " + key + " is missing");
+                    problems_.Add(LineOf(sources_, writtenIn_, key),
+                                  "the " + language + " text of " + key + " is missing");
             }
         }
         if (!source_.Languages.contains("ru"))
@@ -104,7 +119,7 @@ private:
 
     Assets Preview() {
         const QString folder = root_ + "Preview/";
-        Assets assets = studio_.Make(folder, source_.Preview);
+        Assets assets = studio_.Make(folder, source_.Preview, writtenIn_);
         assets.merge(Strings("Preview/Strings/", source_.Texts));
         for (const auto& [language, name] : LanguageNames) {
             Json::Object pictures;
@@ -122,7 +137,7 @@ private:
                 add(QString("Banners/%1/slider_banner_%1.png").arg(name), source_.Banner);
             }
             assets.merge(studio_.Make(
-                folder, pictures,
+                folder, pictures, writtenIn_,
                 InLanguage(source_.Texts, source_.Languages.contains(language) ? language : "en")));
         }
         return assets;
@@ -140,10 +155,11 @@ private:
             parts["chapter" + QString::number(number)] = PackChapter(number);
             book_.chapterCount = number;
         }
-        // The reminder that the keys are back speaks in the book's voice, and falls back on this text.
+        // The reminder that the keys are back speaks in the book's voice, or else in the application's.
         if (book_.chapterCount > 0 && !source_.Texts.contains("UniversalPush"))
-            problems_.Add(file_,
-                          "UniversalPush is missing, so the reminder that the keys are back would be empty");
+            problems_.Warn(file_,
+                           "UniversalPush is missing, so the reminder that the keys are back falls back "
+                           "on the application's own words");
         Assets& bin = parts["bin"] = Strings("Bin/SharedStrings/", source_.Texts);
         bin[root_ + "Bin/Base.json"] = Json::Write(base_);
         bin[root_ + "Bin/AssetsByChapters.json"] = Json::Write(grid_);
@@ -189,7 +205,8 @@ private:
         auto& spaces = base_.GlobalVariables;
         for (const auto& [name, value] : variables) {
             if (!name.contains('.') || !(value.is_bool() || value.is_int64())) {
-                problems_.Add(file_, name + " must be a Namespace.Name with a whole number, true or false");
+                problems_.Add(LineOf(sources_, writtenIn_, name),
+                              name + " must be a Namespace.Name with a whole number, true or false");
                 continue;
             }
             vocabulary_.variables << name;
@@ -217,8 +234,8 @@ private:
             if (!chapter.characters.contains(character.Id) || !IsNew(CharacterId(character.Id)))
                 continue;
             row.CharactersIDs.push_back(CharacterId(character.Id));
-            assets.merge(
-                studio_.Make(root_ + folder + "Characters/" + AtlasName(character) + '/', character.Sprites));
+            assets.merge(studio_.Make(root_ + folder + "Characters/" + AtlasName(character) + '/',
+                                      character.Sprites, writtenIn_));
         }
         Json::Object scenery;
         for (const PlaceSource& place : source_.Places) {
@@ -227,11 +244,11 @@ private:
             row.LocationsIDs.push_back(PlaceId(place.Id));
             scenery[("Locations/" + PictureName(place) + ".jpg").toStdString()] =
                 Json::FromText(place.Picture);
-            if (IsNew(SoundName(place)))
+            if (!place.Ambience.isEmpty() && IsNew(SoundName(place)))
                 scenery[("Sounds/" + SoundName(place) + ".wav").toStdString()] =
                     Json::FromText(place.Ambience);
         }
-        assets.merge(studio_.Make(root_ + folder, scenery));
+        assets.merge(studio_.Make(root_ + folder, scenery, writtenIn_));
         return assets;
     }
 
@@ -243,6 +260,7 @@ private:
     QString id_;
     QString root_;
     QString file_;
+    QStringList writtenIn_;
     Studio& studio_;
     Problems& problems_;
     BookSource source_;
@@ -256,8 +274,12 @@ private:
 
 } // namespace
 
-PackedBook PackBook(const QDir& sources, const QString& id, Studio& studio, Problems& problems) {
-    return BookPacker(sources, id, studio, problems).Run();
+std::optional<PackedBook> PackBook(const QDir& sources, const QString& id, Studio& studio,
+                                   Problems& problems) {
+    auto source = ReadBookSource(sources, id, problems);
+    if (!source)
+        return std::nullopt;
+    return BookPacker(sources, id, studio, problems, *std::move(source)).Run();
 }
 
 } // namespace fablewick::pack

@@ -40,9 +40,15 @@ BOOST_DESCRIBE_STRUCT(BookSource, (),
                       (Languages, Texts, Cover, LoadingCover, Banner, Variables, Characters, Places, Meta,
                        Preview, BaseResources, Offers))
 
-/// An empty object stands in for a file that cannot be read.
-Json::Object ReadObject(const QDir& sources, const QString& file, Problems& problems);
+/// Nothing when the file holds no JSON object; the problem gives the line and column of a syntax error.
+std::optional<Json::Object> ReadObject(const QDir& sources, const QString& file, Problems& problems);
 
-BookSource ReadBookSource(const QDir& sources, const QString& id, Problems& problems);
+/// Nothing when book.json or skin.json cannot be read: what could be made of the rest would only lead
+/// to faults that are not there.
+std::optional<BookSource> ReadBookSource(const QDir& sources, const QString& id, Problems& problems);
+
+/// "file:line" of the first line in the files that holds the text as a JSON string, or the first file
+/// alone where none does.
+QString LineOf(const QDir& sources, const QStringList& files, const QString& text);
 
 } // namespace fablewick::pack

@@ -17,6 +17,26 @@ struct Extras {
 };
 BOOST_DESCRIBE_STRUCT(Extras, (), (Shipped, ShippedPreviews, NewGenres))
 
+/// Where in the catalogue a player comes upon a book: a line of the menu, or the dating stories.
+struct Shelf {
+    QStringList Books;
+};
+BOOST_DESCRIBE_STRUCT(Shelf, (), (Books))
+struct DatingStory {
+    QString BookID;
+};
+BOOST_DESCRIBE_STRUCT(DatingStory, (), (BookID))
+struct DatingShelf {
+    bool Enabled = false;
+    std::vector<DatingStory> Dates;
+};
+BOOST_DESCRIBE_STRUCT(DatingShelf, (), (Enabled, Dates))
+struct Shelves {
+    std::vector<Shelf> Genres;
+    DatingShelf DatesConfig;
+};
+BOOST_DESCRIBE_STRUCT(Shelves, (), (Genres, DatesConfig))
+
 /// Replaces every text such as "@+3 18:00" by that time, so many days from today.
 void FillDates(Json::Value& json, QDate today) {
     static const QRegularExpression relative(R"(^@([-+]\d+) (\d\d:\d\d)$)");
@@ -37,25 +57,32 @@ public:
     Packer(const QDir& sources, const QDir& output)
         : sources_(sources), output_(output), studio_(sources, output.filePath("pack-cache"), problems_) {}
 
-    Status Run(QDate today) {
-        extras_ = problems_.Take("pack.json",
-                                 Json::FromValue<Extras>(ReadObject(sources_, "pack.json", problems_)));
-        Json::Object catalogue = ReadObject(sources_, "catalogue.json", problems_);
+    PackReport Run(QDate today) {
+        if (const auto extras = ReadObject(sources_, "pack.json", problems_))
+            extras_ = problems_.Take("pack.json", Json::FromValue<Extras>(*extras));
+        Json::Object catalogue = ReadObject(sources_, "catalogue.json", problems_).value_or(Json::Object());
+        // Every book depends on these and the palettes: what would follow from a fault in them is noise.
+        if (problems_.Any())
+            return Report();
         if (Json::Array* books = catalogue["Books"].if_array()) {
             for (Json::Value& entry : *books)
                 AddBook(entry);
         }
+        WarnOfHiddenBooks(catalogue);
         if (sources_.exists("hard-offers.json"))
-            catalogue["HardOffers"] = ReadObject(sources_, "hard-offers.json", problems_);
+            catalogue["HardOffers"] =
+                ReadObject(sources_, "hard-offers.json", problems_).value_or(Json::Object());
 
-        Assets genres = studio_.Make("", extras_.NewGenres);
+        Assets genres = studio_.Make("", extras_.NewGenres, {"pack.json"});
         const QString genresVersion = VersionOf(genres);
         catalogue["NewGenresVersion"] = Json::FromText(genresVersion);
         packages_["newgenres/newgenres_v" + genresVersion] = std::move(genres);
 
-        Assets shipped = studio_.Make("shipped/", extras_.Shipped);
+        Assets shipped = studio_.Make("shipped/", extras_.Shipped, {"pack.json"});
         if (sources_.exists("chat/assets.json"))
-            shipped.merge(studio_.Make("chat/", ReadObject(sources_, "chat/assets.json", problems_)));
+            shipped.merge(studio_.Make(
+                "chat/", ReadObject(sources_, "chat/assets.json", problems_).value_or(Json::Object()),
+                {"chat/assets.json"}));
         Json::Value dated = std::move(catalogue);
         FillDates(dated, today);
         if (!problems_.Any())
@@ -63,21 +90,44 @@ public:
         // Last, so that a server never offers a catalogue whose packages are not there yet.
         if (!problems_.Any())
             WriteCatalogue(Json::Write(dated, {.indented = true}));
-        return problems_.ToStatus();
+        return Report();
     }
 
 private:
+    PackReport Report() const { return {problems_.ToStatus(), problems_.Warnings()}; }
+
+    void WarnOfHiddenBooks(const Json::Object& catalogue) {
+        const Shelves shelves = problems_.Take("catalogue.json", Json::FromValue<Shelves>(catalogue));
+        QStringList shown;
+        for (const Shelf& genre : shelves.Genres)
+            shown << genre.Books;
+        for (const auto& date : shelves.DatesConfig.Dates) {
+            if (shelves.DatesConfig.Enabled)
+                shown << date.BookID;
+        }
+        for (const QString& id : books_) {
+            if (!shown.contains(id))
+                problems_.Warn(LineOf(sources_, {"catalogue.json"}, id),
+                               id + " stands in no line of Genres, so no player will come upon it");
+        }
+    }
+
     /// Packs the book and completes its entry of the catalogue.
     void AddBook(Json::Value& entry) {
         const QString id = Json::TextOf(Json::Member(entry, "UniqueID"));
         if (!IsOnePathSegment(id) || !Json::Member(Json::Member(entry, "Profiles"), "Public").is_object())
             return problems_.Add("catalogue.json", "a book needs a UniqueID and Profiles.Public");
 
-        PackedBook book = PackBook(sources_, id, studio_, problems_);
+        books_ << id;
+        std::optional<PackedBook> packed = PackBook(sources_, id, studio_, problems_);
+        if (!packed)
+            return;
+        PackedBook& book = *packed;
         Json::Value& profile = entry.at("Profiles").at("Public");
         for (const char* count : {"AvailableChapters", "AvailableChaptersForVIP"}) {
             if (Json::IntegerOf(Json::Member(profile, count)) > book.chapterCount)
-                problems_.Add("catalogue.json", id + " has fewer chapters than its " + count);
+                problems_.Add(LineOf(sources_, {"catalogue.json"}, id),
+                              id + " has fewer chapters than its " + count);
         }
         profile.get_object()["Versions"] = Json::ToValue(book.versions);
         entry.get_object()["AdditionalLocalizes"] = Json::ToValue(book.translations);
@@ -120,13 +170,14 @@ private:
     Problems problems_;
     Studio studio_;
     Extras extras_;
+    QStringList books_;
     std::map<QString, Assets> packages_;
     QStringList shippedAddresses_;
 };
 
 } // namespace
 
-Status Pack(const QDir& sources, const QDir& output, QDate today) {
+PackReport Pack(const QDir& sources, const QDir& output, QDate today) {
     return Packer(sources, output).Run(today);
 }
 

@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
     if (folders.size() != 2 || !today.isValid())
         return Fail("Usage: fablewick-pack SOURCES OUTPUT [--today yyyy-mm-dd]", 2);
 
-    const fablewick::Status packed = fablewick::pack::Pack(folders[0], folders[1], today);
+    const auto [packed, warnings] = fablewick::pack::Pack(folders[0], folders[1], today);
+    for (const QString& warning : warnings)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(warning));
     return packed ? 0 : Fail(packed.Message(), 1);
 }

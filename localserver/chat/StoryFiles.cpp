@@ -18,9 +18,7 @@ constexpr QSize SmallPosterSize(240, 400);
 
 StoryFiles::StoryFiles(QString packedFolder, QString uploadFolder)
     : packedFolder_(std::move(packedFolder)), uploadFolder_(std::move(uploadFolder)) {
-    // Uploads of an older server were open to everybody on the machine.
-    if (!MakePrivateFolder(uploadFolder_) ||
-        !QFile::setPermissions(uploadFolder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    if (!MakePrivateFolder(uploadFolder_))
         Log::Error("Cannot make the folder of uploads private: " + uploadFolder_);
 }
 

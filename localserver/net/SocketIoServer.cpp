@@ -85,9 +85,13 @@ void SocketIoServer::Peer::Emit(const QString& event, Json::Value data) {
 }
 
 SocketIoServer::SocketIoServer(quint64 largestMessage) : largestMessage_(largestMessage) {
-    connect(&listener_, &QWebSocketServer::newConnection, this, [this] {
+    connect(&listener_, &QTcpServer::newConnection, this, [this] {
         while (listener_.hasPendingConnections())
-            new Connection(*this, listener_.nextPendingConnection());
+            upgrades_.handleConnection(listener_.nextPendingConnection());
+    });
+    connect(&upgrades_, &QWebSocketServer::newConnection, this, [this] {
+        while (upgrades_.hasPendingConnections())
+            new Connection(*this, upgrades_.nextPendingConnection());
     });
 }
 
@@ -96,9 +100,7 @@ SocketIoServer::~SocketIoServer() {
 }
 
 Status SocketIoServer::Listen(const QHostAddress& address, quint16 port) {
-    if (!listener_.listen(address, port))
-        return Error{Format("cannot listen on port {0}: {1}", port, listener_.errorString())};
-    return {};
+    return listener_.Listen(address, port);
 }
 
 } // namespace fablewick::server

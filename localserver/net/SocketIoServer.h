@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localserver/net/Listener.h"
 #include "platform/base/Callback.h"
 #include "platform/json/Json.h"
 
@@ -37,7 +38,8 @@ private:
 
     quint64 largestMessage_;
     std::map<QString, Handler> handlers_;
-    QWebSocketServer listener_{"fablewick", QWebSocketServer::NonSecureMode};
+    Listener listener_;
+    QWebSocketServer upgrades_{"fablewick", QWebSocketServer::NonSecureMode};
 };
 
 } // namespace fablewick::server

@@ -1,10 +1,9 @@
 #include "localserver/net/WebServer.h"
 
-#include "platform/base/Format.h"
+#include "localserver/net/Listener.h"
 #include "platform/storage/Files.h"
 
 #include <QHttpServer>
-#include <QTcpServer>
 
 namespace fablewick::server {
 namespace {
@@ -40,9 +39,9 @@ WebServer::WebServer(const Pages& pages) : http_(std::make_unique<QHttpServer>()
 WebServer::~WebServer() = default;
 
 Status WebServer::Listen(const QHostAddress& address, quint16 port) {
-    auto listener = std::make_unique<QTcpServer>();
-    if (!listener->listen(address, port))
-        return Error{Format("cannot listen on port {0}: {1}", port, listener->errorString())};
+    auto listener = std::make_unique<Listener>();
+    if (Status listening = listener->Listen(address, port); !listening)
+        return listening;
     port_ = listener->serverPort();
     http_->bind(listener.release());
     return {};

@@ -114,7 +114,7 @@ void GameController::UpdateJSONInfo() {
 
 void GameController::OpenHO_OfferIfItExist(float delay) {
     if (HO_ModuleC->curentOfferType() != HardOfferTypeE::None)
-        StartRoutine(DelaySmth([this] { InTurn([this] { HO_ModuleC->ShowOffer(); }); }, delay));
+        StartRoutine(DelaySmth([this] { HO_ModuleC->ShowOfferInTurn(); }, delay));
 }
 
 void GameController::OpenMarketPage() {

@@ -140,6 +140,8 @@ private:
     void OnTesterKey(int key);
     QString FirstStoryFor(int answer) const;
     void GiveRewardOnce(bool& wasGiven);
+    /// The player has allowed notifications.
+    void ConfirmPush();
     /// Opens a window that comes on its own once no other window is in front.
     void InTurn(Action open);
 

@@ -84,6 +84,8 @@ TEST(ProfitText, NamesThePercentageOrTheMultiple) {
         {"ru", 0.8f, "на\n25%\nбольше"},
         {"ru", 0.3f, "в\n4 раза\nбольше"},
         {"ru", 0.15f, "в\n7 раз\nбольше"},
+        {"ru", 0.08f, "в\n13 раз\nбольше"},
+        {"ru", 0.0435f, "в\n23 раза\nбольше"},
         {"en", 0, ""},
         {"en", -1, ""},
         {"en", INFINITY, ""},

@@ -128,6 +128,10 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     WaitFor("AuthorPosters/" + FerryPoster() + "/Image");
     Tap("SubButton");
     WaitUntil("the new follower is counted", [this] { return Text("Followers/Count") == "1"; });
+    // Each word agrees with its number.
+    EXPECT_EQ(Text("ChatAuthorPage/Followers/Label"), IsRussian() ? u"Подписчик" : u"Follower");
+    WaitUntil("the likes are counted", [this] { return Text("ChatAuthorPage/Likes/Count") == "12"; });
+    EXPECT_EQ(Text("ChatAuthorPage/Likes/Label"), IsRussian() ? u"Лайков" : u"Likes");
     Wait(PosterFade);
     Screenshot("chat-author-page");
     Tap("MoreButton");

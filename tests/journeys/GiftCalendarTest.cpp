@@ -2,6 +2,7 @@
 #include "core/net/ServerManager.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "economy/model/ShopTypes.h"
 #include "menu/calendar/CalendarController.h"
 #include "menu/notifications/NotificationsController.h"
 #include "story/BookController.h"
@@ -111,6 +112,30 @@ TEST_F(GiftCalendar, InTheFirstRunItOpensWhenABookIsLeft) {
     EXPECT_TRUE(IsShown("StartScreen"));
 }
 
+TEST_F(GiftCalendar, TheNextGiftAgreesWithItsCurrencyAndCount) {
+    phone = {"es", {390, 845}};
+    EditCatalogue([](ServerStoriesJSONData& catalogue) {
+        catalogue.CalendarData.GiftsList[1] = {int(EShopSection::Keys), 1};
+        catalogue.CalendarData.GiftsList[2] = {int(EShopSection::Diamonds), 3};
+        catalogue.CalendarData.GiftsList[3] = {int(EShopSection::Keys), 2};
+    });
+    for (const auto& [day, text] :
+         {std::pair(1, u"para llevarte de regalo 1"), std::pair(2, u"para llevarte de regalo otros 3"),
+          std::pair(3, u"para llevarte de regalo otras 2")}) {
+        dataFolder += u'+';
+        LaunchAsReturningPlayer([day](SaveLoadData& state) {
+            state.ABTestsData = {
+                {.ID = ABTestsIDE::GiftCalendarTest, .State = ABTestsState::Enabled, .Value = 1}};
+            state.CalendarData = Waiting(day);
+        });
+        Tap("MainButton");
+        WaitFor("FooterNextRewardInCont");
+        WaitUntilGone("RewardFlight");
+        EXPECT_EQ(Text("RewardText"), text);
+    }
+    Screenshot("calendar-next-gift");
+}
+
 TEST_F(GiftCalendar, AShortListOfGiftsSwitchesItOff) {
     EditCatalogue([](ServerStoriesJSONData& catalogue) { catalogue.CalendarData.GiftsList.resize(27); });
     LaunchWithCalendar(*this, Waiting(28));
@@ -145,6 +170,8 @@ TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {
     EXPECT_TRUE(planned().empty());
 
     GC().AskiOSPushNotificationsHandler(true);
+    Tap("NotificationPermissionSheet/AllowButton");
+    WaitUntil("the player has allowed them", [this] { return GC().DataC->Data.Stats.PlayerConfirmedPush; });
     GC().NotificationC->PlanNativeNotification(0, "Offer", "Ends soon", 60);
     GC().NotificationC->PlanNativeNotification(1, "Offer", "Too soon", 59);
     using testing::Key;
@@ -181,6 +208,19 @@ TEST_F(Reminders, TheKeysComeBackInTheVoiceOfTheBookBeingRead) {
     EXPECT_EQ(reminder(), "Your keys are back. The lanterns in the orchard are waiting for you.");
     ReadToChapterEnd();
     EXPECT_EQ(reminder(), "Your keys are back. The axes are ready: do you remember the rhyme?");
+}
+
+TEST_F(Reminders, ABookWithoutTextsForTheKeysRemindsInTheWordsOfTheInterface) {
+    phone.language = "de";
+    ChangePackage("morvaine_1_bin", {{R"(Push":)", R"(Gone":)"}});
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Currencies.Keys = 0;
+        state.Stats.PlayerConfirmedPush = true;
+    });
+    OpenBook("Morvaine_1");
+    GC().NotificationC->UpdateAllNotifications();
+    EXPECT_EQ(Service<NotificationsStandIn>().Scheduled().at(0).text,
+              "Deine Schlüssel sind zurück. Deine Geschichte wartet.");
 }
 
 } // namespace

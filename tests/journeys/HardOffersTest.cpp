@@ -3,6 +3,7 @@
 #include "core/texts/Localiz.h"
 #include "economy/hardoffers/HardOffers_Module.h"
 #include "platform/json/Json.h"
+#include "platform/scene/Picture.h"
 #include "platform/storage/Files.h"
 #include "tests/support/journey/Journey.h"
 
@@ -33,6 +34,11 @@ TEST_P(HardOfferScreens, TheStartOfferLeadsToSpecialOnes) {
         if (pack == QString("Pack0"))
             Screenshot("offer-start");
         Tap(pack);
+        if (pack == QString("Pack0")) {
+            // The same picture as on its plate.
+            EXPECT_EQ(Get<Picture>("PurchaseSheet/Picture").property("source").toString(), "shop/diamonds_0");
+            Screenshot("offer-purchase-sheet");
+        }
         Pay();
         DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     }
@@ -70,6 +76,9 @@ using HardOffers = Journey;
 TEST_F(HardOffers, APackIsGrantedThoughItsOfferRanOutWhilePaying) {
     LaunchAsReturningPlayer(ReadyForSpecialOffer);
     Tap("SpecialOfferWindow/Cost");
+    // The sheet says what the pack brings, and shows it.
+    EXPECT_EQ(Text("PurchaseSheet/Product"), "30 diamonds and 1 key");
+    EXPECT_EQ(Get<Picture>("PurchaseSheet/Picture").property("source").toString(), "shop/diamonds_1");
     Pay("FailButton");
     DismissMessage(Localiz::G("PuchaseFailText"));
     EXPECT_EQ(GC().DataC->Diamonds, 30);
@@ -80,6 +89,24 @@ TEST_F(HardOffers, APackIsGrantedThoughItsOfferRanOutWhilePaying) {
     Pay();
     DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     EXPECT_EQ(SavedState().Currencies.Diamonds, 60);
+}
+
+TEST_F(HardOffers, AnOfferThatThePlayerHasOpenedAndClosedDoesNotComeBackByItself) {
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.HOM_Data.CondifID = "standard";
+        state.HOM_Data.StartOfferData = {.FirstSpendingIsPassed = true, .PhrasesCount = 7};
+    });
+    OpenBook("Verdane_1");
+    ReadToChoice();
+    // The last line before the choice brings the start offer, which waits for the answer.
+    GC().HO_ModuleC->FirstSpending_IncreasePhrasesCount();
+    Wait(6);
+    EXPECT_FALSE(IsShown("StartOfferWindow"));
+    Tap("OpenOfferButton");
+    Tap("StartOfferWindow/CloseButton");
+    ReadOn();
+    Wait(1);
+    EXPECT_FALSE(IsShown("StartOfferWindow"));
 }
 
 TEST_F(HardOffers, APackThatLeftTheCatalogueEndsItsOffer) {

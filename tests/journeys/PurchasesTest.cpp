@@ -132,6 +132,9 @@ TEST_F(Purchases, ABookOfferIsGrantedThoughItRanOutWhilePaying) {
     Screenshot("offer-book");
     Tap("StandartOfferWindow/BuyButton");
     WaitFor("PurchaseSheet");
+    // The sheet names the book, as it names the diamonds that it sells.
+    EXPECT_EQ(Text("PurchaseSheet/Product"), u"Offer in “The Lantern Orchard”");
+    Screenshot("offer-book-purchase-sheet");
     clock.Advance(TimeSpan::FromHours(2));
     WaitUntilGone("StandartOfferWindow");
     Pay();

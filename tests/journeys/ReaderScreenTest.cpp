@@ -208,6 +208,8 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Screen().ShowEndChapterWindow(true, false);
         Screenshot("reader-" + book + "-book-end");
         Tap("EndChapterWindow/SmallButtonLeft/Button");
+        // The end of a book asks whether to tell of new ones, on Android as on iOS.
+        Tap("AskiOSNotificationsWindow/CancelButton");
     }
 }
 

@@ -262,6 +262,8 @@ TEST_F(StartingUp, TheFirstStoryDependsOnAnswerLinkLanguageAndCatalogue) {
         {"ru", "AdventureButton", "", {"Brivant_1"}, "Verdane_1"},
         {"en", "AdventureButton", "Harrowin_1", {}, "Harrowin_1"},
         {"de", "AdventureButton", "Harrowin_1", {}, "Morvaine_1"},
+        {"es", "AdventureButton", "", {}, "Morvaine_1"},
+        {"es", "FantasyButton", "", {}, "Morvaine_1"},
         {"fr", "FantasyButton", "", {"Morvaine_1"}, "Verdane_1"},
         {"fr", "FantasyButton", "", {"Morvaine_1", "Verdane_1"}, ""},
     };
@@ -279,6 +281,11 @@ TEST_F(StartingUp, TheFirstStoryDependsOnAnswerLinkLanguageAndCatalogue) {
         EXPECT_EQ(SavedState().Stats.PlayerFirstStory, test.story);
         EXPECT_TRUE(SavedState().Stats.PlayerHasChosenFirstStory);
         EXPECT_EQ(GC().BookC->BookID, test.story);
+        // Only the sample in every language is spared the notice that it will open in English.
+        EXPECT_EQ(IsShown("InformationWindow") &&
+                      Text("InformationWindow/Text") == Localiz::G("UnvailableLanguageForBook"),
+                  test.story == "Verdane_1" && test.language != QString("ru"))
+            << test.language << " " << test.card;
     }
 }
 

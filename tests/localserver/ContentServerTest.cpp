@@ -5,8 +5,16 @@
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 
+#include <QEventLoop>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace fablewick::server {
 namespace {
@@ -32,6 +40,52 @@ TEST_F(Servers, NoPathLeadsOutOfTheServedFolder) {
         ASSERT_TRUE(RunUntil([&] { return client.canReadLine(); }));
         EXPECT_THAT(client.readLine(), HasText(status)) << target.toStdString();
     }
+}
+
+double ThreadSeconds() {
+    timespec spent{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
+
+TEST_F(Servers, AtTheLimitOfOpenFilesAServerRestsInsteadOfSpinningAndThenServesAgain) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("page"), "page"));
+    WebServer server(WebServer::Folder(folder.path()));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    // Connected by the system alone, and waiting for the server to take it.
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    // Every descriptor taken, under a limit low enough to reach, so that the server cannot take the client.
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(null, 0);
+    rlimit usual{};
+    ::getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit tight{rlim_t(null) + 32, usual.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> taken{null};
+    for (int descriptor; (descriptor = ::dup(null)) >= 0;)
+        taken.push_back(descriptor);
+    EXPECT_EQ(errno, EMFILE);
+
+    QEventLoop loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    const double before = ThreadSeconds();
+    loop.exec();
+    const double spent = ThreadSeconds() - before;
+
+    for (const int descriptor : taken)
+        ::close(descriptor);
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_LT(spent, 0.2) << "seconds of the thread in 0.4 s at the limit";
+    QTcpSocket client;
+    ASSERT_TRUE(client.setSocketDescriptor(connection));
+    client.write("GET /page HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(RunUntil([&] { return client.canReadLine(); }));
+    EXPECT_THAT(client.readLine(), HasText("200"));
 }
 
 TEST_F(Servers, AnotherSocketIoClientIsAnsweredUntilItSendsTooMuch) {

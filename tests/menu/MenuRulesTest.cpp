@@ -92,6 +92,8 @@ TEST(FireTimes, KeepOutOfTheNightAndRollOverTheYear) {
         {DaysLater(At(5, 3), 1, four), At(5, 16)},
         {DaysLater(At(5, 5), 2, four), At(7, 16)},
         {DaysLater(At(31, 12), 1, four), DateTime::FromCivil(2031, 1, 1, 16)},
+        {DaysLater(At(5, 3), 1, TimeSpan::FromHours(1)), At(6, 1)},
+        {DaysLater(At(5, 3), 2, TimeSpan::FromHours(1)), At(7, 1)},
         {ForCalendar(At(1, 9), true, four), At(1, 16)},
         {ForCalendar(At(1, 17), true, four), At(2, 16)},
         {ForCalendar(At(1, 9), false, four), At(2, 16)},

@@ -1,15 +1,18 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Package.h"
 #include "platform/storage/Preferences.h"
 #include "tests/support/Testing.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fablewick {
 namespace {
@@ -106,6 +109,68 @@ TEST_F(Storage, ADataFolderIsPrivateAndHeldByOne) {
 
     ASSERT_TRUE(WriteFile(folder.filePath("file"), ""));
     EXPECT_FALSE(DataFolder::Open(folder.filePath("file/below")));
+}
+
+mode_t ModeOf(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+/// As another user of the machine would leave it. Root may give a file away; others skip those cases.
+bool GiveAway(const QString& path) {
+    return ::geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+}
+
+TEST_F(Storage, AFolderThatOthersMayChangeIsNoDataFolder) {
+    const QString open = folder.filePath("open");
+    ASSERT_TRUE(QDir().mkdir(open));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    std::vector<std::pair<QString, QString>> refused = {{open, "group or others may write in it"}};
+    if (const QString theirs = folder.filePath("theirs"); QDir().mkdir(theirs) && GiveAway(theirs)) {
+        refused.emplace_back(theirs, "another user owns it");
+        refused.emplace_back(theirs + "/mine", "it lies in " + theirs + ", which another user may change");
+    }
+    for (const auto& [path, why] : refused)
+        EXPECT_THAT(DataFolder::Open(path).Message(), HasText(why)) << path;
+    EXPECT_EQ(ModeOf(open), 0777);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("theirs/mine")));
+}
+
+TEST_F(Storage, NothingInADataFolderIsOpenedOrChangedThroughALink) {
+    const QString outside = folder.filePath("outside");
+    const QString secret = outside + "/secret";
+    ASSERT_TRUE(WriteFile(secret, "secret"));
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0644), 0);
+    const auto data = DataFolder::Open(folder.filePath("data"));
+    ASSERT_TRUE(data);
+    const auto in = [&](const QString& name) { return (*data)->PathOf(name); };
+    for (const auto& [name, target] : {std::pair{"analytics/tracker.jsonl", secret},
+                                       {"preferences.db", secret},
+                                       {"ledger.json", secret},
+                                       {"cloud", outside}}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(in(name)).path()));
+        ASSERT_TRUE(QFile::link(target, in(name)));
+    }
+
+    EXPECT_THAT(AppendToFile(in("analytics/tracker.jsonl"), "{}\n").Message(),
+                HasText("tracker.jsonl is a link"));
+    EXPECT_THAT(Preferences::Open(in("preferences.db")).Message(), HasText("preferences.db is a link"));
+    EXPECT_THAT(ReadFile(in("ledger.json")).Message(), HasText("ledger.json is a link"));
+    EXPECT_THAT(WritePrivateFile(in("cloud/saved-games/a.json"), "{}").Message(), HasText("cloud is a link"));
+    EXPECT_FALSE(MakePrivateFolder(in("cloud/key-values")));
+    EXPECT_FALSE(Package::Open(in("cloud/secret")));
+    // Replaced, not written through.
+    ASSERT_TRUE(WriteFile(in("ledger.json"), "{}"));
+    EXPECT_FALSE(QFileInfo(in("ledger.json")).isSymLink());
+    ASSERT_TRUE(WriteFile(in("theirs.json"), "{}"));
+    if (GiveAway(in("theirs.json"))) {
+        EXPECT_THAT(ReadFile(in("theirs.json")).Message(), HasText("belongs to another user"));
+    }
+
+    EXPECT_EQ(*ReadFile(secret), "secret");
+    EXPECT_EQ(ModeOf(secret), 0644);
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"secret"});
 }
 
 TEST_F(Storage, OnlyARegularFileOfItsSizeIsRead) {

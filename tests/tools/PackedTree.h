@@ -15,6 +15,11 @@ struct PackedTree {
         return *Json::Read<ServerStoriesJSONData>(*ReadFile(root + "/content/english/release/stories.json"));
     }
 
+    std::shared_ptr<Package> OpenNewGenres() const {
+        return Package::Open(root + "/content/android/release/newgenres/newgenres_v" +
+                             Catalogue().NewGenresVersion)
+            .ValueOr(nullptr);
+    }
     /// Null when there is no such package.
     std::shared_ptr<Package> Open(const ServerBookData& book, const QString& kind) const {
         const BookVersionInfo& versions = book.Profiles.Public.Versions;

@@ -12,14 +12,19 @@ namespace {
 
 class Packing : public testing::Test {
 public:
-    Packing() {
+    Packing() { PutBook(); }
+
+    void PutBook() {
         Put("pack.json", "{}");
         Put("catalogue.json", R"({"Books": [{"UniqueID": "Tale_1", "UpdateDate_UTC": "@+3 18:00",
-            "Profiles": {"Public": {"AvailableChapters": 2}}}]})");
-        Put("books/Tale_1/book.json", R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {},
+            "Profiles": {"Public": {"AvailableChapters": 2}}}],
+            "Genres": [{"ID": "Fantasy", "Books": ["Tale_1"]}]})");
+        Put("books/Tale_1/book.json",
+            R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {"StandartizedUI": true},
             "Texts": {"UniversalPush": {"ru": "Ключи вернулись."}},
             "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
-            "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}]})");
+            "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}],
+            "BaseResources": {"UI/Root/plate.png": "art/dot.svg"}})");
         Put("books/Tale_1/chapter1.story", "scene a at yard\nMain: One.");
         Put("books/Tale_1/chapter2.story", "scene a at yard\nAnn: Two.");
         Put("palettes/all.json", R"({"green": {"#FF0000": "#00FF00"}, "blue": {"#ff0000": "#0000FF"}})");
@@ -34,11 +39,16 @@ public:
     void Put(const QString& name, const QByteArray& text) {
         ASSERT_TRUE(WriteFile(sources.filePath(name), text));
     }
-    Status Run() {
+    void Change(const QString& name, const QByteArray& from, const QByteArray& to) {
+        QByteArray text = *ReadFile(sources.filePath(name));
+        ASSERT_TRUE(text.contains(from)) << name.toStdString() << " has no " << from.toStdString();
+        Put(name, text.replace(from, to));
+    }
+    PackReport Run() {
         return Pack(QDir::current().relativeFilePath(sources.path()), output.path(), QDate(2031, 12, 30));
     }
     ServerBookData Packed() {
-        const Status packed = Run();
+        const Status packed = Run().status;
         EXPECT_TRUE(packed) << packed.Message();
         return tree.Catalogue().Books.at(0);
     }
@@ -50,6 +60,8 @@ public:
 TEST_F(Packing, DatesFollowTheDayAndAssetsTravelWithTheFirstChapterThatNeedsThem) {
     const ServerBookData book = Packed();
     EXPECT_EQ(book.UpdateDate_UTC, "2032-01-02T18:00:00");
+    // Asked for at every start, though these sources add no genre.
+    EXPECT_TRUE(tree.OpenNewGenres());
 
     const auto grid = Json::Read<AJGridAssetJSON>(*tree.Open(book, "bin")->ReadText("AssetsByChapters"));
     EXPECT_THAT(grid->Chapters.at(1).CharactersIDs, testing::ElementsAre("character.Ann"));
@@ -84,18 +96,78 @@ TEST_F(Packing, FaultySourcesAreAllNamedAndPublishNothing) {
     QFile::remove(sources.filePath("books/Tale_1/chapter2.story"));
     Put("art/pair.svg", R"(<svg width="8" height="4"><use href="art/pair.svg" data-palette="mauve"/></svg>)");
     Put("art/dot.svg", "<svg");
-    Put("books/Tale_1/book.json", R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {},
+    Put("books/Tale_1/book.json",
+        R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {"StandartizedUI": true},
         "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
         "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}]})");
 
-    const Status packed = Run();
+    const Status packed = Run().status;
     ASSERT_FALSE(packed);
     for (const char* fault :
          {"books/Tale_1/chapter1.story:2: unknown speaker Bob", "Tale_1 has fewer chapters",
-          "art/pair.svg: places itself", "unknown palette mauve", "art/dot.svg: not a usable drawing",
-          "books/Tale_1/book.json: UniversalPush is missing"})
+          "art/pair.svg:1: art/pair.svg places itself", "unknown palette mauve",
+          "books/Tale_1/book.json:2: art/dot.svg: not a usable drawing"})
         EXPECT_THAT(packed.Message(), HasText(fault));
     EXPECT_FALSE(QFile::exists(output.filePath("content")));
+}
+
+/// Each fault is named once, by file and line, with nothing that would only follow from it; what a player
+/// would miss packs with a warning.
+TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
+    struct Edit {
+        const char* file;
+        const char* from;
+        const char* to;
+    };
+    struct Broken {
+        std::vector<Edit> edits;
+        const char* fault; ///< The whole error, or nothing when it packs.
+        const char* warning = "";
+    };
+    const QByteArray book = "books/Tale_1/book.json", chapter = "books/Tale_1/chapter1.story";
+    const Broken table[] = {
+        {{{book, R"("Texts": {"UniversalPush": {"ru": "Ключи вернулись."}})", R"("Texts": {})"}},
+         "",
+         "books/Tale_1/book.json: warning: UniversalPush is missing, so the reminder that the keys are back "
+         "falls back on the application's own words"},
+        {{{book, R"("UI/Root/plate.png")", R"("UI/plate.png")"}},
+         "",
+         "books/Tale_1/book.json: warning: BaseResources has no UI/Root/, so the reader shows no plates or "
+         "buttons; a sample book's skin.json is one to start from"},
+        {{{"catalogue.json", R"("Books": ["Tale_1"])", R"("Books": [])"}},
+         "",
+         "catalogue.json:1: warning: Tale_1 stands in no line of Genres, so no player will come upon it"},
+        {{{"catalogue.json", R"("Genres": [{"ID": "Fantasy", "Books": ["Tale_1"]}])",
+           R"("DatesConfig": {"Enabled": true, "Dates": [{"ID": "Tale", "BookID": "Tale_1"}]})"}},
+         ""},
+        {{{book, R"(, "Ambience": "art/hum.score")", ""}}, ""},
+        {{{book, R"("Meta": {"StandartizedUI": true})", R"("Meta": {})"}},
+         "books/Tale_1/book.json: the reader has no template: set Meta.StandartizedUI to true for the "
+         "built-in "
+         "one, or give BaseResources a UI/UI_Tale_1.json"},
+        {{{book, R"("Meta": {"StandartizedUI": true},)", R"("Meta": {"StandartizedUI": true})"}},
+         "books/Tale_1/book.json:2:13: Unreadable JSON: syntax error"},
+        {{{"catalogue.json", R"("Books": [{)", R"("Books" [{)"}},
+         "catalogue.json:1:10: Unreadable JSON: syntax error"},
+        {{{"palettes/all.json", "}}", "}"}}, "palettes/all.json:1:65: Unreadable JSON: incomplete JSON"},
+        {{{book, R"("Picture": "art/dot.svg")", R"("Picture": "art/none.svg")"}},
+         "books/Tale_1/book.json:4: art/none.svg: no such file"},
+        {{{book, R"("Ambience": "art/hum.score")", R"("Ambience": "art/none.score")"}},
+         "books/Tale_1/book.json:4: art/none.score: no such file"},
+        {{{"art/pair.svg", R"(<use href="art/dot.svg"/>)", R"(<use href="art/none.svg"/>)"}},
+         "art/pair.svg:1: art/none.svg: no such file (drawn for the recipe at books/Tale_1/book.json:1)"},
+        {{{chapter, "Main: One.", "Main: One.\nask Main: Well?\n\t* Yes.\n  * No."}},
+         "books/Tale_1/chapter1.story:4: indentation is made of spaces, and this line's holds a tab"},
+    };
+    for (const Broken& broken : table) {
+        SCOPED_TRACE(broken.edits[0].to);
+        PutBook();
+        for (const Edit& edit : broken.edits)
+            Change(edit.file, edit.from, edit.to);
+        const PackReport report = Run();
+        EXPECT_EQ(report.status ? QString() : report.status.Message(), QString(broken.fault));
+        EXPECT_EQ(report.warnings.join(QChar(10)), QString(broken.warning));
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tools/assets/Drawings.h"
 
-#include "platform/json/Json.h"
 #include "platform/storage/Files.h"
+#include "tools/BookSource.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -36,43 +36,66 @@ QString TakeAttribute(QString& attributes, const QString& name) {
 
 } // namespace
 
+Result<QByteArray> ReadSource(const QDir& sources, const QString& file) {
+    if (!sources.exists(file))
+        return Error{file + ": no such file"};
+    auto bytes = ReadFile(sources.filePath(file));
+    if (!bytes)
+        return Error{file + ": " + bytes.Message()};
+    return bytes;
+}
+
 Drawings::Drawings(const QDir& sources, Problems& problems) : sources_(sources), problems_(problems) {
     for (const QString& name : QDir(sources_.filePath("palettes")).entryList({"*.json"}, QDir::Files)) {
         const QString file = "palettes/" + name;
-        const QByteArray text = problems_.Take(file, ReadFile(sources_.filePath(file)));
+        const auto object = ReadObject(sources_, file, problems_);
+        if (!object)
+            continue;
         for (auto& [palette, colours] :
-             problems_.Take(file, Json::Read<std::map<QString, Substitutions>>(text))) {
+             problems_.Take(file, Json::FromValue<std::map<QString, Substitutions>>(*object))) {
             if (!palettes_.emplace(palette, std::move(colours)).second)
                 problems_.Add(file, "the palette " + palette + " exists already");
         }
     }
 }
 
-QString Drawings::Compose(const QString& file, const QStringList& palettes, const Substitutions& texts) {
+std::optional<QString> Drawings::Compose(const QString& file, const QStringList& palettes,
+                                         const Substitutions& texts, const RecipePlace& recipe) {
     placed_ = 0;
-    QString svg = Expand(file, {}, palettes, 0);
+    recipe_ = &recipe;
+    const qsizetype faults = problems_.Count();
+    QString svg = Expand(file, {}, palettes, 0, {});
+    recipe_ = nullptr;
+    if (problems_.Count() > faults)
+        return std::nullopt;
     for (const auto& [key, text] : texts)
         svg.replace('{' + key + '}', text.toHtmlEscaped());
     return svg;
 }
 
-QString Drawings::Expand(const QString& file, Substitutions colours, const QStringList& palettes, int depth) {
+QString Drawings::Expand(const QString& file, Substitutions colours, const QStringList& palettes, int depth,
+                         const QString& placedAt) {
     static const QRegularExpression colour("#[0-9A-Fa-f]{6}\\b");
     static const QRegularExpression placing(R"(<use\s([^>]*\bhref="[^"#]+\.svg"[^>]*)/>)");
     if (depth > DeepestPlacing) {
-        problems_.Add(file, "places itself");
+        Complain(placedAt, file + " places itself");
         return {};
     }
     for (const QString& name : palettes) {
         if (!palettes_.contains(name)) {
-            problems_.Add(file, "unknown palette " + name);
+            Complain(placedAt, "unknown palette " + name);
             continue;
         }
         for (const auto& [from, to] : palettes_.at(name))
             colours[from.toUpper()] = to;
     }
 
-    QString svg = QString::fromUtf8(problems_.Take(file, ReadFile(sources_.filePath(file))));
+    const auto bytes = ReadSource(sources_, file);
+    if (!bytes) {
+        Complain(placedAt, bytes.Message());
+        return {};
+    }
+    QString svg = QString::fromUtf8(*bytes);
     svg = ReplaceEach(svg, colour, [&](const auto& match) {
         const auto found = colours.find(match.captured().toUpper());
         return found != colours.end() ? found->second : match.captured();
@@ -81,8 +104,17 @@ QString Drawings::Expand(const QString& file, Substitutions colours, const QStri
         QString attributes = match.captured(1);
         const QString placed = TakeAttribute(attributes, "href");
         const QStringList own = TakeAttribute(attributes, "data-palette").split(' ', Qt::SkipEmptyParts);
-        return Place(Expand(placed, colours, own, depth + 1), attributes);
+        const QString line = QString::number(QStringView(svg).first(match.capturedStart()).count('\n') + 1);
+        return Place(Expand(placed, colours, own, depth + 1, file + ':' + line), attributes);
     });
+}
+
+/// A fault of the recipe's own drawing is the recipe's; one further in is where the drawing is placed.
+void Drawings::Complain(const QString& placedAt, const QString& what) {
+    if (placedAt.isEmpty())
+        problems_.Add((*recipe_)(), what);
+    else
+        problems_.Add(placedAt, what + " (drawn for the recipe at " + (*recipe_)() + ')');
 }
 
 /// The drawing's contents as a group, with ids that clash with no other's.
@@ -94,16 +126,16 @@ QString Drawings::Place(const QString& svg, const QString& attributes) {
     return "<g " + attributes + '>' + contents + "</g>";
 }
 
-Result<QImage> Rasterise(const QStringList& layers, double scale) {
+Result<QImage> Rasterise(const QStringList& layers, const QStringList& names, double scale) {
     QImage picture;
-    for (const QString& layer : layers) {
-        QSvgRenderer renderer(layer.toUtf8());
+    for (qsizetype i = 0; i < layers.size(); ++i) {
+        QSvgRenderer renderer(layers[i].toUtf8());
         if (renderer.isValid() && picture.isNull()) {
             picture = QImage(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
         }
         if (!renderer.isValid() || picture.isNull())
-            return Error{"not a usable drawing"};
+            return Error{names.value(i) + ": not a usable drawing"};
         QPainter painter(&picture);
         renderer.render(&painter, QRectF(QPointF(), QSizeF(renderer.defaultSize()) * scale));
     }

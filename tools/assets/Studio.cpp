@@ -2,6 +2,7 @@
 
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
+#include "tools/BookSource.h"
 #include "tools/assets/Synthesiser.h"
 
 #include <QCryptographicHash>
@@ -29,34 +30,38 @@ Result<QByteArray> ReadFont(const QString& name) {
 
 } // namespace
 
-Assets Studio::Make(const QString& path, const QString& recipe, const Substitutions& texts) {
-    return Make(path, Json::Object{{"", Json::FromText(recipe)}}, texts);
-}
-
-Assets Studio::Make(const QString& prefix, const Json::Value& list, const Substitutions& texts) {
+Assets Studio::Make(const QString& prefix, const Json::Value& list, const QStringList& writtenIn,
+                    const Substitutions& texts) {
     Orders orders;
     if (list.is_object()) {
         for (const auto& item : list.get_object())
-            Order(orders, prefix + QString::fromUtf8(item.key_c_str()), Json::TextOf(item.value()));
+            Order(orders, prefix + QString::fromUtf8(item.key_c_str()), Json::TextOf(item.value()),
+                  writtenIn);
     }
 
     std::map<QString, Result<QByteArray>> results;
+    std::map<QString, RecipePlace> places;
     QThreadPool pool;
     for (const auto& [path, recipe] : orders) {
-        auto& result = results.emplace(path, QByteArray()).first->second;
-        pool.start([&result, job = Prepare(path, recipe, texts)] { result = job(); });
+        const RecipePlace& place = places[path] = [this, writtenIn, words = recipe.words] {
+            return LineOf(sources_, writtenIn, words);
+        };
+        if (Job job = Prepare(path, recipe, texts, place)) {
+            auto& result = results.emplace(path, QByteArray()).first->second;
+            pool.start([&result, job = std::move(job)] { result = job(); });
+        }
     }
     pool.waitForDone();
 
     Assets assets;
     for (auto& [path, result] : results)
-        assets[path] = problems_.Take(orders[path].files.join(' '), std::move(result));
+        assets[path] = problems_.Take(places[path](), std::move(result));
     return assets;
 }
 
-void Studio::Order(Orders& orders, const QString& path, const QString& words) {
+void Studio::Order(Orders& orders, const QString& path, const QString& words, const QStringList& writtenIn) {
     static const QRegularExpression scale("^x[0-9.]+$");
-    Recipe recipe;
+    Recipe recipe{words};
     for (const QString& word : words.split(' ', Qt::SkipEmptyParts)) {
         if (scale.match(word).hasMatch())
             recipe.scale = word.mid(1).toDouble();
@@ -66,7 +71,8 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words) {
             recipe.palettes << word;
     }
     if (recipe.files.isEmpty())
-        return problems_.Add(path, "the recipe names no file");
+        return problems_.Add(words.isEmpty() ? writtenIn.value(0) : LineOf(sources_, writtenIn, words),
+                             path + ": the recipe names no file");
     if (!recipe.files[0].endsWith('/')) {
         orders[path] = recipe;
         return;
@@ -76,7 +82,7 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words) {
     const QString folderName = recipe.files[0];
     const QDir folder(sources_.absoluteFilePath(folderName));
     if (!folder.exists())
-        return problems_.Add(folderName, "no such folder");
+        return problems_.Add(LineOf(sources_, writtenIn, words), folderName + ": no such folder");
     for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         QString name = folder.relativeFilePath(files.next());
         recipe.files[0] = folderName + name;
@@ -85,24 +91,40 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words) {
 }
 
 /// Does at once what touches the studio, and returns the rest, which may run on any thread.
-Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts) {
+Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts,
+                            const RecipePlace& place) {
     const QString first = recipe.files[0];
     if (first.startsWith("font:"))
-        return [first] { return ReadFont(first.section(':', 1)); };
-    if (first.endsWith(".score")) {
-        const QString score = QString::fromUtf8(problems_.Take(first, ReadFile(sources_.filePath(first))));
-        return Cached(score, [score] { return Synthesise(score); });
+        return [first]() -> Result<QByteArray> {
+            auto font = ReadFont(first.section(':', 1));
+            return font ? font : Error{first + ": " + font.Message()};
+        };
+    if (!first.endsWith(".svg")) {
+        auto bytes = ReadSource(sources_, first);
+        if (!bytes) {
+            problems_.Add(place(), bytes.Message());
+            return {};
+        }
+        if (!first.endsWith(".score"))
+            return [bytes = *std::move(bytes)] { return bytes; };
+        const QString score = QString::fromUtf8(*bytes);
+        return Cached(score, [first, score]() -> Result<QByteArray> {
+            auto sound = Synthesise(score);
+            return sound ? sound : Error{first + ": " + sound.Message()};
+        });
     }
-    if (!first.endsWith(".svg"))
-        return [file = sources_.filePath(first)] { return ReadFile(file); };
 
     QStringList layers;
-    for (const QString& file : recipe.files)
-        layers << drawings_.Compose(file, recipe.palettes, texts);
+    for (const QString& file : recipe.files) {
+        if (auto layer = drawings_.Compose(file, recipe.palettes, texts, place))
+            layers << *std::move(layer);
+    }
+    if (layers.size() < recipe.files.size())
+        return {};
     const bool jpeg = path.endsWith(".jpg");
     return Cached(QString("%1 %2 ").arg(jpeg).arg(recipe.scale) + layers.join('\n'),
-                  [layers, jpeg, scale = recipe.scale]() -> Result<QByteArray> {
-                      const auto picture = Rasterise(layers, scale);
+                  [layers, names = recipe.files, jpeg, scale = recipe.scale]() -> Result<QByteArray> {
+                      const auto picture = Rasterise(layers, names, scale);
                       if (!picture)
                           return picture.Failure();
                       return jpeg ? EncodeJpeg(*picture, JpegQuality) : EncodePng(*picture);

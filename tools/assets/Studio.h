@@ -12,12 +12,14 @@ public:
     Studio(const QDir& sources, const QDir& cache, Problems& problems)
         : sources_(sources), cache_(cache), problems_(problems), drawings_(sources, problems) {}
 
-    /// The assets of a JSON object of paths and recipes, each path behind the prefix.
-    Assets Make(const QString& prefix, const Json::Value& list, const Substitutions& texts = {});
-    Assets Make(const QString& path, const QString& recipe, const Substitutions& texts = {});
+    /// The assets of a JSON object of paths and recipes, each path behind the prefix. The recipes are
+    /// written in the first of those files that holds them, which is where a fault in them is named.
+    Assets Make(const QString& prefix, const Json::Value& list, const QStringList& writtenIn,
+                const Substitutions& texts = {});
 
 private:
     struct Recipe {
+        QString words;
         QStringList files;
         QStringList palettes;
         double scale = 1;
@@ -25,8 +27,10 @@ private:
     using Orders = std::map<QString, Recipe>;
     using Job = std::function<Result<QByteArray>()>;
 
-    void Order(Orders& orders, const QString& path, const QString& words);
-    Job Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts);
+    void Order(Orders& orders, const QString& path, const QString& words, const QStringList& writtenIn);
+    /// Null when the recipe is faulty.
+    Job Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts,
+                const RecipePlace& place);
     Job Cached(const QString& source, Job render) const;
 
     QDir sources_;

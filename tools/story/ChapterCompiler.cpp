@@ -302,7 +302,8 @@ private:
 
 Chapter CompileChapter(int number, const QString& file, const QString& source, const Vocabulary& vocabulary,
                        Problems& problems) {
-    return Compiler(number, file, vocabulary, problems).Run(ReadOutline(file, source, problems));
+    const auto outline = ReadOutline(file, source, problems);
+    return outline ? Compiler(number, file, vocabulary, problems).Run(*outline) : Chapter();
 }
 
 } // namespace fablewick::pack

@@ -3,6 +3,7 @@
 #include "tools/Problems.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace fablewick::pack {
@@ -18,6 +19,9 @@ struct Statement {
     std::vector<Statement> children;
 };
 
-std::vector<Statement> ReadOutline(const QString& file, const QString& source, Problems& problems);
+/// Nothing when the indentation cannot be read: the nesting would be a guess, and so would every fault
+/// found in it.
+std::optional<std::vector<Statement>> ReadOutline(const QString& file, const QString& source,
+                                                  Problems& problems);
 
 } // namespace fablewick::pack

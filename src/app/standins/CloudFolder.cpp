@@ -35,8 +35,8 @@ void CloudFolder::Commit(const Game& game, const QByteArray& bytes, Callback<Sta
     After(0, [=, this] {
         const Json::Object about{{"description", Json::FromText(game.description)},
                                  {"playedSeconds", game.playedTime.TotalSeconds()}};
-        const Status written = WritePrivately(PathOf(game, ".json"), bytes);
-        onCommitted(written ? WritePrivately(PathOf(game, ".about.json"), Json::Write(about)) : written);
+        const Status written = WritePrivateFile(PathOf(game, ".json"), bytes);
+        onCommitted(written ? WritePrivateFile(PathOf(game, ".about.json"), Json::Write(about)) : written);
     });
 }
 
@@ -46,7 +46,7 @@ void CloudFolder::Delete(const Game& game) {
 }
 
 void CloudFolder::SetString(const QString& key, const QByteArray& utf8) {
-    if (const Status written = WritePrivately(folder_ + "/key-values/" + key, utf8); !written)
+    if (const Status written = WritePrivateFile(folder_ + "/key-values/" + key, utf8); !written)
         Log::Warning("The cloud key-value store took nothing: " + written.Message());
 }
 
@@ -56,16 +56,6 @@ QByteArray CloudFolder::GetString(const QString& key) const {
 
 QString CloudFolder::PathOf(const Game& game, const char* suffix) const {
     return folder_ + "/saved-games/" + game.name + suffix;
-}
-
-// The saved state holds the player's secret token, and this folder may lie outside the private one.
-Status CloudFolder::WritePrivately(const QString& path, const QByteArray& bytes) const {
-    if (!QFile::exists(path)) {
-        if (Status created = WriteFile(path, {}); !created)
-            return created;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return WriteFile(path, bytes);
 }
 
 } // namespace fablewick

@@ -25,7 +25,6 @@ public:
 
 private:
     QString PathOf(const Game& game, const char* suffix) const;
-    Status WritePrivately(const QString& path, const QByteArray& bytes) const;
 
     QString folder_;
     bool canSignIn_;

@@ -29,6 +29,18 @@ void NotificationsStandIn::Initialize() {
     }
 }
 
+void NotificationsStandIn::RequestPermission(Callback<bool> answered) {
+    permissionAnswer_ = std::move(answered);
+    permissionSheet_.Show();
+}
+
+void NotificationsStandIn::Answer(bool allowed) {
+    permissionSheet_.Hide();
+    allowed_ = allowed;
+    if (Callback<bool> answered = std::exchange(permissionAnswer_, {}))
+        platform_.loop.Post(this, [answered, allowed] { answered(allowed); });
+}
+
 void NotificationsStandIn::Schedule(LocalNotification notification) {
     const int id = notification.id;
     schedule_[id] = std::move(notification);

@@ -19,11 +19,14 @@ public:
     void Initialize() override;
     void Schedule(LocalNotification notification) override;
     void Cancel(int id) override;
-    bool IsAllowed() const override { return true; }
+    void RequestPermission(Callback<bool> answered) override;
+    bool IsAllowed() const override { return allowed_; }
     bool IsEnabled() const override { return true; }
 
     const std::map<int, LocalNotification>& Scheduled() const { return schedule_; }
     Q_INVOKABLE void Dismiss() { banner_.Hide(); }
+    /// The permission sheet's two buttons.
+    Q_INVOKABLE void Answer(bool allowed);
 
 protected:
     void Update(float deltaTime) override;
@@ -36,7 +39,10 @@ private:
     Platform& platform_;
     std::map<int, LocalNotification> schedule_;
     bool changed_ = false;
+    bool allowed_ = true;
+    Callback<bool> permissionAnswer_;
     View banner_{"NotificationBanner", Layer::Phone, this};
+    View permissionSheet_{"NotificationPermissionSheet", Layer::Phone, this};
     RoutineHandle hiding_;
 };
 

@@ -1,5 +1,6 @@
 #include "app/standins/StoreStandIn.h"
 
+#include "core/theme/Theme.h"
 #include "core/util/Extensions.h"
 #include "platform/Platform.h"
 #include "platform/base/Log.h"
@@ -44,16 +45,22 @@ StoreProduct StoreStandIn::Product(const QString& id) const {
     return product ? *product : StoreProduct{};
 }
 
-void StoreStandIn::InitiatePurchase(const QString& productId, const QString& orderId) {
+void StoreStandIn::InitiatePurchase(const QString& productId, const QString& orderId,
+                                    const ProductDefinition& offered) {
     onSheet_ = Product(productId);
     onSheet_.orderID = orderId;
     const auto listed = listings_.find(productId);
-    const bool known = listed != listings_.end() && !listed->second.title.isEmpty();
-    sheet_.SetText("Product", known ? listed->second.title : productId);
+    const ProductDefinition shown = !offered.title.isEmpty()    ? offered
+                                    : listed != listings_.end() ? listed->second
+                                                                : ProductDefinition{};
+    sheet_.SetText("Product", shown.title.isEmpty() ? productId : shown.title);
     auto& picture = sheet_.Part<Picture>("Picture");
-    picture.SetActive(known && !listed->second.picture.isEmpty());
-    if (picture.IsActive())
-        picture.SetSource(listed->second.picture);
+    picture.SetActive(!shown.picture.isEmpty());
+    if (picture.IsActive()) {
+        picture.SetSource(shown.picture);
+        // The plain icons are white, to be tinted for the pale sheet.
+        picture.SetColor(shown.picture.startsWith("icons/") ? Theme::dusk : QColor(Qt::white));
+    }
     sheet_.SetText("Price", onSheet_.localizedPriceString);
     sheet_.Show();
 }

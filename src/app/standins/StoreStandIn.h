@@ -19,7 +19,8 @@ public:
     explicit StoreStandIn(Platform& platform) : platform_(platform) {}
 
     void Initialize(std::vector<ProductDefinition> products, Listener& listener) override;
-    void InitiatePurchase(const QString& productId, const QString& orderId) override;
+    void InitiatePurchase(const QString& productId, const QString& orderId,
+                          const ProductDefinition& offered) override;
     void FinishTransaction(const QString& transactionId) override;
 
     /// The purchases that were paid for and not yet finished.

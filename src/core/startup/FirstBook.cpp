@@ -77,7 +77,9 @@ QString GameController::FirstStoryFor(int answer) const {
     QString bookId = answer == 0 ? "Brivant_1" : ABC->GetAB_FS_VerdaneAndMorvaineTest();
     if (!_DeepLinkFirstBookID.isEmpty())
         bookId = _DeepLinkFirstBookID;
-    if (const QString language = Localiz::CurrentLanguage(); language == "French" || language == "German")
+    // The one sample book in these languages; the others would open in English.
+    if (const QString language = Localiz::CurrentLanguage();
+        language == "French" || language == "German" || language == "Spanish")
         bookId = "Morvaine_1";
     return ServerM->getBookInfoByID(bookId) ? bookId : "Verdane_1";
 }

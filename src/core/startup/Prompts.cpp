@@ -69,7 +69,7 @@ void GameController::GiveRewardForSocialNetworks() {
 
 void GameController::AskAboutPushTrigger(AskAboutPushTypeE reason, const Action& action) {
     if (GetPlatform() == PlatformKind::Android)
-        return Run(action);
+        Run(action);
     if (DataC->Data.Stats.PlayerConfirmedPush ||
         ABC->GetABNotifyWindowLocation() == AB_NotifWindowLocationValues::FirstLaunch)
         return;
@@ -88,6 +88,16 @@ void GameController::AskAboutPushTrigger(AskAboutPushTypeE reason, const Action&
 void GameController::AskiOSPushNotificationsHandler(bool answer) {
     if (!answer)
         return;
+    // Android 13 and later ask once more, in the phone's own words, before any notice may show.
+    if (GetPlatform() == PlatformKind::Android)
+        return NotificationC->RequestPermission(Bind(this, [this](bool allowed) {
+            if (allowed)
+                ConfirmPush();
+        }));
+    ConfirmPush();
+}
+
+void GameController::ConfirmPush() {
     DataC->Data.Stats.PlayerConfirmedPush = true;
     NotificationC->UpdateAllNotifications();
     if (!IsItSeparateVersion())

@@ -15,16 +15,16 @@ struct HardOffers_SingleOffer {
     const HardOffers_Offer& pack;
     QString iapId;
     float profit;
-    /// The pictures, from 0 for the smallest to 2.
-    int diamondsSize;
+    /// Its plate in the start offer, or -1.
+    int plate;
+    /// The picture of its keys, from 0 for the smallest to 2.
     int ticketsSize;
 
     void Fill(const Node& plate) const {
         plate.Require<Label>("DiamondsCount")->SetText(QString::number(pack.DiamondsCount));
         plate.Require<Label>("TicketsCount")->SetText(QString::number(pack.TicketsCount));
         plate.Require<Label>("Cost/Text")->SetText(ModuleHelper::GetLocalizedPrice(iapId));
-        plate.Require<Picture>("DiamondsImage")
-            ->SetSource(Format("shop/diamonds_{0}", std::array{0, 1, 3}[diamondsSize]));
+        plate.Require<Picture>("DiamondsImage")->SetSource(HardPackDiamondsPicture(pack, this->plate));
         plate.Require<Picture>("TicketsImage")->SetSource(Format("shop/keys_{0}", ticketsSize));
         Label& label = *plate.Require<Label>("Profit/Text");
         label.SetText(HardOffers_ProfitText::GetProfitText(profit, label.FontSize()));
@@ -39,6 +39,11 @@ void Check(const Node& plate) {
 }
 
 } // namespace
+
+QString HardPackDiamondsPicture(const HardOffers_Offer& pack, int plate) {
+    const int size = plate >= 0 ? plate : (pack.DiamondsCount >= 15) + (pack.DiamondsCount >= 75);
+    return Format("shop/diamonds_{0}", std::array{0, 1, 3}[std::clamp(size, 0, 2)]);
+}
 
 void HardOfferWindow::Show() {
     Init();
@@ -83,10 +88,8 @@ void HardOffers_SpecialOffer::Init() {
     Host()
         .Require<Picture>("Background")
         ->SetSource(Format("hardoffers/background_{0}", std::clamp(data.CurrentBgNumber, 1, 3)));
-    const int diamondsSize = (pack.DiamondsCount >= 15) + (pack.DiamondsCount >= 75);
     const int ticketsSize = (pack.TicketsCount >= 200) + (pack.TicketsCount >= 500);
-    HardOffers_SingleOffer{pack, data.CurrentIapId, data.CurrentProfit, diamondsSize, ticketsSize}.Fill(
-        Host());
+    HardOffers_SingleOffer{pack, data.CurrentIapId, data.CurrentProfit, -1, ticketsSize}.Fill(Host());
 }
 
 void HardOffers_SpecialOffer::Buy() {

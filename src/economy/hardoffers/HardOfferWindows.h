@@ -6,6 +6,11 @@ namespace fablewick {
 
 class HardOffers_Module;
 class MenuUIController;
+struct HardOffers_Offer;
+
+/// The picture of a pack's diamonds: by its plate in the start offer, by its amount in a special offer
+/// (plate -1).
+QString HardPackDiamondsPicture(const HardOffers_Offer& pack, int plate);
 
 /// An offer's window. It exists, shown or hidden, for as long as the offer runs.
 class HardOfferWindow : public NodeComponent {

@@ -207,7 +207,7 @@ void HardOffers_Module::Announce() {
     }
     CreateWindow();
     // It comes on its own, so it waits for the window in front, or for the choice that the player makes.
-    GC.platform.stage.Windows().InTurn(window_, [this] { ShowOffer(); });
+    ShowOfferInTurn();
     Run(onOfferCreateAction);
     ModuleHelper::SaveImportantData();
 }
@@ -223,8 +223,18 @@ void HardOffers_Module::CreateWindow() {
 }
 
 void HardOffers_Module::ShowOffer() {
+    if (!window_)
+        return;
+    ++showings_;
+    window_->Show();
+}
+
+void HardOffers_Module::ShowOfferInTurn() {
     if (window_)
-        window_->Show();
+        GC.platform.stage.Windows().InTurn(window_, [this, seen = showings_] {
+            if (showings_ == seen)
+                ShowOffer();
+        });
 }
 
 void HardOffers_Module::DestroyWindow() {

@@ -42,6 +42,8 @@ public:
     /// The promotion slider's picture of the current offer.
     Sprite GetBanerBG() const;
     void ShowOffer();
+    /// Shows it once no window is in front, unless the player has opened it by then.
+    void ShowOfferInTurn();
 
     // Triggers.
 
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<OfferLadder> ladder_;
     QPointer<HardOfferWindow> window_;
     RoutineHandle announcement_;
+    /// How often the window has been shown, so that a showing that waited knows it came too late.
+    int showings_ = 0;
     /// The start pack whose price is already in PriceSum when its purchase is reported.
     QString countedIapId_;
     Action onOfferCreateAction;

@@ -88,11 +88,12 @@ RevenueData Purchaser::GetRevenueDataByID(const QString& storeId, const QString&
     return {product->localizedPrice, 1, product->isoCurrencyCode, storeId, transactionId};
 }
 
-void Purchaser::BuyProductID(const QString& storeId, const QString& orderId) {
+void Purchaser::BuyProductID(const QString& storeId, const QString& orderId,
+                             const ProductDefinition& offered) {
     const StoreProduct* product = Product(storeId);
     if (product && product->availableToPurchase) {
         OwnDebug::LogFormat("Purchasing product asychronously: '{0}'", storeId);
-        return store_.InitiatePurchase(storeId, orderId);
+        return store_.InitiatePurchase(storeId, orderId, offered);
     }
     OwnDebug::Log(IsInitialized() ? "BuyProductID: FAIL. Not purchasing product, either is not found or is "
                                     "not available for purchase"

@@ -26,7 +26,7 @@ public:
     QString GetPrice(EShopSection section, int id) const;
     RevenueData GetRevenueDataByID(const QString& storeId, const QString& transactionId) const;
 
-    void BuyProductID(const QString& storeId, const QString& orderId);
+    void BuyProductID(const QString& storeId, const QString& orderId, const ProductDefinition& offered = {});
     void FinishTransaction(const QString& transactionId) { store_.FinishTransaction(transactionId); }
 
     /// The product of the last purchase that the store reported.

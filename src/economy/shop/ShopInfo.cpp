@@ -5,6 +5,8 @@
 #include "core/log/OwnDebug.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "core/texts/LocalizController.h"
+#include "economy/hardoffers/HardOfferWindows.h"
 #include "economy/hardoffers/HardOffers_Module.h"
 #include "economy/offers/BookOffersController.h"
 #include "economy/shop/PurchaseGrant.h"
@@ -16,6 +18,26 @@
 namespace fablewick {
 
 using enum PurchaseSourceEnum;
+
+namespace {
+
+/// What the store's sheet says an offer brings, where diamonds and VIP show their own listing.
+ProductDefinition Offered(const PurchaseOrder& order, const LocalizController& texts) {
+    if (order.HardPack) {
+        const HardOffers_Offer& pack = order.HardPack->Pack;
+        return {.title = pack.TicketsCount > 0
+                             ? Localiz::G("StoreListingPack", {pack.DiamondsCount, pack.TicketsCount})
+                             : Localiz::G("StoreListingDiamonds", {pack.DiamondsCount}),
+                .picture = HardPackDiamondsPicture(pack, order.HardPack->Number)};
+    }
+    if (order.BookOffer)
+        return {.title =
+                    Localiz::G("StoreListingBookOffer", {texts.GetBookName(order.BookOffer->Offer.BookID)}),
+                .picture = "icons/book"};
+    return {};
+}
+
+} // namespace
 
 PurchasesData& ShopInfo::Ledger() const {
     return GC.DataC->Data.Purchases;
@@ -54,7 +76,7 @@ void ShopInfo::StartPurchase(const InAppData* row, PurchaseSourceEnum source, Pu
         if (!GC.DataC->Save())
             return PurchaseFail();
     }
-    purchaser_.BuyProductID(row->MarketID, order_.ID);
+    purchaser_.BuyProductID(row->MarketID, order_.ID, Offered(order_, *GC.LocalizC));
 }
 
 void ShopInfo::EndPurchase() {

@@ -148,7 +148,10 @@ void CalendarUIController::ShowCountdown(const CalendarDayData& NextRewardInfo) 
     icon.SetSprite(CurrencySprite(NextRewardInfo));
     icon.SetAnchoredPosition(
         {(digits - 1) * 6.5 + 122 - (Localiz::CurrentLanguage() == Localiz::en ? 45 : 0), -22.5});
-    RootGO.SetText("RewardText", Localiz::G("CalendarToGetMoreLabel", {NextRewardInfo.Count}));
+    // Words before the icon agree with its currency in gender and with the count in number.
+    RootGO.SetText("RewardText", Localiz::G(IsKeys(NextRewardInfo) ? "CalendarToGetMoreKeysLabel"
+                                                                   : "CalendarToGetMoreLabel",
+                                            {NextRewardInfo.Count}));
 }
 
 Routine CalendarUIController::CountDown() {

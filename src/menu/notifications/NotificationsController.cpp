@@ -78,7 +78,10 @@ QString NotificationsController::KeysRecoveredText() const {
     QString text;
     if (line && !book->WasCurrentChapterPaid)
         text = GC.LocalizC->GetBookLocalizString(Format("Chapter{0}Push", line->CurrentChapterIndex + 1));
-    return text.isEmpty() ? GC.LocalizC->GetBookLocalizString("UniversalPush") : text;
+    if (text.isEmpty())
+        text = GC.LocalizC->GetBookLocalizString("UniversalPush");
+    // A book without texts of its own for it still gets a reminder, in the interface's words.
+    return text.isEmpty() ? LocalizController::GetGeneralDictString("Push_KeysRecovered_Text") : text;
 }
 
 std::optional<DateTime> NotificationsController::FireTime(ENotificationType type) {
@@ -143,6 +146,10 @@ void NotificationsController::PlanNativeNotification(int id, const QString& titl
 void NotificationsController::CancelNativeNotification(int id) {
     if (MayPlan() && NotificationsManager)
         NotificationsManager->Cancel(FirstModuleId + id);
+}
+
+void NotificationsController::RequestPermission(Callback<bool> answered) {
+    scheduler_.RequestPermission(std::move(answered));
 }
 
 bool NotificationsController::IsNotificationsAllowed() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Callback.h"
 #include "platform/loop/Component.h"
 #include "platform/loop/DateTime.h"
 
@@ -31,6 +32,9 @@ public:
     /// A module's own notification. A delay under a minute is ignored.
     void PlanNativeNotification(int id, const QString& title, const QString& text, int seconds);
     void CancelNativeNotification(int id);
+
+    /// The phone's own question, where it asks one.
+    void RequestPermission(Callback<bool> answered);
 
     bool IsNotificationsAllowed() const;
     bool IsNotificationsEnabled() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Callback.h"
 #include "platform/loop/DateTime.h"
 
 #include <map>
@@ -27,6 +28,10 @@ public:
     /// Replaces an earlier notification of the same id.
     virtual void Schedule(LocalNotification notification) = 0;
     virtual void Cancel(int id) = 0;
+
+    /// Asks the player to allow notifications, as Android 13 and later want before any is shown; answers
+    /// true at once on a phone that needs no permission. The answer comes on a later frame.
+    virtual void RequestPermission(Callback<bool> answered) = 0;
 
     /// By the player, in the phone's settings.
     virtual bool IsAllowed() const = 0;

@@ -53,7 +53,10 @@ public:
     virtual ~Store() = default;
 
     virtual void Initialize(std::vector<ProductDefinition> products, Listener& listener) = 0;
-    virtual void InitiatePurchase(const QString& productId, const QString& orderId) = 0;
+    /// `offered` names what this one purchase brings, for a product that sells many things at one price;
+    /// a store that lists such a product on its own may show that instead.
+    virtual void InitiatePurchase(const QString& productId, const QString& orderId,
+                                  const ProductDefinition& offered) = 0;
     /// The player has the goods, durably.
     virtual void FinishTransaction(const QString& transactionId) = 0;
 };

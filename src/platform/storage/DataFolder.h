@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/base/Result.h"
-
-#include <memory>
+#include "platform/storage/PrivateFolder.h"
 
 namespace fablewick {
 
@@ -11,16 +9,13 @@ class DataFolder {
 public:
     /// Creates the folder when needed and locks it. The lock ends with the process, however that ends.
     static Result<std::unique_ptr<DataFolder>> Open(const QString& path);
-    ~DataFolder();
 
-    QString PathOf(const QString& name) const { return path_ + u'/' + name; }
+    QString PathOf(const QString& name) const { return folder_->Path() + u'/' + name; }
 
 private:
-    DataFolder(QString path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
-    Q_DISABLE_COPY_MOVE(DataFolder)
+    explicit DataFolder(std::unique_ptr<PrivateFolder> folder) : folder_(std::move(folder)) {}
 
-    QString path_;
-    int descriptor_;
+    std::unique_ptr<PrivateFolder> folder_;
 };
 
 } // namespace fablewick

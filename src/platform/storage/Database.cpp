@@ -1,10 +1,14 @@
 #include "platform/storage/Database.h"
 
 #include "platform/base/Format.h"
+#include "platform/storage/PrivateFolder.h"
 
 #include <QFile>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace fablewick {
 namespace {
@@ -61,14 +65,21 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
 Database::Database(sqlite3* connection) : connection_(connection, sqlite3_close) {}
 
 Result<Database> Database::Open(const QString& path, const char* schema, int pageSize) {
+    // SQLite would follow a link to the file, and so would a change of its mode by the path.
+    const auto file = OpenPath(path, O_RDWR | O_CREAT | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (!file)
+        return file.Failure();
+    if (::fchmod(file->Get(), S_IRUSR | S_IWUSR) != 0)
+        return Error{Format("cannot open {0}: {1}", path, qt_error_string(errno))};
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open(QFile::encodeName(path).constData(), &connection);
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database database(connection);
     const auto run = [&](const char* sql) {
         return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     };
     if (opened == SQLITE_OK) {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sqlite3_busy_timeout(connection, BusyTimeoutMs);
         UsePages(connection, pageSize);
         // The log is copied into the file once it holds about 16 MiB, whatever the pages. A rewrite of a

@@ -42,9 +42,9 @@ using SqlRow = std::vector<SqlValue>;
 /// An SQLite file whose commits survive a power cut. Statements are literals; values are parameters.
 class Database {
 public:
-    /// Opens or creates the file, readable by its owner alone, and runs the schema's statements. A file
-    /// that holds a few large values does best with large pages; one made with other pages is rebuilt
-    /// with these.
+    /// Opens or creates the file, never through a link and readable by its owner alone, and runs the schema's
+    /// statements. A file that holds a few large values does best with large pages; one made with other pages
+    /// is rebuilt with these.
     static Result<Database> Open(const QString& path, const char* schema, int pageSize = DefaultPageSize);
 
     static constexpr int DefaultPageSize = 16384;

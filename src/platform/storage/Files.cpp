@@ -1,33 +1,105 @@
 #include "platform/storage/Files.h"
 
 #include "platform/base/Format.h"
+#include "platform/storage/PrivateFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fablewick {
 namespace {
 
-Error Failure(const char* verb, const QFileDevice& file) {
-    return {Format("cannot {0} {1}: {2}", verb, file.fileName(), file.errorString())};
+Error Failure(const char* verb, const QString& path, const QString& why) {
+    return {Format("cannot {0} {1}: {2}", verb, path, why)};
 }
 
-bool OpenInItsFolder(QFileDevice& file, QIODevice::OpenMode mode) {
-    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
-    return file.open(mode);
+Error Failure(const char* verb, const QFileDevice& file) {
+    return Failure(verb, file.fileName(), file.errorString());
+}
+
+/// The descriptor of a file for reading, refused unless it is a regular file. A pipe is opened without
+/// waiting for a writer.
+Result<Descriptor> OpenRegular(const QString& path) {
+    auto file = OpenPath(path, O_RDONLY | O_NONBLOCK);
+    if (!file)
+        return file;
+    struct stat status {};
+    if (::fstat(file->Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return Error{Failure("read", path, "it is not a regular file")};
+    ::fcntl(file->Get(), F_SETFL, ::fcntl(file->Get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+bool WriteAll(int descriptor, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+/// Writes a new file beside the old one and renames it into its place, so that either stands whole. A
+/// link in its place is replaced, never written through. The new file takes the old one's mode, or else
+/// `mode` as the umask leaves it; a private one is 0600 whatever stood there.
+Status Replace(const QString& path, const QByteArray& bytes, mode_t mode, bool isPrivate) {
+    const QFileInfo info(path);
+    const auto folder =
+        OpenPath(info.absolutePath(), O_RDONLY | O_DIRECTORY | O_CREAT, isPrivate ? S_IRWXU : 0777);
+    if (!folder)
+        return folder.Failure();
+    const QByteArray name = QFile::encodeName(info.fileName());
+    struct stat old {};
+    const bool keepsMode = !isPrivate &&
+                           ::fstatat(folder->Get(), name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           S_ISREG(old.st_mode);
+
+    QByteArray temporary;
+    Descriptor file;
+    for (int attempt = 0; file.Get() < 0 && attempt < 100; ++attempt) {
+        temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".new";
+        file = Descriptor(::openat(folder->Get(), temporary.constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (file.Get() < 0 && errno != EEXIST)
+            break;
+    }
+    if (file.Get() < 0)
+        return Failure("write", path, qt_error_string(errno));
+    const bool written =
+        (!keepsMode || ::fchmod(file.Get(), old.st_mode & 07777) == 0) && WriteAll(file.Get(), bytes) &&
+        ::fsync(file.Get()) == 0 &&
+        ::renameat(folder->Get(), temporary.constData(), folder->Get(), name.constData()) == 0;
+    if (written)
+        return {};
+    const Error failure = Failure("write", path, qt_error_string(errno));
+    ::unlinkat(folder->Get(), temporary.constData(), 0);
+    return failure;
 }
 
 } // namespace
 
 Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes) {
     QFile file(path);
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return Error{Format("cannot read {0}: it is not a regular file", path)};
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure("read", file);
+    // Qt's resources are no files of the system.
+    if (path.startsWith(u':')) {
+        if (!file.open(QIODevice::ReadOnly))
+            return Failure("read", file);
+    } else {
+        auto opened = OpenRegular(path);
+        if (!opened)
+            return opened.Failure();
+        if (!file.open(opened->Release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return Failure("read", file);
+    }
     const auto tooLarge = [&] {
         return Error{Format("cannot read {0}: it has more than {1} bytes", path, largestBytes)};
     };
@@ -51,34 +123,24 @@ Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes) {
 }
 
 Status WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!OpenInItsFolder(file, QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit())
-        return Failure("write", file);
-    return {};
+    return Replace(path, bytes, 0666, false);
 }
 
 bool MakePrivateFolder(const QString& path) {
-    const QString absolute = QDir(path).absolutePath();
-    if (QFileInfo(absolute).isDir())
-        return true;
-    return MakePrivateFolder(QFileInfo(absolute).path()) &&
-           (QDir().mkdir(absolute, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
-            QFileInfo(absolute).isDir());
+    return bool(OpenPath(path, O_RDONLY | O_DIRECTORY | O_CREAT, S_IRWXU));
 }
 
 Status WritePrivateFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!MakePrivateFolder(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || file.write(bytes) != bytes.size() ||
-        !file.flush() || !file.commit())
-        return Failure("write", file);
-    return {};
+    return Replace(path, bytes, 0600, true);
 }
 
 Status AppendToFile(const QString& path, const QByteArray& bytes) {
+    auto opened = OpenPath(path, O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (!opened)
+        return opened.Failure();
     QFile file(path);
-    if (!OpenInItsFolder(file, QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
+    if (!file.open(opened->Release(), QIODevice::Append, QFileDevice::AutoCloseHandle) ||
+        file.write(bytes) != bytes.size() || !file.flush())
         return Failure("write", file);
     return {};
 }

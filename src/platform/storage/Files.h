@@ -8,11 +8,15 @@
 
 namespace fablewick {
 
+// Below a private folder that is held, each of these opens its path from that folder down and never
+// through a link (see PrivateFolder).
+
 /// A regular file, whole. A device, a pipe or a folder is refused before it is opened, since reading one
 /// may never end, and so is a file of more than largestBytes.
 Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes = std::numeric_limits<qint64>::max());
 
-/// Replaces the file whole or not at all, creating its folder when needed.
+/// Replaces the file whole or not at all, creating its folder when needed. The new file keeps the old
+/// one's mode; a link in its place is replaced, never written through.
 Status WriteFile(const QString& path, const QByteArray& bytes);
 
 /// The same for what only its owner may read: the file is made 0600, and the folders made for it 0700.

@@ -2,11 +2,14 @@
 
 #include "platform/base/Format.h"
 #include "platform/media/Fonts.h"
+#include "platform/storage/PrivateFolder.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <mutex>
 #include <zip.h>
+
+#include <fcntl.h>
 
 namespace fablewick {
 
@@ -233,9 +236,14 @@ Result<std::shared_ptr<Package>> Package::Admit(std::unique_ptr<Archive> archive
 }
 
 Result<std::shared_ptr<Package>> Package::Open(const QString& path) {
-    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
+    auto file = OpenPath(path, O_RDONLY);
+    if (!file)
+        return file.Failure();
+    // The archive closes the descriptor from now on, but only once it is open.
+    zip_t* zip = zip_fdopen(file->Get(), 0, nullptr);
     if (!zip)
         return Error{path + " is not a package"};
+    file->Release();
     return Admit(std::make_unique<Archive>(QByteArray(), zip));
 }
 

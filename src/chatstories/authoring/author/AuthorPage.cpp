@@ -32,7 +32,7 @@ void AuthorPage::Init() {
     Host().Require("NewStoryButton")->SetActive(true);
     Host().Require("EditButton")->SetActive(true);
     Load([this](const StoryModel::Author& author) {
-        SetText("Stories/Count", QString::number(author.stories.size()));
+        ShowCount("Stories", author.stories.size());
         // Editing before this would replace a description that the author has not seen.
         Host().Require<Button>("EditButton")->SetInteractable(true);
     });
@@ -43,8 +43,8 @@ void AuthorPage::Init(int author) {
         return Init();
     authorId = author;
     Load([this](const StoryModel::Author& record) {
-        SetText("Stories/Count", "0");
-        SetText("Likes/Count", "0");
+        ShowCount("Stories", 0);
+        ShowCount("Likes", 0);
         Host().Require("EmptyState")->SetActive(record.stories.empty());
         std::vector<int> ids = record.stories;
         std::ranges::sort(ids);
@@ -92,16 +92,16 @@ void AuthorPage::AddStory(const StoryModel::TableData& row) {
             OpenStory(id);
         });
         likes_ += row.likes.size();
-        SetText("Stories/Count", QString::number(++stories_));
-        SetText("Likes/Count", QString::number(likes_));
+        ShowCount("Stories", ++stories_);
+        ShowCount("Likes", likes_);
     }
     Host().Require("AuthorPosters")->SetActive(stories_ > 0);
     Host().Require("EmptyState")->SetActive(stories_ == 0);
 }
 
 void AuthorPage::ShowSubscriptions(const StoryModel::Subscriptions& lists) {
-    SetText("Followers/Count", QString::number(lists.subscribers.size()));
-    SetText("Following/Count", QString::number(lists.subscriptions.size()));
+    ShowCount("Followers", lists.subscribers.size());
+    ShowCount("Following", lists.subscriptions.size());
     ShowFollowing(std::ranges::count(lists.subscribers, module.User().id,
                                      &StoryModel::Subscriptions::User::user_id) > 0);
 }
@@ -113,6 +113,14 @@ void AuthorPage::ShowFollowing(bool follows) {
 
 void AuthorPage::SetText(const char* part, const QString& text) {
     Host().Require<Label>(part)->SetText(text);
+}
+
+void AuthorPage::ShowCount(const QString& part, size_t count) {
+    Host().Require<Label>(part + "/Count")->SetText(QString::number(count));
+    // The word agrees with the number: "1 Story", "2 Stories".
+    Host()
+        .Require<Label>(part + "/Label")
+        ->SetText(Localiz::G("chat_author_" + part.toLower() + "_count", {count}));
 }
 
 void AuthorPage::OnSub() {

@@ -41,6 +41,7 @@ private:
     void AskSubscriptions();
     void ShowFollowing(bool follows);
     void SetText(const char* part, const QString& text);
+    void ShowCount(const QString& part, size_t count);
 
     ModuleC& module;
     /// On a screen of its own, the page can be shared.

@@ -52,7 +52,8 @@ QString GetProfitText(float profit, int fontSize) {
                    russian ? profitTextFormat_ru : profitTextFormat_en, fontSize);
 
     const int times = Saturate<int>(std::ceil(1 / profit));
-    const bool few = times % 10 >= 2 && times % 10 <= 4;
+    // "в 3 раза", but "в 12 раз": twelve to fourteen take the many form, whatever their last digit.
+    const bool few = times % 10 >= 2 && times % 10 <= 4 && times % 100 / 10 != 1;
     return Set(Localiz::G(few ? "ProfitMoreOne_v2_Text" : "ProfitMoreOne_v1_Text", {times}),
                russian ? profitTextFormat_ru2 : profitTextFormat_en2, fontSize);
 }

@@ -10,7 +10,12 @@ DateTime InDaytime(DateTime moment) {
 }
 
 DateTime DaysLater(DateTime now, int days, TimeSpan timeOfDay) {
-    return (now - TimeSpan::FromHours(5)).Date() + TimeSpan::FromDays(days) + timeOfDay;
+    DateTime today = (now - TimeSpan::FromHours(5)).Date();
+    // In the small hours the second day may fall at a time of day already gone; then every day moves on
+    // one, so that the second and the third stay a day apart.
+    if (today + TimeSpan::FromDays(1) + timeOfDay <= now)
+        today = today + TimeSpan::FromDays(1);
+    return today + TimeSpan::FromDays(days) + timeOfDay;
 }
 
 DateTime ForCalendar(DateTime now, bool giftWaits, TimeSpan timeOfDay) {

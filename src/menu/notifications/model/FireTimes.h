@@ -10,7 +10,8 @@ namespace FireTimes {
 /// A moment of the night moves to the morning after.
 DateTime InDaytime(DateTime moment);
 
-/// That time of day, so many days after today. Until five in the morning it is still yesterday.
+/// That time of day, so many days after today, and always after now. Until five in the morning it is
+/// still yesterday, unless the second day's time would then have passed.
 DateTime DaysLater(DateTime now, int days, TimeSpan timeOfDay);
 
 /// That time of day today while a gift waits and it has not passed; otherwise tomorrow.

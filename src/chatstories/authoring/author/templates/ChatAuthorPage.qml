@@ -89,6 +89,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_stories"
+                name: "Label"
                 overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"
@@ -110,6 +111,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_likes"
+                name: "Label"
                 overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"
@@ -131,6 +133,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_followers"
+                name: "Label"
                 overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"
@@ -152,6 +155,7 @@ Node {
             Caption {
                 fontSize: Theme.smallSize
                 key: "chat_author_following"
+                name: "Label"
                 overGround: true
                 pin: Node.BottomStretch
                 size: "0x26"

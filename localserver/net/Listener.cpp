@@ -1,0 +1,111 @@
+#include "localserver/net/Listener.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Log.h"
+
+#include <QTcpSocket>
+
+#include <algorithm>
+#include <set>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace fablewick::server {
+namespace {
+
+int& OpenConnections() {
+    static int open = 0;
+    return open;
+}
+
+std::set<Listener*>& Listeners() {
+    static std::set<Listener*> all;
+    return all;
+}
+
+} // namespace
+
+int Listener::Cap() {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return LargestCap;
+    return int(std::clamp<rlim_t>(files.rlim_cur / 2, 1, LargestCap));
+}
+
+Listener::Listener() {
+    rest_.setSingleShot(true);
+    rest_.setInterval(RestMs);
+    connect(&rest_, &QTimer::timeout, this, &Listener::Update);
+    Listeners().insert(this);
+}
+
+Listener::~Listener() {
+    Listeners().erase(this);
+}
+
+Status Listener::Listen(const QHostAddress& address, quint16 port) {
+    if (!listen(address, port))
+        return Error{Format("cannot listen on port {0}: {1}", port, errorString())};
+    // Qt's own notice of arrivals would try again at once when a try fails.
+    pauseAccepting();
+    arrivals_ = std::make_unique<QSocketNotifier>(socketDescriptor(), QSocketNotifier::Read);
+    connect(arrivals_.get(), &QSocketNotifier::activated, this, &Listener::Accept);
+    return {};
+}
+
+QTcpSocket* Listener::nextPendingConnection() {
+    QTcpSocket* socket = QTcpServer::nextPendingConnection();
+    // Which turned Qt's own notice back on.
+    pauseAccepting();
+    return socket;
+}
+
+void Listener::Accept() {
+    while (OpenConnections() < Cap()) {
+        const int descriptor = ::accept4(int(socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                Rest();
+            break;
+        }
+        atTheLimit_ = false;
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            delete socket;
+            continue;
+        }
+        ++OpenConnections();
+        const auto counted = std::make_shared<bool>(true);
+        const auto closed = [counted] {
+            if (!std::exchange(*counted, false))
+                return;
+            --OpenConnections();
+            for (Listener* listener : Listeners())
+                listener->Update();
+        };
+        connect(socket, &QAbstractSocket::disconnected, closed);
+        connect(socket, &QObject::destroyed, closed);
+        addPendingConnection(socket);
+        emit newConnection();
+    }
+    Update();
+}
+
+void Listener::Rest() {
+    if (!std::exchange(atTheLimit_, true))
+        Log::Warning(Format("At the limit of open files, port {0} takes no connection for {1} ms",
+                            serverPort(), RestMs));
+    rest_.start();
+}
+
+void Listener::Update() {
+    if (arrivals_)
+        arrivals_->setEnabled(!rest_.isActive() && OpenConnections() < Cap());
+}
+
+} // namespace fablewick::server

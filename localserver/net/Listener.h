@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/base/Result.h"
+
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <memory>
+
+namespace fablewick::server {
+
+/// Takes the connections of one port within the budget of the whole process, which all its ports share:
+/// no more open at once than the cap, and when the system has no descriptor to give, a rest before the
+/// next try instead of one on every turn of the loop. Those that wait meanwhile queue in the system.
+class Listener : public QTcpServer {
+public:
+    /// The cap, from the limit on open files: half of it, so that the other half is left for the
+    /// databases, the files that are served and the system's own, and never more than LargestCap.
+    static int Cap();
+    static constexpr int LargestCap = 512;
+    static constexpr int RestMs = 500;
+
+    Listener();
+    ~Listener() override;
+
+    /// Port 0 takes any free one.
+    Status Listen(const QHostAddress& address, quint16 port);
+    QTcpSocket* nextPendingConnection() override;
+
+private:
+    void Accept();
+    void Rest();
+    void Update();
+
+    std::unique_ptr<QSocketNotifier> arrivals_;
+    QTimer rest_;
+    bool atTheLimit_ = false;
+};
+
+} // namespace fablewick::server
