@@ -77,6 +77,11 @@ void Accounts::SetPortrait(int playerId, const QString& path) {
         records_.Run("INSERT OR REPLACE INTO portraits(id, path) VALUES (?, ?)", {playerId, path});
 }
 
+int Accounts::UserOf(int playerId) const {
+    const auto row = records_.Row("SELECT coalesce(author_id, id) FROM accounts WHERE id = ?", {playerId});
+    return row ? int(row->front().Integer()) : playerId;
+}
+
 QString Accounts::PortraitOf(int user) const {
     const auto row = records_.Row(
         "SELECT path FROM portraits JOIN accounts USING (id) WHERE ? IN (accounts.id, accounts.author_id)",

@@ -87,5 +87,37 @@ TEST_P(SignedInPlayer, IsSeenByOthersWithTheirFace) {
     Screenshot("chat-author-page-signed-in");
 }
 
+TEST_P(SignedInPlayer, IsKnownToTheFriendWhoInvitedThemByTheIdOnTheirProfile) {
+    dataFolder = "host";
+    LaunchAsReturningPlayer();
+    WaitForChatServer();
+    const QString code = Chat().User().referralCode;
+    Quit();
+
+    dataFolder = "guest";
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
+    Launch();
+    Type("CodeInput", code + '\n');
+    Tap("SocialCodeWindow/ContinueButton");
+    WaitForStartUp();
+    WaitForChatServer();
+    BecomeAuthorUnseen();
+    const int guest = Chat().User().id;
+    Quit();
+
+    dataFolder = "host";
+    Launch();
+    WaitFor("SocialRewardWindow");
+    Screenshot("social-reward-friend-author");
+    EXPECT_THAT(Text("SocialRewardWindow/MainTextPart1"), HasText(Localiz::G("profile_player", {guest})));
+    Tap("SocialRewardWindow/TakeButton");
+    WaitForStartUp();
+    Tap("AccountTypeButton");
+    Tap("UpdateButton");
+    WaitFor("UpdatedNote");
+    Screenshot("social-profile-friend-author");
+    EXPECT_EQ(Text("SocialTableRow/Name"), Localiz::G("profile_player", {guest}));
+}
+
 } // namespace
 } // namespace fablewick
