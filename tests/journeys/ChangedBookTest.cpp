@@ -124,6 +124,22 @@ TEST_P(BookRecovery, APlaceOfALaterChapterMovesTheBookOnWithoutAKey) {
     EXPECT_EQ(SavedPoint()->EntryObjectID, "sequel");
 }
 
+TEST_P(BookRecovery, AnAmbienceThatNoChapterListsMovesTheBookOn) {
+    phone = GetParam();
+    edition.meta.Locations.push_back({.AID = "unlisted", .ID = 78, .SoundIdleName = "wind"});
+    edition.SetChapter(
+        1, TestChapter().Line("b", {"go"}).Do("go", "Location.loc = 78;", {"c"}).Line("c", {"scene"}));
+    edition.SetChapter(2, TestChapter().Line("sequel", {"scene"}));
+    RestartWithoutTheOldPackages();
+    WaitForBook();
+    NextLine();
+
+    WaitUntil("the next chapter", [this] { return CurrentLine() == "sequel"; });
+    CloseMessage("StoryRecoveringIntroWindowText");
+    EXPECT_EQ(SavedPoint()->CurrentChapterIndex, 1);
+    EXPECT_EQ(SavedState().Currencies.Keys, 5);
+}
+
 enum class Outcome { ErrorWindow, RecoveryThenErrorWindow, ReadsOn };
 
 /// The original chapter's graph, and that many more objects of that kind, each of an id of its own.

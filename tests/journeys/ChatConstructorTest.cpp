@@ -139,6 +139,10 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
 
     Tap("Constructor/ReadButton");
     WaitFor("ClickToStart");
+    ReadToTheEnd();
+    WaitFor("LastChapterBlock");
+    Screenshot("chat-preview-end");
+    EXPECT_EQ(Chat().Reading(story), nullptr);
     PressBack();
     SaveChapter();
     WaitForStored("0:One o'clock.|1:<b>Привет</b>|2:image_0|0:The end");

@@ -24,7 +24,6 @@ protected:
         const auto records = SavedState().CM_Data.readingStories;
         return *std::ranges::find(records, story, &chat::ReadingStories::storyId);
     }
-    int Rows() { return Get<ScrollArea>("Messages").Content().ChildCount(); }
 
     bool ShowsText(const QString& text) {
         const auto labels = CanvasOf(Layer::ChatStories).findChildren<Label*>();
@@ -38,16 +37,6 @@ protected:
                   [this] { return IsShown("ReadButton") && Get<Button>("ReadButton").IsInteractable(); });
         Tap("ReadButton");
         WaitFor("Message0");
-    }
-    void NextMessage() {
-        const int before = Rows();
-        TapAt({-252, 100});
-        ASSERT_EQ(Rows(), before + 1);
-        Wait(1.2);
-    }
-    void ReadToTheEnd() {
-        while (!IsShown("ChatEndLine") && !HasFatalFailure())
-            NextMessage();
     }
 
     void ExpectToast(const char* key) {
@@ -105,7 +94,9 @@ TEST_P(ChatStories, AStoryResumesAtItsBookmarkAndItsChaptersOpenByKeyAndByWaitin
     Wait(0.3);
     Screenshot("chat-toast");
     ExpectToast("chat_no_connection");
-    EXPECT_EQ(Saved(Ferry()).currentChapter, 1);
+    // The chapter that is left has been read to its end, so the place has moved on all the same.
+    EXPECT_EQ(Saved(Ferry()).currentChapter, 2);
+    EXPECT_EQ(Saved(Ferry()).bookmark, 0);
     server.SetOnline(true);
     WaitForChatServer();
     Tap("UnlockedBlock/NextButton");
@@ -132,6 +123,8 @@ TEST_P(ChatStories, AVideoOpensOneChapterAndTheCountdownNoSecond) {
     Tap("LibraryButton");
     ReadFrom(Format("Poster{0}", Ferry()));
     WaitFor("NextChapterBlock");
+    // A bookmark beyond a chapter's end becomes its last message.
+    EXPECT_EQ(Saved(Ferry()).bookmark, Rows() - 2);
     Wait(1);
     Tap("AdButton");
     WatchAdvert();
@@ -141,6 +134,37 @@ TEST_P(ChatStories, AVideoOpensOneChapterAndTheCountdownNoSecond) {
     Wait(2);
     EXPECT_EQ(Chat().ReadingOf(Ferry()).unlockedCount, 2);
     EXPECT_EQ(GC().DataC->Keys, keys);
+}
+
+TEST_P(ChatStories, AChapterThatAwaitsItsReleaseIsPassedOver) {
+    server::ChatStore& store = server.Real().Chat().store;
+    ASSERT_TRUE(store.SetStatus(Ferry(), 2, chat::StoryModel::Status::InModeration));
+    const auto third =
+        store.files.Read<chat::StoryModel::ChapterData>(chat::ContentPaths::ChapterData(Ferry(), 3));
+    LaunchAsAuthor();
+    Tap("LibraryButton");
+    ReadFrom(Format("Poster{0}", Ferry()));
+    ReadToTheEnd();
+    WaitFor("NextChapterBlock");
+    Screenshot("chat-chapter-end-before-a-gap");
+    EXPECT_FALSE(Saved(Ferry()).ended);
+
+    clock.Advance(TimeSpan::FromMinutes(30));
+    Tap("UnlockedBlock/NextButton");
+    WaitUntilGone("UnlockedBlock");
+    EXPECT_EQ(Text("Message0/Text"), third->replicas.at(0).text);
+    EXPECT_EQ(Saved(Ferry()).currentChapter, 3);
+    EXPECT_EQ(Saved(Ferry()).unlockedCount, 3);
+    ReadToTheEnd();
+    WaitFor("LastChapterBlock");
+    EXPECT_TRUE(Saved(Ferry()).ended);
+
+    Tap("LeaveButton");
+    Tap(Format("Poster{0}", Ferry()));
+    WaitUntil("the story page has its chapters", [this] { return IsShown("ChatStoryPage/ReadButton/Text"); });
+    WaitUntil("the story is read to its end",
+              [this] { return Text("ChatStoryPage/ReadButton/Text") == Localiz::G("story_read_again"); });
+    EXPECT_EQ(Text("ChatStoryPage/ChaptersButton/Text"), Localiz::G("chat_story_chapters", {3, 3}));
 }
 
 TEST_P(ChatStories, AMessageTooLongToShowIsCut) {

@@ -304,7 +304,9 @@ int BundlesController::FirstChapterSharing(const std::vector<Asset>& assets, con
 
 Sprite BundlesController::GetLocationImage(const QString& aid) {
     const AJMetaLocationData* location = GetLocationMetaDataByAID(aid);
-    const Package* package = location ? GetPackageByChapterN(GetChapterNByAssetAID(aid)) : nullptr;
+    const int n = GetChapterNByAssetAID(aid);
+    // A background that no chapter lists is only left out.
+    const Package* package = location && n != -1 ? GetPackageByChapterN(n) : nullptr;
     return package ? package->LoadSprite(location->SpriteName) : Sprite();
 }
 
@@ -339,14 +341,15 @@ int BundlesController::GetChapterNByAssetAID(const QString& aid) const {
 const Package* BundlesController::GetPackageByChapterN(int n) {
     if (const auto* package = At(AllChaptersBundles, n - 1))
         return package->get();
-    // An asset that no chapter lists is left out, and between two chapters no package is at hand.
-    if (n > 0 && !AllChaptersBundles.empty()) {
-        GC.BookC->Recovery().Activate(CurrentBookUID,
-                                      {CurrentBookUID,
-                                       n,
-                                       {},
-                                       LoadBookExceptionTypeE::NoChapterInABundles,
-                                       Format("An asset lies in chapter {0}, which is not loaded", n)});
+    // Between two chapters no package is at hand.
+    if (!AllChaptersBundles.empty()) {
+        GC.BookC->Recovery().Activate(
+            CurrentBookUID, {CurrentBookUID,
+                             n,
+                             {},
+                             LoadBookExceptionTypeE::NoChapterInABundles,
+                             n < 1 ? QString("An asset lies in no chapter")
+                                   : Format("An asset lies in chapter {0}, which is not loaded", n)});
     }
     return nullptr;
 }

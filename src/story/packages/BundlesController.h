@@ -56,7 +56,8 @@ public:
     QString IsCharacterClothesExist(const QString& base, int clothId,
                                     const std::vector<QString>& names) const;
 
-    // Locations and music. An asset of a chapter that is not loaded starts the recovery.
+    // Locations and music. An asset of a chapter that is not loaded, or an ambience that no chapter lists,
+    // starts the recovery.
     QString GetIntroLocation();
     const AJMetaLocationData* GetLocationMetaDataByID(int id) const;
     const AJMetaLocationData* GetLocationMetaDataByAID(const QString& aid) const;

@@ -2,6 +2,7 @@
 
 #include "economy/ModuleHelper.h"
 #include "localserver/chat/ChatServer.h"
+#include "platform/scene/ScrollArea.h"
 #include "social/model/Social_TempSocialApiData.h"
 
 namespace fablewick {
@@ -38,6 +39,22 @@ void ChatJourney::BecomeAuthorUnseen() {
         if (store.Story(story)->status == u"released")
             module.ReadingOf(story);
     }
+}
+
+void ChatJourney::NextMessage() {
+    const int before = Rows();
+    TapAt({-252, 100});
+    ASSERT_EQ(Rows(), before + 1);
+    Wait(1.2);
+}
+
+void ChatJourney::ReadToTheEnd() {
+    while (!IsShown("ChatEndLine") && !HasFatalFailure())
+        NextMessage();
+}
+
+int ChatJourney::Rows() {
+    return Get<ScrollArea>("ChatStoryChat/Messages").Content().ChildCount();
 }
 
 bool ChatJourney::ListsChatStories() const {

@@ -21,6 +21,15 @@ public:
     /// the phone's language changed, and finds them on the shelf of stories being read.
     bool ListsChatStories() const;
 
+    // Reading a chapter.
+
+    /// Taps the list of the reader on the screen, and waits until the message has scrolled in.
+    void NextMessage();
+    /// Until the chapter's end line is shown.
+    void ReadToTheEnd();
+    /// The messages that the reader shows, and the end line once it is.
+    int Rows();
+
     // Writing a chapter: ChatWritingSteps.cpp.
 
     /// Until the author's own chapter can be written. Taps through the tutorial, if that is due.

@@ -63,7 +63,9 @@ void StoryPoster::Begin(int id, const QString& name, Callback<int> openStoryPage
 
     const auto mark = [this](const std::vector<StoryModel::ChapterTableData>& released) {
         const ReadingStories* record = module.Reading(storyId);
-        Host().Require("FinishedFlag")->SetActive(record && record->lastEndedChapter >= std::ssize(released));
+        Host()
+            .Require("FinishedFlag")
+            ->SetActive(record && record->lastEndedChapter >= StoryModel::LastChapterNumber(released));
     };
     module.Socket.GetChaptersTableData(storyId, true, {this, mark, {}});
 }

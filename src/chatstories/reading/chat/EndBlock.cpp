@@ -28,17 +28,23 @@ void EndBlock::Init(std::int64_t endTime, int number) {
     StopAllRoutines();
     storyId = module.StoryContainer.Data().id;
     chapterNumber = number;
+    nextChapter = 0;
     module.Socket.GetChaptersTableData(
         storyId, true,
         {this, [this, endTime](const auto& released) { Offer(released, endTime); }, module.Failure(this)});
 }
 
 void EndBlock::Offer(const std::vector<StoryModel::ChapterTableData>& released, std::int64_t endTime) {
-    module.ReadingOf(storyId).ended = chapterNumber >= std::ssize(released);
+    // A chapter that waits for its release is passed over.
+    const auto next = std::ranges::find_if(released, [this](const StoryModel::ChapterTableData& chapter) {
+        return chapter.chapter_number > chapterNumber;
+    });
+    nextChapter = next != released.end() ? next->chapter_number : 0;
+    module.ReadingOf(storyId).ended = !nextChapter;
     ModuleHelper::SaveImportantData();
 
     Host().SetActive(true);
-    if (std::ranges::count(released, chapterNumber + 1, &StoryModel::ChapterTableData::chapter_number) == 0) {
+    if (!nextChapter) {
         ShowOnly("LastChapterBlock");
     } else if (IsNextUnlocked()) {
         ShowOnly("UnlockedBlock");
@@ -70,13 +76,16 @@ Routine EndBlock::CountTime(std::int64_t unlockTime) {
     }
 }
 
+/// As the chapter list counts: every chapter up to the count is open.
 bool EndBlock::IsNextUnlocked() const {
-    return module.ReadingOf(storyId).unlockedCount > chapterNumber;
+    return module.ReadingOf(storyId).unlockedCount >= nextChapter;
 }
 
 void EndBlock::UnlockNextChapter() {
+    if (!nextChapter)
+        return;
     if (!IsNextUnlocked())
-        module.ReadingOf(storyId).unlockedCount = chapterNumber + 1;
+        module.ReadingOf(storyId).unlockedCount = nextChapter;
     ShowOnly("UnlockedBlock");
 }
 
@@ -102,18 +111,20 @@ void EndBlock::NextChapterWithAd() {
 }
 
 void EndBlock::LoadNextChapter() {
-    // The place moves on only once there is a chapter to read.
-    const auto open = [this, next = chapterNumber + 1](const StoryModel::ChapterData& chapter) {
-        ReadingStories& reading = module.ReadingOf(storyId);
-        reading.currentChapter = next;
-        reading.bookmark = 0;
-        ModuleHelper::SaveImportantData();
+    if (!nextChapter || !IsNextUnlocked())
+        return;
+    // The place moves on at once: the chapter that is left has been read to its end.
+    ReadingStories& reading = module.ReadingOf(storyId);
+    reading.currentChapter = nextChapter;
+    reading.bookmark = 0;
+    ModuleHelper::SaveImportantData();
+    const auto open = [this, next = nextChapter](const StoryModel::ChapterData& chapter) {
         FadeMove(0, 1);
         scrollView.Init(
             storyId, next, chapter, [this] { module.Loading.Hide(this); }, false);
     };
     module.Loading.Show(this);
-    module.StoryContainer.LoadChapter(chapterNumber + 1, {this, open, module.Failure(this)});
+    module.StoryContainer.LoadChapter(nextChapter, {this, open, module.Failure(this)});
 }
 
 void EndBlock::FadeMove(float start, float end) {

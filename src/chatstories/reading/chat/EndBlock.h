@@ -36,6 +36,8 @@ private:
     ScrollView& scrollView;
     int storyId = 0;
     int chapterNumber = 0;
+    /// The first released chapter after this one; 0 for none.
+    int nextChapter = 0;
 };
 
 } // namespace fablewick::chat

@@ -54,9 +54,15 @@ void ScrollView::CrearView() {
 }
 
 void ScrollView::LoadReadable() {
-    const int bookmark = module.ReadingOf(storyId).bookmark;
+    ReadingStories& reading = module.ReadingOf(storyId);
+    const int bookmark = reading.bookmark;
     firstShown_ = std::min(std::clamp(bookmark, 0, Total()) + 1, Total());
     ShowEarlier();
+    // The bookmark is the last message shown, also in a chapter that has become shorter.
+    if (Total() > 0 && reading.bookmark != Shown() - 1) {
+        reading.bookmark = Shown() - 1;
+        ModuleHelper::SaveImportantData();
+    }
     if (bookmark >= Total())
         ShowEnd();
     Area().SetVerticalPosition(0);
@@ -105,8 +111,9 @@ void ScrollView::NextReplica(bool instaScroll) {
 void ScrollView::ShowEnd() {
     endShown_ = true;
     Stage::Current().Instantiate("ChatEndLine", Area().Content());
+    // A preview ends with the block as it stands, which nothing asks the server to fill.
     if (previewMode)
-        return;
+        return endBlock->Host().SetActive(true);
     ReadingStories& reading = module.ReadingOf(storyId);
     if (reading.endTime <= 0)
         reading.endTime = EndBlock::Now(module);

@@ -48,6 +48,12 @@ struct ChapterTableData {
 };
 BOOST_DESCRIBE_STRUCT(ChapterTableData, (), (story_id, chapter_number, status))
 
+/// The number of the last of these chapters, sorted by number; 0 for none. It is their count unless one
+/// between them awaits its release.
+inline int LastChapterNumber(const std::vector<ChapterTableData>& chapters) {
+    return chapters.empty() ? 0 : chapters.back().chapter_number;
+}
+
 /// A story's main file.
 struct Data {
     struct Hero {

@@ -92,7 +92,7 @@ void StoryPage::ShowChapters(const std::vector<StoryModel::ChapterTableData>& re
     SetupChapterText();
     ReadingStories* record = module.Reading(storyId);
     if (record)
-        record->ended = ended = std::ssize(released) == record->lastEndedChapter;
+        record->ended = ended = StoryModel::LastChapterNumber(released) == record->lastEndedChapter;
     Part<Toggle>("ReadingToggle").SetOn(record && record->showInReading);
     ShowReadButton();
 }
@@ -127,7 +127,8 @@ void StoryPage::SetupChapterText() {
     const ReadingStories* record = module.Reading(storyId);
     selectedChapter = record ? record->currentChapter : 1;
     Part<Label>("ChaptersButton/Text")
-        .SetText(Localiz::G("chat_story_chapters", {selectedChapter, int(chapters->size())}));
+        .SetText(
+            Localiz::G("chat_story_chapters", {selectedChapter, StoryModel::LastChapterNumber(*chapters)}));
 }
 
 void StoryPage::OpenChapterList() {

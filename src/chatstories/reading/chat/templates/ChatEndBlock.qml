@@ -14,11 +14,14 @@ Node {
         }
     }
 
+    // As it stands, in view with the last chapter's plate, it ends an author's preview. A reader's chapter end
+    // slides it up with the plate that fits.
     active: false
     pin: Node.BottomStretch
-    pivot: "0.5,1"
+    pivot: "0.5,0"
     size: "0x230"
     Block {
+        active: true
         name: "LastChapterBlock"
         Body {
             fitHeight: true
