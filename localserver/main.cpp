@@ -1,6 +1,7 @@
 #include "localserver/LocalServer.h"
 #include "localserver/chat/Moderation.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ int RunModeration(const ServerOptions& options, const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     qSetMessagePattern("%{time hh:mm:ss.zzz} server %{type}: %{message}");
+    Log::CapEveryLine();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

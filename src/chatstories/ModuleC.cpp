@@ -93,15 +93,15 @@ void ModuleC::BecomeAuthorFirst(void (ModuleC::*open)(Action), Action callback) 
 void ModuleC::OpenLibrary(Action callback) {
     if (!data_->isAuthor)
         return BecomeAuthorFirst(&ModuleC::OpenLibrary, std::move(callback));
-    Loading.Show();
+    Loading.Show(this);
     const auto open = [this](const std::vector<StoryModel::Genre>& genres) {
         if (Library)
             Library->Close();
         Library = Open<MyLibrary>("ChatLibrary");
         Library->Init(genres);
-        Loading.Hide();
+        Loading.Hide(this);
     };
-    StoryContainer.LoadGenres({this, open, Failure()});
+    StoryContainer.LoadGenres({this, open, Failure(this)});
 }
 
 void ModuleC::OpenMyStoriesPage(Action callback) {
@@ -109,12 +109,13 @@ void ModuleC::OpenMyStoriesPage(Action callback) {
         return BecomeAuthorFirst(&ModuleC::OpenMyStoriesPage, std::move(callback));
     if (MyStoriesPage)
         MyStoriesPage->Close();
-    Loading.Show();
     MyStoriesPage = Open<chat::MyStoriesPage>("ChatMyStoriesPage");
+    // The page's own wait: its end, or its failure, ends no other's.
+    Loading.Show(MyStoriesPage);
     MyStoriesPage->Host().SetActive(false);
     MyStoriesPage->Init([this] {
         MyStoriesPage->Host().SetActive(true);
-        Loading.Hide();
+        Loading.Hide(MyStoriesPage);
     });
 }
 
@@ -131,8 +132,7 @@ void ModuleC::OpenNewChapter(int storyId, int chapterNumber) {
             Constuctor->Close();
         OpenMyStoriesPage();
     };
-    OpenConstuctor(
-        storyId, chapterNumber, [this] { Loading.Hide(); }, backToStories);
+    OpenConstuctor(storyId, chapterNumber, {}, backToStories);
 }
 
 bool ModuleC::HandleBackKey() {
@@ -152,14 +152,14 @@ bool ModuleC::HandleBackKey() {
     return foremost != nullptr;
 }
 
-void ModuleC::ReportFailure() {
-    Loading.Hide();
+void ModuleC::ReportFailure(const QObject* owner) {
+    Loading.Hide(owner);
     Toast.Show(Localiz::G("chat_no_connection"));
 }
 
-bool ModuleC::Sent(bool handedOver) {
+bool ModuleC::Sent(bool handedOver, const QObject* owner) {
     if (!handedOver)
-        ReportFailure();
+        ReportFailure(owner);
     return handedOver;
 }
 

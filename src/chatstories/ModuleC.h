@@ -58,14 +58,14 @@ public:
     /// Gives the back key to the foremost screen. False when the mode shows nothing.
     bool HandleBackKey();
 
-    /// Ends a wait that failed: the overlay goes and a toast says so.
-    void ReportFailure();
+    /// Ends the owner's wait, which failed: it lets go of the overlay, and a toast says so.
+    void ReportFailure(const QObject* owner);
     /// A Reply's failure callback that does so.
-    Action Failure() {
-        return [this] { ReportFailure(); };
+    Action Failure(const QObject* owner) {
+        return [this, owner] { ReportFailure(owner); };
     }
-    /// Passes on whether a request went out, with a toast when it did not.
-    bool Sent(bool handedOver);
+    /// Passes on whether the owner's request went out, with ReportFailure when it did not.
+    bool Sent(bool handedOver, const QObject* owner);
 
     GameController& GC;
     SocketConnector Socket;

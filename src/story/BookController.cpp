@@ -118,17 +118,29 @@ bool BookController::OpenAtSavedPoint(BCOpeningModeE mode) {
         return false;
     }
     UIBookInfo& screen = *GetBookUIC();
-    const auto book = GetBookLoadData();
-    screen.SetCustmizationChoices(book->PlayerHairChoice, book->PlayerClothesChoice, book->PlayerRaceChoice,
-                                  book->PlayerGenderChoice);
+    bool resumed = false;
     reading_->Advance([&] {
-        const bool newChapter = std::exchange(book->NeedToInitializeNewChapter, false);
-        if (const auto resume = GetLastPointSnapshot())
+        const bool newChapter = std::exchange(GetBookLoadData()->NeedToInitializeNewChapter, false);
+        if (const auto resume = GetLastPointSnapshot()) {
+            resumed = true;
             return ResumeFrom(*resume, newChapter);
+        }
+        ShowSavedLook();
         screen.InitIntroMode();
         screen.ShowChooseYourLook(ChooseLookModeE::Gender);
     });
-    return reading_->snapshots.IsAttached();
+    if (!reading_->snapshots.IsAttached())
+        return false;
+    // Whatever the first line did to the story's variables, the saved look decides.
+    if (resumed)
+        ShowSavedLook();
+    return true;
+}
+
+void BookController::ShowSavedLook() {
+    const auto book = GetBookLoadData();
+    GetBookUIC()->SetCustmizationChoices(book->PlayerHairChoice, book->PlayerClothesChoice,
+                                         book->PlayerRaceChoice, book->PlayerGenderChoice);
 }
 
 Status BookController::PrepareWalk(BCOpeningModeE mode) {
@@ -159,6 +171,8 @@ void BookController::ResumeFrom(StorySnapshot snapshot, bool newChapter) {
     if (GC.SeparateVersion_WithoutTicketsMode)
         snapshot.CurrentChapterIndex = std::max(snapshot.CurrentChapterIndex - 1, 0);
     reading_->snapshots.LoadSnapshot(snapshot);
+    // The snapshot's variables hold a gender too, and the saved look decides.
+    ShowSavedLook();
     AutoReader().StartReading();
     if (newChapter)
         reading_->dispatch.StartChapterAt(BC->GetChapterEntryPoint(snapshot.CurrentChapterIndex));

@@ -153,6 +153,8 @@ private:
     bool OpenAtSavedPoint(BCOpeningModeE mode);
     Status PrepareWalk(BCOpeningModeE mode);
     void ResumeFrom(StorySnapshot snapshot, bool newChapter);
+    /// The hero's saved look on the screen and, with two genders, in the story's "General.Gender".
+    void ShowSavedLook();
 
     GameController& GC;
     const std::unique_ptr<Reading> reading_;

@@ -1,7 +1,9 @@
+#include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "core/texts/Localiz.h"
 #include "localserver/chat/ChatServer.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/InputField.h"
 #include "platform/scene/ScrollArea.h"
 #include "tests/support/journey/ChatJourney.h"
 
@@ -139,6 +141,52 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
     EXPECT_EQ(Text("Constructor/Hero2/Name"), theo);
     WaitUntil("the picture is back", [this] { return bool(Chat().StoryContainer.ChapterImage("image_0")); });
     EXPECT_GT(Chat().StoryContainer.ChapterImage("image_0").Image().pixelColor(9, 9).red(), 100);
+}
+
+// Its canvas is made a message a frame behind the overlay, which My Stories, loading at the same time, must
+// not take away.
+TEST_F(ChatConstructor, ALongChapterOpenedWhileMyStoriesLoadsTakesNothingBeforeItIsWhole) {
+    constexpr int Long = 199;
+    CreateStory();
+    StoryModel::ChapterData chapter;
+    for (int id = 0; id < Long; ++id)
+        chapter.replicas.push_back({id, 0, "text", QString::number(id), ""});
+    chapter.nextReplicaId = Long;
+    ASSERT_TRUE(Store().files.Write(Paths::ChapterData(story, 1), chapter));
+
+    Tap("MyStoriesButton");
+    Tap("Poster" + QString::number(story));
+    Tap("Chapters/Summary");
+    Tap("Chapters/Menu/EditButton");
+    WaitForConstructor();
+    EXPECT_EQ(Messages().size(), std::size_t(Long));
+
+    // Right after a save, while My Stories still waits for its list: nothing that a player taps opens it so
+    // soon, but nothing else stops it either.
+    const auto reopen = [this] {
+        SaveChapter();
+        ASSERT_TRUE(Chat().Loading.IsShown()) << "My Stories waits for its list";
+        Chat().OpenConstuctor(story, 1);
+        WaitUntil("the canvas is being made", [this] { return !Messages().empty(); });
+    };
+    reopen();
+    bool uncovered = false;
+    WaitUntil("the canvas is whole", [&] {
+        const bool whole = Messages().size() == std::size_t(Long);
+        uncovered |= !whole && !Chat().Loading.IsShown();
+        return whole && !Chat().Loading.IsShown();
+    });
+    EXPECT_FALSE(uncovered) << "before the canvas was whole";
+    WriteLine("last");
+    EXPECT_EQ(Messages().size(), std::size_t(Long + 1));
+
+    reopen();
+    ASSERT_LT(Messages().size(), std::size_t(Long + 1));
+    Chat().Constuctor->Host().Require<InputField>("BigInput/Input")->SetText("too early");
+    Chat().Constuctor->AddTextReplica();
+    WaitForConstructor();
+    EXPECT_EQ(Messages().size(), std::size_t(Long + 1));
+    EXPECT_EQ(Chat().StoryContainer.ChapterData().replicas.back().text, "last");
 }
 
 TEST_F(ChatConstructor, WorkStaysWhenItCannotBeSavedUntilTheAuthorLeavesOnPurpose) {

@@ -121,6 +121,31 @@ TEST_F(ReadingBooks, ARestartAtAnyLineChangesNothing) {
     EXPECT_LT(SavedState().Currencies.Diamonds, 30);
 }
 
+TEST_F(ReadingBooks, TheSavedLookOutweighsTheGenderInTheResumePoint) {
+    LaunchAsReturningPlayer(AskNothing);
+    OpenBook("Brivant_1");
+    NextLine();
+    NextLine();
+    const QString line = CurrentLine();
+    EditSavedState([](SaveLoadData& state) {
+        BookLoadData& book = *state.Books.at(0);
+        book.PlayerGenderChoice = 1;
+        StorySnapshot resume = *book.GetSnapshot(ESnapshotType::LastDialogPhrase);
+        ASSERT_EQ(resume.GlobalVariables.at("General.Gender"), 0);
+        book.SetSnapshot(ESnapshotType::LastDialogPhrase, std::make_shared<StorySnapshot>(resume));
+    });
+    RestartIntoBook();
+    EXPECT_EQ(CurrentLine(), line);
+    EXPECT_EQ(GC().BookC->FlowPlayer->GetVariableValueByName("General.Gender"), 1);
+    Screenshot("resumed-with-the-saved-look");
+    NextLine();
+    EXPECT_EQ(SavedState()
+                  .Books.at(0)
+                  ->GetSnapshot(ESnapshotType::LastDialogPhrase)
+                  ->GlobalVariables.at("General.Gender"),
+              1);
+}
+
 class AutomaticReading : public Journey, public testing::WithParamInterface<const char*> {};
 INSTANTIATE_TEST_SUITE_P(, AutomaticReading,
                          testing::Values("Verdane_1", "Brivant_1", "Morvaine_1", "Harrowin_1", "Selwyn_1"),

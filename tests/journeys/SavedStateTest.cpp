@@ -3,7 +3,12 @@
 #include "core/state/model/SaveDocument.h"
 #include "core/texts/Localiz.h"
 #include "menu/MenuUIController.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 #include "tests/support/journey/Journey.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace fablewick {
 namespace {
@@ -26,6 +31,60 @@ TEST_F(SavedProgress, AnUnreadableDocumentIsKeptAsideAndThePlayerStartsAfresh) {
     EXPECT_EQ(OpenPreferences()->GetString("DataUnreadable"), documents[0]);
     EXPECT_EQ(OpenPreferences()->GetString("DataUnreadable2"), documents[1]);
     EXPECT_EQ(OpenPreferences()->GetInt("GDPRAccepted"), 1);
+}
+
+TEST_F(SavedProgress, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsTheProgressBack) {
+    arguments = {"--set=cloud.folder=" + TemporaryPath("cloud")};
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.Stats.TotalChaptersCount = 2;
+        state.Currencies.Diamonds = 77;
+    });
+    platform().loop.Tick(61);
+    State().Save();
+    WaitUntil("the cloud has a copy",
+              [this] { return QFile::exists(TemporaryPath("cloud/saved-games/regularsave.json")); });
+    Quit();
+    const QByteArray damaged = QByteArray(100'000, 'j');
+    ASSERT_TRUE(WriteFile(TemporaryPath(dataFolder + "/preferences.db"), damaged));
+
+    Launch();
+    WaitUntil("the player is told", [this] { return IsShown("InformationWindow/Text"); });
+    const QString told = Text("InformationWindow/Text");
+    EXPECT_THAT(told, HasText(Localiz::G("DamagedFileText")));
+    Screenshot("damaged-file");
+    Tap("InformationWindow/CloseButton");
+    PassFirstLaunchWindows();
+    WaitUntil("the copy is adopted", [this] { return State().Diamonds == 77; });
+    WaitForStartUp();
+    EXPECT_EQ(SavedState().Stats.TotalChaptersCount, 2);
+
+    const QStringList kept = QDir(TemporaryPath(dataFolder)).entryList({"preferences.db.damaged-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_THAT(told, HasText(kept[0]));
+    EXPECT_EQ(*ReadFile(TemporaryPath(dataFolder + "/" + kept[0])), damaged);
+}
+
+// The table reads, so the file opens; its index does not, so the first save fails on it.
+TEST_F(SavedProgress, AFileThatASaveFindsDamagedIsToldOfAndLosesNothing) {
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Currencies.Diamonds = 77; });
+    const QString path = TemporaryPath(dataFolder + "/preferences.db");
+    QByteArray bytes = *ReadFile(path);
+    constexpr qsizetype Page = Database::LargestPageSize;
+    ASSERT_EQ(bytes.size(), 3 * Page);
+    bytes.replace(2 * Page, Page, QByteArray(Page, '\xff'));
+    ASSERT_TRUE(WriteFile(path, bytes));
+
+    Launch();
+    WaitForStartUp();
+    WaitUntil("the player is told", [this] { return IsShown("InformationWindow/Text"); });
+    EXPECT_THAT(Text("InformationWindow/Text"), HasText(Localiz::G("DamagedFileText")));
+    Tap("InformationWindow/CloseButton");
+    EXPECT_EQ(State().Diamonds, 77);
+    State().ChangeCurrencies(1, 0, false);
+    Quit();
+    EXPECT_EQ(SavedState().Currencies.Diamonds, 78);
+    const QStringList kept = QDir(TemporaryPath(dataFolder)).entryList({"preferences.db.damaged-*"});
+    EXPECT_EQ(kept.size(), 3) << kept.join(u' ');
 }
 
 TEST_F(SavedProgress, ChangesMadeTogetherReachTheDiskTogether) {

@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -91,11 +93,105 @@ TEST_F(Storage, ALargeValueRewrittenCostsTheLogItsOwnSizeInAFileOfAnyMake) {
     }
 }
 
-TEST_F(Storage, AFileThatIsNoDatabaseIsRefusedAndLeftAlone) {
-    const QByteArray junk(4096, 'j');
-    ASSERT_TRUE(WriteFile(folder.filePath("preferences.db"), junk));
+/// A player's file as a long read leaves it: a large document and two flags, all moved into the file itself
+/// when it closes.
+void WritePlayer(const QString& path) {
+    const auto preferences = *Preferences::Open(path);
+    preferences->SetString("Data", QByteArray(1 << 20, 'd'));
+    preferences->SetInt("GDPRAccepted", 1);
+    preferences->SetString("ShowPolicyNew", "1");
+    ASSERT_TRUE(preferences->Save());
+}
+
+QByteArray RandomBytes(qsizetype size) {
+    QByteArray bytes(size, 0);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
+}
+
+TEST_F(Storage, ADamagedFileIsPutAsideAndWhatStillReadsStartsANewOne) {
+    constexpr qsizetype Page = Database::LargestPageSize;
+    const std::pair<const char*, QStringList> cases[] = {
+        {"random bytes", {}},
+        {"cut short", {}},
+        {"a page of the document overwritten", {"GDPRAccepted", "ShowPolicyNew"}},
+    };
+    for (const auto& [damage, kept] : cases) {
+        QTemporaryDir here;
+        const QString path = here.filePath("preferences.db");
+        WritePlayer(path);
+        QByteArray bytes = *ReadFile(path);
+        if (damage == cases[0].first)
+            bytes = RandomBytes(200'000);
+        else if (damage == cases[1].first)
+            bytes.truncate(70'000);
+        else
+            bytes.replace(4 * Page, Page, QByteArray(Page, '\xff'));
+        ASSERT_TRUE(WriteFile(path, bytes));
+
+        const auto preferences = Preferences::Open(path);
+        ASSERT_TRUE(preferences) << damage << ": " << preferences.Message().toStdString();
+        EXPECT_EQ((*preferences)->Keys(), kept) << damage;
+        const auto recovery = (*preferences)->TakeRecovery();
+        ASSERT_TRUE(recovery) << damage;
+        EXPECT_EQ(recovery->keys, kept.size());
+        EXPECT_THAT(recovery->keptAs, HasText(path + ".damaged-20")) << damage;
+        EXPECT_EQ(*ReadFile(recovery->keptAs), bytes) << damage;
+        EXPECT_FALSE((*preferences)->TakeRecovery());
+
+        (*preferences)->SetInt("GDPRAccepted", 2);
+        ASSERT_TRUE((*preferences)->Save()) << damage;
+        const auto reopened = *Preferences::Open(path);
+        EXPECT_FALSE(reopened->TakeRecovery()) << damage;
+        EXPECT_EQ(reopened->GetInt("GDPRAccepted"), 2) << damage;
+        EXPECT_EQ(reopened->GetString("ShowPolicyNew"), kept.isEmpty() ? "" : "1") << damage;
+    }
+}
+
+// An older log laid over a file that has moved on reads as the older state, but its pages no longer agree.
+TEST_F(Storage, ALogThatDoesNotMatchItsFileIsFoundByTheSaveThatItFailsAndNothingInMemoryIsLost) {
+    const QString path = folder.filePath("preferences.db");
+    WritePlayer(path);
+    {
+        const auto preferences = Open();
+        preferences->SetString("Data", QByteArray(400'000, 'b'));
+        ASSERT_TRUE(preferences->Save());
+        ASSERT_TRUE(QFile::copy(path + "-wal", folder.filePath("older-wal")));
+    }
+    {
+        const auto preferences = Open();
+        for (int n = 0; n < 3; ++n) {
+            preferences->SetString("Data", QByteArray(100'000 + n * 250'000, 'c'));
+            preferences->SetString(Format("k{0}", n), QByteArray(70'000, 'x'));
+            ASSERT_TRUE(preferences->Save());
+        }
+    }
+    ASSERT_TRUE(QFile::copy(folder.filePath("older-wal"), path + "-wal"));
+
+    const auto preferences = Open();
+    EXPECT_FALSE(preferences->TakeRecovery());
+    EXPECT_EQ(preferences->GetString("Data").size(), 400'000);
+    preferences->SetString("k0", "written");
+    preferences->SetInt("GDPRAccepted", 3);
+    ASSERT_TRUE(preferences->Save());
+    const auto recovery = preferences->TakeRecovery();
+    ASSERT_TRUE(recovery);
+    EXPECT_TRUE(QFile::exists(recovery->keptAs + "-wal"));
+    EXPECT_EQ(recovery->keys, 4);
+
+    const auto reopened = Open();
+    EXPECT_FALSE(reopened->TakeRecovery());
+    EXPECT_EQ(reopened->Keys(), QStringList({"Data", "GDPRAccepted", "ShowPolicyNew", "k0"}));
+    EXPECT_EQ(reopened->GetString("k0"), "written");
+    EXPECT_EQ(reopened->GetString("Data").size(), 400'000);
+}
+
+TEST_F(Storage, AFileThatCannotBeOpenedForAnotherReasonIsRefusedAndLeftAlone) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("preferences.db"));
     EXPECT_FALSE(Preferences::Open(folder.filePath("preferences.db")));
-    EXPECT_EQ(*ReadFile(folder.filePath("preferences.db")), junk);
+    EXPECT_TRUE(QFileInfo(folder.filePath("preferences.db")).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"preferences.db"});
 }
 
 TEST_F(Storage, ADataFolderIsPrivateAndHeldByOne) {

@@ -30,6 +30,12 @@ public:
     void Cut(const QString& path);
     /// Takes the request and never answers.
     void Stall(const QString& path);
+    /// Sends the head and half the body at once, then a byte every 50 ms, for as long as the client listens.
+    void Trickle(const QString& path);
+    /// Sends a head with a field of that many bytes before the rest of the reply.
+    void LongHead(const QString& path, qint64 bytes);
+    /// Sends the body in chunks of 1,000 bytes.
+    void Chunk(const QString& path);
     void ClearRules() { rules_.clear(); }
     /// Off, connections are refused.
     void SetListening(bool listening);
@@ -38,6 +44,8 @@ public:
     QStringList requests;
     /// The Authorization header of each, empty where there was none. It is passed on.
     QList<QByteArray> authorizations;
+    /// Replies that the client hung up on before they were whole.
+    int hangUps = 0;
 
 private:
     struct Reply {
@@ -45,12 +53,18 @@ private:
         QByteArray body;
         QByteArray headers;
         bool cut = false;
+        bool trickle = false;
+        qint64 padding = 0;
+        bool chunked = false;
     };
     /// Gives nothing to stall.
     using Rule = std::function<std::optional<Reply>(Reply real)>;
 
     void Serve(QTcpSocket* client, const QByteArray& head);
     void Respond(QTcpSocket* client, const QString& target, Reply real);
+    void Change(const QString& path, std::function<void(Reply&)> change);
+    /// Writes the rest as the client takes it, and counts a hang-up before its end.
+    void Send(QTcpSocket* client, QByteArray head, QByteArray rest, qint64 padding, bool trickle);
 
     QTcpServer listener_;
     TestPort port_;

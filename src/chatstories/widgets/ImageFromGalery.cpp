@@ -10,7 +10,7 @@ namespace fablewick::chat {
 
 void ImageFromGalery::GetImage(QSize size, Callback<Sprite> callback) {
     const auto load = [this, size, callback](const QString& path) {
-        loading_.Hide();
+        loading_.Hide(this);
         if (path.isEmpty())
             return;
         const QImage picture = IMG2Sprite::LoadTexture(path);
@@ -21,7 +21,7 @@ void ImageFromGalery::GetImage(QSize size, Callback<Sprite> callback) {
         else
             Crop(picture, size, callback);
     };
-    loading_.Show();
+    loading_.Show(this);
     picker_.Pick(PicturePicker::Source::Gallery, Bind(this, load));
 }
 

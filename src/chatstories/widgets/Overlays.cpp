@@ -41,6 +41,24 @@ Routine Tost::Disappear() {
     tostGroup.Hide();
 }
 
+void LoadingView::Show(const QObject* owner) {
+    if (std::ranges::find(owners_, owner) == owners_.end()) {
+        owners_.push_back(owner);
+        connect(owner, &QObject::destroyed, this, [this, owner] { Hide(owner); });
+    }
+    container.Show();
+}
+
+void LoadingView::Hide(const QObject* owner) {
+    const auto held = std::ranges::find(owners_, owner);
+    if (held == owners_.end())
+        return;
+    owners_.erase(held);
+    disconnect(owner, &QObject::destroyed, this, nullptr);
+    if (owners_.empty())
+        container.Hide();
+}
+
 void LoadingView::Update(float deltaTime) {
     if (!IsShown())
         return;

@@ -22,11 +22,13 @@ private:
     bool hiding_ = false;
 };
 
-/// Covers the screen while it waits for the server or the content host.
+/// Covers the screen while anyone waits for the server or the content host. Each waiting screen holds it,
+/// and it goes when the last has let go: one that ends its wait, or is destroyed, ends no other's.
 class LoadingView : public Component {
 public:
-    void Show() { container.Show(); }
-    void Hide() { container.Hide(); }
+    void Show(const QObject* owner);
+    /// Lets go of that owner's hold, if it has one.
+    void Hide(const QObject* owner);
     bool IsShown() const { return container.IsOpen(); }
 
 protected:
@@ -34,6 +36,7 @@ protected:
 
 private:
     View container{"ChatLoading", Layer::Overlays, this};
+    std::vector<const QObject*> owners_;
     /// Degrees, clockwise.
     float turned_ = 0;
 };

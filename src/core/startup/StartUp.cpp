@@ -40,8 +40,11 @@ constexpr float SecondsBeforeHardOffer = 3;
 void StartUp::StartMainCycle() {
     GC.MenuUI->PreBookUI->Init();
     GC.platform.loop.SetFrameRate(60);
-    GC.Social_ModuleC->ShowPolicy(GC.platform.preferences->GetInt(PolicyAccepted) == 1,
-                                  [this] { CheckInternet(); });
+    // A player whose file was damaged hears of it before being asked anything again.
+    GC.DataC->TellOfDamagedFile([this] {
+        GC.Social_ModuleC->ShowPolicy(GC.platform.preferences->GetInt(PolicyAccepted) == 1,
+                                      [this] { CheckInternet(); });
+    });
 }
 
 void StartUp::CheckInternet() {

@@ -13,8 +13,10 @@
 #include "economy/keys/KeysController.h"
 #include "economy/offers/BookOffersController.h"
 #include "menu/MenuUIController.h"
+#include "menu/windows/MessageWindows.h"
 #include "platform/Platform.h"
 #include "platform/base/Numbers.h"
+#include "platform/scene/RichText.h"
 #include "platform/services/Cloud.h"
 #include "story/BookController.h"
 
@@ -127,7 +129,11 @@ bool SaveLoadSystem::Save() {
         preferences.SetString("iCloudBackup", document);
         preferences.SetInt("iCloudBackupChaptersCount", Data.Stats.TotalChaptersCount);
     }
-    if (const Status written = preferences.Save(); !written) {
+    const Status written = preferences.Save();
+    // In the next frame, as a failure is told.
+    if (auto recovery = preferences.TakeRecovery())
+        After(0, [this, recovery = *recovery] { TellOf(recovery, {}); });
+    if (!written) {
         ReportFailedSave(written.Failure());
         return false;
     }
@@ -158,6 +164,22 @@ void SaveLoadSystem::ReportFailedSave(const Error& error) {
     // Once, not at every line; and in the next frame, so that a window of the caller's does not replace it.
     if (!std::exchange(failureReported_, true))
         After(0, [this] { GC.MenuUI->OpenInformationWindow(Localiz::G("SaveFailedText")); });
+}
+
+void SaveLoadSystem::TellOfDamagedFile(Action then) {
+    if (auto recovery = GC.platform.preferences->TakeRecovery())
+        return TellOf(*recovery, std::move(then));
+    Run(then);
+}
+
+void SaveLoadSystem::TellOf(const Preferences::Recovery& recovery, Action then) {
+    OwnDebug::LogWarning(
+        Format("The saved state's file was damaged: it is kept as {0}, and the new one holds {1} keys",
+               recovery.keptAs, recovery.keys));
+    // Its name, for whoever helps the player.
+    const QString name = RichText::Escape(recovery.keptAs.section(u'/', -1));
+    GC.MenuUI->OpenInformationWindow(Localiz::G("DamagedFileText") + "\n<size=18>" + name + "</size>", {},
+                                     std::move(then), CloseAction::Required);
 }
 
 void SaveLoadSystem::Update(float deltaTime) {

@@ -4,6 +4,7 @@
 #include "core/state/model/SaveLoadData.h"
 #include "platform/base/Result.h"
 #include "platform/loop/Component.h"
+#include "platform/storage/Preferences.h"
 
 namespace fablewick {
 
@@ -34,6 +35,10 @@ public:
     /// Runs the changes with their own saves put off, then saves once, so that a kill leaves all of
     /// them or none. Answers as Save does. Inside another it joins that one, and so answers false.
     bool SaveTogether(const Action& changes);
+
+    /// Tells the player, once, that the file of the saved state was damaged and has been put aside. `then`
+    /// runs when that window closes, or at once when there is nothing to tell.
+    void TellOfDamagedFile(Action then = {});
 
     /// Starts the player afresh, but keeps what was paid for and who the player is.
     void ResetProgress();
@@ -92,6 +97,7 @@ private:
     QByteArray CurrentDocument();
     void UploadWhenDue(const QByteArray& document);
     void ReportFailedSave(const Error& error);
+    void TellOf(const Preferences::Recovery& recovery, Action then);
 
     GameController& GC;
     CloudKeyValues& iCloud_;

@@ -134,6 +134,34 @@ Status Database::Transaction(const std::function<Status()>& work) {
     return status;
 }
 
+Result<Database> Database::OpenToRead(const QString& path) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    Database database(connection);
+    if (opened != SQLITE_OK)
+        return Error{Format("cannot open {0}: {1}", path, database.LastError().message)};
+    database.LeaveAsItIs();
+    return database;
+}
+
+bool Database::IsDamaged() {
+    sqlite3_stmt* statement = nullptr;
+    int step = sqlite3_prepare_v2(connection_.get(), "PRAGMA integrity_check(1)", -1, &statement, nullptr);
+    bool sound = false;
+    if (step == SQLITE_OK && (step = sqlite3_step(statement)) == SQLITE_ROW)
+        sound = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") == 0;
+    else
+        step = sqlite3_errcode(connection_.get());
+    sqlite3_finalize(statement);
+    const int kind = step & 0xff;
+    return step == SQLITE_ROW ? !sound : kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB;
+}
+
+void Database::LeaveAsItIs() {
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 std::int64_t Database::LastInsertedId() const {
     return sqlite3_last_insert_rowid(connection_.get());
 }

@@ -47,6 +47,9 @@ public:
     /// is rebuilt with these.
     static Result<Database> Open(const QString& path, const char* schema, int pageSize = DefaultPageSize);
 
+    /// Opens a file only to read what it still holds: neither it nor its log is ever written.
+    static Result<Database> OpenToRead(const QString& path);
+
     static constexpr int DefaultPageSize = 16384;
     static constexpr int LargestPageSize = 65536;
 
@@ -55,6 +58,12 @@ public:
     /// Commits all of the work, or none of it when it fails.
     Status Transaction(const std::function<Status()>& work);
     std::int64_t LastInsertedId() const;
+
+    /// Whether SQLite finds the file, or the log laid over it, malformed or no database at all. A disk that
+    /// fails or is full is no damage.
+    bool IsDamaged();
+    /// Leaves the file and its log as they are when the connection closes: nothing is moved into the file.
+    void LeaveAsItIs();
 
 private:
     explicit Database(sqlite3* connection);

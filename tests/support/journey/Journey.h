@@ -61,6 +61,8 @@ public:
     void ChangePackage(const QString& package, const std::vector<std::pair<QByteArray, QByteArray>>& changes);
     /// Passes every window of a first launch, up to the choice of a first story.
     void LaunchAsNewPlayer(const QStringList& moreArguments = {});
+    /// Passes the windows of a first launch in an application that has been launched already.
+    void PassFirstLaunchWindows();
     /// Taps a card of that choice, and waits until the book has loaded.
     void ChooseFirstStory(const QString& card = "FantasyButton");
     /// Starts at the main menu, as a player with 30 diamonds and 5 keys who has answered every question

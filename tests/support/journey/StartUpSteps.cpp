@@ -64,12 +64,16 @@ void Journey::ChangePackage(const QString& package,
 }
 
 void Journey::LaunchAsNewPlayer(const QStringList& moreArguments) {
+    Launch(moreArguments);
+    PassFirstLaunchWindows();
+}
+
+void Journey::PassFirstLaunchWindows() {
     const QStringList buttonsOnTheWay = {"SocialPolicyWindow/ContinueButton",
                                          "SocialCodeWindow/ContinueButton", "GDPRWindow/AcceptButton"};
     const auto nextButton = [&] {
         return std::ranges::find_if(buttonsOnTheWay, [this](const QString& path) { return IsShown(path); });
     };
-    Launch(moreArguments);
     while (!GC().HasStarted()) {
         WaitUntil("start-up goes on",
                   [&] { return GC().HasStarted() || nextButton() != buttonsOnTheWay.end(); });

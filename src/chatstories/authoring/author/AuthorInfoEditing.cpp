@@ -18,7 +18,7 @@ void AuthorInfoEditing::Init(const Sprite& picture, const QString& name, const Q
 void AuthorInfoEditing::OnSave() {
     const QString description = Part<InputField>("DescriptionInput").Text();
     const QString socialRef = Part<InputField>("LinkInput").Text();
-    if (!module.Sent(module.Socket.UpdateAuthorDescription(description, socialRef)))
+    if (!module.Sent(module.Socket.UpdateAuthorDescription(description, socialRef), this))
         return;
     Run(onSave, description, socialRef);
     Close();

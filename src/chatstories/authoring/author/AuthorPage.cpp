@@ -70,7 +70,7 @@ void AuthorPage::Load(Callback<const StoryModel::Author&> onAuthor) {
         ShowAbout(author->description, author->socialRef);
         onAuthor(*author);
     };
-    module.Socket.GetAuthor(authorId, {this, show, module.Failure()});
+    module.Socket.GetAuthor(authorId, {this, show, module.Failure(this)});
     const auto showPhoto = [this](const Sprite& photo) {
         Host().Require<Picture>("Photo")->SetSprite(photo);
     };
@@ -124,7 +124,7 @@ void AuthorPage::ShowCount(const QString& part, size_t count) {
 }
 
 void AuthorPage::OnSub() {
-    if (!module.Sent(module.Socket.Subscribe(authorId)))
+    if (!module.Sent(module.Socket.Subscribe(authorId), this))
         return;
     ShowFollowing(true);
     // The server takes the change before the question, and the count follows it.
@@ -132,7 +132,7 @@ void AuthorPage::OnSub() {
 }
 
 void AuthorPage::OnUnsub() {
-    if (!module.Sent(module.Socket.Unsubscribe(authorId)))
+    if (!module.Sent(module.Socket.Unsubscribe(authorId), this))
         return;
     ShowFollowing(false);
     AskSubscriptions();

@@ -59,14 +59,14 @@ void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed
 }
 
 void BecomeAuthorAuth::BecomeAuthor() {
-    module.Loading.Show();
+    module.Loading.Show(this);
     module.GC.Social_ModuleC->API().Auth(
         Bind(this, [this](const std::optional<Social_TempSocialApiData>& profile) {
             if (!profile)
-                return module.Loading.Hide();
+                return module.Loading.Hide(this);
             module.Socket.BecomeAuthor(
                 *profile,
-                {this, [this, person = *profile](int id) { OnNewId(id, person); }, module.Failure()});
+                {this, [this, person = *profile](int id) { OnNewId(id, person); }, module.Failure(this)});
         }));
 }
 
@@ -76,7 +76,7 @@ void BecomeAuthorAuth::OnNewId(int id, const Social_TempSocialApiData& profile) 
         user.subId = std::exchange(user.id, id);
     module.Data()->isAuthor = true;
     ModuleHelper::SaveImportantData();
-    module.Loading.Hide();
+    module.Loading.Hide(this);
     Run(callback, QString(profile.firstName + u' ' + profile.lastName), profile.photo);
     Host().Destroy();
 }
@@ -103,7 +103,7 @@ void BecomeAuthorDescription::UpdateAuthorDescription() {
     if (Censor::HaveBadWords(description, module.StoryContainer.BadWords))
         return module.Toast.Show(Localiz::G("chat_bad_words"));
     const bool blank = description.isEmpty() && socialRef.isEmpty();
-    if (blank || module.Sent(module.Socket.UpdateAuthorDescription(description, socialRef)))
+    if (blank || module.Sent(module.Socket.UpdateAuthorDescription(description, socialRef), this))
         Run(callback);
 }
 

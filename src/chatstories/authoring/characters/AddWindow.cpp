@@ -56,9 +56,9 @@ void AddWindow::OpenAvatarGallery() {
             Part<InputField>("Name").SetText(name);
         Choose(picture);
     };
-    module.Loading.Show();
-    module.Open<AvatarGallery>("ChatAvatarGallery")
-        ->Init([&loading = module.Loading] { loading.Hide(); }, Bind(this, take));
+    auto* gallery = module.Open<AvatarGallery>("ChatAvatarGallery");
+    module.Loading.Show(gallery);
+    gallery->Init([&loading = module.Loading, gallery] { loading.Hide(gallery); }, Bind(this, take));
 }
 
 void AddWindow::Choose(const Sprite& picture) {

@@ -17,7 +17,7 @@ void AvatarGallery::Init(Action callback, AvatarChoice choose) {
 
 void AvatarGallery::InitTab1(Action callback) {
     const auto fill = [this, callback](const auto& list) { StartRoutine(FillCommon(list, callback)); };
-    module.StoryContainer.LoadCommonAvatarsList({this, fill, module.Failure()});
+    module.StoryContainer.LoadCommonAvatarsList({this, fill, module.Failure(this)});
 }
 
 void AvatarGallery::InitTab2() {

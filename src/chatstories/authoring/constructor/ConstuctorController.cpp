@@ -38,7 +38,7 @@ void ConstuctorController::Init(int storyId, int chapterNumber, Action callback,
         return StartTutorial(storyId, chapterNumber);
     }
     const auto fail = [this, onFailure] {
-        module.ReportFailure();
+        module.ReportFailure(this);
         if (onFailure)
             onFailure();
         else
@@ -48,7 +48,7 @@ void ConstuctorController::Init(int storyId, int chapterNumber, Action callback,
         module.StoryContainer.LoadChapter(
             chapterNumber, {this, [this, callback](const auto&) { ShowChapter(callback); }, fail});
     };
-    module.Loading.Show();
+    module.Loading.Show(this);
     module.StoryContainer.LoadData(storyId, {this, loadChapter, fail});
 }
 
@@ -64,7 +64,7 @@ void ConstuctorController::ShowChapter(Action callback) {
     bigInput->SetInputText({});
     RefreshHint();
     scrollView->UpdateView([this, callback] {
-        module.Loading.Hide();
+        module.Loading.Hide(this);
         Run(callback);
     });
 }
@@ -75,10 +75,10 @@ void ConstuctorController::ShowTitle(const QString& storyName) {
 }
 
 void ConstuctorController::RebuildCanvas() {
-    module.Loading.Show();
+    module.Loading.Show(this);
     scrollView->UpdateView([this] {
         Rebind();
-        module.Loading.Hide();
+        module.Loading.Hide(this);
     });
 }
 
@@ -132,9 +132,9 @@ void ConstuctorController::ShowAuthor() {
 
 void ConstuctorController::ShowReplica(const Replica& replica, int place) {
     Part("Hint").SetActive(false);
-    scrollView->Add(replica, place);
+    const ReplicaView& view = scrollView->Add(replica, place);
     Node::RebuildLayouts();
-    scrollView->Area().Reveal(*scrollView->Area().Content().Children()[place]);
+    scrollView->Area().Reveal(view.Host());
 }
 
 void ConstuctorController::ShowNew(int index) {
@@ -176,7 +176,8 @@ void ConstuctorController::OpenInputWindow() {
 
 void ConstuctorController::AddTextReplica() {
     const int end = MessageCount();
-    if (bigInput->InputText().isEmpty() || !Accept(Editor().AddText(Author(), bigInput->InputText())))
+    if (bigInput->InputText().isEmpty() || !scrollView->IsWhole() ||
+        !Accept(Editor().AddText(Author(), bigInput->InputText())))
         return;
     ShowNew(end);
     bigInput->SetInputText({});
@@ -215,7 +216,7 @@ void ConstuctorController::OpenInsertion(int index) {
 }
 
 void ConstuctorController::InsertTextReplica(int index) {
-    if (!Accept(Editor().InsertText(index, Author(), replicaEditor->text())))
+    if (!scrollView->IsWhole() || !Accept(Editor().InsertText(index, Author(), replicaEditor->text())))
         return;
     ShowNew(index);
     replicaEditor->Close();
@@ -223,7 +224,7 @@ void ConstuctorController::InsertTextReplica(int index) {
 
 void ConstuctorController::AddReplica() {
     const int end = MessageCount();
-    if (!Accept(Editor().AppendText(Author(), replicaEditor->text())))
+    if (!scrollView->IsWhole() || !Accept(Editor().AppendText(Author(), replicaEditor->text())))
         return;
     ShowNew(end);
     replicaEditor->Close();
@@ -255,6 +256,8 @@ void ConstuctorController::AddImageBelow() {
 
 void ConstuctorController::OpenExplorer(int index) {
     const auto add = [this, index](const Sprite& picture) {
+        if (!scrollView->IsWhole())
+            return;
         const int place = index < 0 ? MessageCount() : index;
         module.StoryContainer.AddChapterImage(Editor().InsertImage(place, Author()), picture);
         unsaved_ = true;

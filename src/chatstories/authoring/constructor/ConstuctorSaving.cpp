@@ -15,16 +15,16 @@ void ConstuctorController::SaveStory(Action callback) {
                                            &StoryModel::ChapterTableData::chapter_number);
         Upload(row != rows.end() ? row->status : QString(), callback);
     };
-    module.Loading.Show();
+    module.Loading.Show(this);
     module.Socket.GetChaptersTableData(module.StoryContainer.Data().id, false,
-                                       {this, upload, module.Failure()});
+                                       {this, upload, module.Failure(this)});
 }
 
 void ConstuctorController::Upload(const QString& status, const Action& callback) {
     StoryContainer& story = module.StoryContainer;
     if (StoryModel::Status::IsDraft(status)) {
         if (const Status size = Editor().CheckSize(); !size) {
-            module.Loading.Hide();
+            module.Loading.Hide(this);
             return Refuse(size);
         }
         AfterUpload(module.Socket.SendChapter(story.Data(), story.ChapterData(), story.ChapterNumber(),
@@ -36,7 +36,7 @@ void ConstuctorController::Upload(const QString& status, const Action& callback)
         module.ContentLoader.LoadChapterData(
             story.Data().id, story.ChapterNumber(),
             {this, [this, callback](const auto& stored) { UploadChanges(stored, callback); },
-             module.Failure()});
+             module.Failure(this)});
     } else if (status == StoryModel::Status::InModeration) {
         OwnDebug::LogError("Открыта история у которой статус \"на модерации\"!");
         GoOnUnsaved("chat_not_saved_in_moderation", callback);
@@ -60,19 +60,19 @@ void ConstuctorController::UploadChanges(const StoryModel::ChapterData& stored, 
     if (!heroesChanged_)
         return send({});
     // The record goes with its poster, which must not be lost on the way.
-    module.StoryContainer.LoadPoster(module.StoryContainer.Data().id, {this, send, module.Failure()});
+    module.StoryContainer.LoadPoster(module.StoryContainer.Data().id, {this, send, module.Failure(this)});
 }
 
 void ConstuctorController::AfterUpload(bool sent, const Action& callback) {
-    if (!module.Sent(sent))
+    if (!module.Sent(sent, this))
         return;
     unsaved_ = heroesChanged_ = false;
-    module.Loading.Hide();
+    module.Loading.Hide(this);
     Run(callback);
 }
 
 void ConstuctorController::GoOnUnsaved(const char* reasonKey, const Action& callback) {
-    module.Loading.Hide();
+    module.Loading.Hide(this);
     module.Toast.Show(Localiz::G(reasonKey));
     Run(callback);
 }

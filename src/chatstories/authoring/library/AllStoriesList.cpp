@@ -19,7 +19,7 @@ void AllStoriesList::Init(const StoryModel::Genre& genre) {
             });
     };
     const auto onFailure = [this] {
-        module.ReportFailure();
+        module.ReportFailure(this);
         Close();
     };
     module.Socket.GetStoryList(loadPerTime, 0, genre.id, "", {this, fill, onFailure});

@@ -8,13 +8,18 @@
 namespace fablewick::chat {
 
 void LoadAndOpenStory(ModuleC& module, const QObject* owner, int storyId) {
-    module.Loading.Show();
+    module.Loading.Show(owner);
     const auto open = [&module, alive = QPointer(owner)](const StoryModel::Data& data) {
-        module.Loading.Hide();
-        if (alive)
-            module.Open<StoryPage>("ChatStoryPage")->Init(data);
+        if (!alive)
+            return;
+        module.Loading.Hide(alive);
+        module.Open<StoryPage>("ChatStoryPage")->Init(data);
     };
-    module.StoryContainer.LoadData(storyId, {&module, open, module.Failure()});
+    const auto fail = [&module, alive = QPointer(owner)] {
+        if (alive)
+            module.ReportFailure(alive);
+    };
+    module.StoryContainer.LoadData(storyId, {&module, open, fail});
 }
 
 Routine FadeIn(Picture& picture, float seconds) {

@@ -47,7 +47,7 @@ void SearchStoryList::Search(int genreId, const QString& text) {
         if (search != latestSearch_)
             return;
         Clear();
-        module.ReportFailure();
+        module.ReportFailure(this);
     };
     module.Socket.GetStoryList(loadingLimit, 0, genreId, text, {this, fill, onFailure});
 }
@@ -63,7 +63,7 @@ void GenreLoader::Setup() {
     };
     const auto onFailure = [this] {
         loaded = false;
-        module.ReportFailure();
+        module.ReportFailure(this);
     };
     module.Socket.GetGenres({this, fill, onFailure});
 }

@@ -1,6 +1,7 @@
 #include "chatstories/authoring/workshop/ChapterView.h"
 
 #include "chatstories/ModuleC.h"
+#include "chatstories/authoring/constructor/ConstuctorController.h"
 #include "chatstories/authoring/workshop/StoryInfo.h"
 #include "core/log/OwnDebug.h"
 #include "core/texts/Localiz.h"
@@ -76,11 +77,17 @@ void ChapterView::OnCloseMenu() {
 
 void ChapterView::OnEdit() {
     const auto leave = [this] {
-        module.Loading.Hide();
+        module.Loading.Hide(this);
         storyInfo.Close();
     };
-    module.Loading.Show();
-    module.OpenConstuctor(StoryId(), chapterNumber, Bind(this, leave));
+    // As the constructor itself would, it closes.
+    const auto fail = [&chat = module, self = QPointer(this)] {
+        chat.Loading.Hide(self);
+        if (chat.Constuctor)
+            chat.Constuctor->Close();
+    };
+    module.Loading.Show(this);
+    module.OpenConstuctor(StoryId(), chapterNumber, Bind(this, leave), fail);
     OwnDebug::LogFormat("transform.parent.childCount {0}", storyInfo.Host().ChildCount());
     // The page stays on top while the constructor loads.
     storyInfo.Host().BringToFront();
@@ -89,14 +96,14 @@ void ChapterView::OnEdit() {
 void ChapterView::OnRead() {
     const auto shown = [this] {
         OnCloseMenu();
-        module.Loading.Hide();
+        module.Loading.Hide(this);
     };
     // Loading it again makes it the current chapter, under whose number its pictures are looked up.
     const auto read = [this, shown](const auto&) {
         storyInfo.OnRead(chapterNumber, chapter, Bind(this, shown));
     };
-    module.Loading.Show();
-    module.StoryContainer.LoadChapter(chapterNumber, {this, read, module.Failure()});
+    module.Loading.Show(this);
+    module.StoryContainer.LoadChapter(chapterNumber, {this, read, module.Failure(this)});
 }
 
 void ChapterView::Release() {
@@ -109,7 +116,7 @@ void ChapterView::Release() {
             return module.Toast.Show(Localiz::G("chat_send_previous_chapter"));
         CheckAndRelease();
     };
-    module.Socket.GetChaptersTableData(StoryId(), false, {this, checkPrevious, module.Failure()});
+    module.Socket.GetChaptersTableData(StoryId(), false, {this, checkPrevious, module.Failure(this)});
 }
 
 void ChapterView::CheckAndRelease() {
@@ -117,12 +124,12 @@ void ChapterView::CheckAndRelease() {
         if (passed)
             return module.Socket.ReleaseChapter(StoryId(), chapterNumber,
                                                 MovesTo(State::InModeration, "chat_chapter_sended"));
-        module.Loading.Hide();
+        module.Loading.Hide(this);
         module.Toast.Show(message);
         OwnDebug::LogColor("CheckChapter " + message, OwnDebug::red);
     };
-    module.Loading.Show();
-    module.Socket.CheckChapter(StoryId(), chapterNumber, {this, release, module.Failure()});
+    module.Loading.Show(this);
+    module.Socket.CheckChapter(StoryId(), chapterNumber, {this, release, module.Failure(this)});
 }
 
 void ChapterView::PushBack() {
@@ -131,13 +138,13 @@ void ChapterView::PushBack() {
 
 Reply<int, int> ChapterView::MovesTo(const char* state, const char* toastKey) {
     const auto move = [this, state, toastKey](int storyId, int number) {
-        module.Loading.Hide();
+        module.Loading.Hide(this);
         if (storyId != StoryId() || number != chapterNumber)
             return;
         SetupWithStatus(state);
         module.Toast.Show(Localiz::G(toastKey));
     };
-    return {this, move, module.Failure()};
+    return {this, move, module.Failure(this)};
 }
 
 void ChapterView::OnDeleteChapter() {
@@ -147,7 +154,7 @@ void ChapterView::OnDeleteChapter() {
 
 void ChapterView::DeleteChapter() {
     OwnDebug::LogFormat("DeleteChapter: {0}", chapterNumber);
-    if (module.Sent(module.Socket.DeleteChapter(StoryId(), chapterNumber)))
+    if (module.Sent(module.Socket.DeleteChapter(StoryId(), chapterNumber), this))
         Host().Destroy();
 }
 

@@ -29,7 +29,7 @@ void GenreSelection::BuildTiles(std::optional<int> genreId) {
                 tile.Select();
         }
     };
-    module.Socket.GetGenres({this, build, module.Failure()});
+    module.Socket.GetGenres({this, build, module.Failure(this)});
 }
 
 void GenreSelection::OnSelect(int genreId) {

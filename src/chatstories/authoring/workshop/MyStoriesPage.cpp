@@ -14,7 +14,7 @@ void MyStoriesPage::Init(Action callback) {
     authorPage.Init();
 
     const auto giveUp = [this] {
-        module.ReportFailure();
+        module.ReportFailure(this);
         Close();
     };
     const auto loadRows = [this, callback, giveUp](const std::vector<int>& ids) {
@@ -34,14 +34,14 @@ void MyStoriesPage::Init(Action callback) {
 }
 
 void MyStoriesPage::OpenStoryPage(int storyId) {
-    module.Loading.Show();
     auto* page = module.Open<StoryInfo>("ChatStoryInfo");
+    module.Loading.Show(page);
     connect(page, &StoryInfo::OnInfoChanged, posters.at(storyId), &StoryPoster::UpdateInfo);
     connect(page, &StoryInfo::OnPosterChanged, posters.at(storyId), &StoryPoster::UpdatePoster);
     page->Host().SetActive(false);
     page->Init(storyId, Bind(this, [this, page] {
                    page->Host().SetActive(true);
-                   module.Loading.Hide();
+                   module.Loading.Hide(page);
                    Host().SetActive(false);
                }));
 }

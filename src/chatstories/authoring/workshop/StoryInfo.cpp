@@ -31,7 +31,7 @@ void StoryInfo::Init(int id, Action callback) {
 Action StoryInfo::GiveUp() {
     return [this] {
         onLoaded_ = {};
-        module.ReportFailure();
+        module.ReportFailure(this);
         Close();
     };
 }
@@ -91,10 +91,11 @@ void StoryInfo::Back() {
 void StoryInfo::AddChapter() {
     const auto write = [this](int number) {
         module.OpenNewChapter(storyId, number);
+        module.Loading.Hide(this);
         Close();
     };
-    module.Loading.Show();
-    module.Socket.CreateChapter(storyId, {this, write, module.Failure()});
+    module.Loading.Show(this);
+    module.Socket.CreateChapter(storyId, {this, write, module.Failure(this)});
 }
 
 void StoryInfo::OpenMenu() {
@@ -111,14 +112,14 @@ void StoryInfo::OnEdit() {
 
 void StoryInfo::OnDelete() {
     const auto leave = [this] {
-        module.Loading.Hide();
+        module.Loading.Hide(this);
         module.OpenMyStoriesPage();
         Close();
     };
     module.Dialog.SetInfoText(Localiz::G("chat_confirm_story_delete"));
     module.Dialog.Open(Bind(this, [this, leave] {
-        module.Loading.Show();
-        module.Socket.DeleteStory(storyId, {this, leave, module.Failure()});
+        module.Loading.Show(this);
+        module.Socket.DeleteStory(storyId, {this, leave, module.Failure(this)});
     }));
 }
 

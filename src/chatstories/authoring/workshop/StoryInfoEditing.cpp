@@ -120,14 +120,15 @@ void StoryInfoEditing::OnCreate() {
     if (!PassesChecks())
         return;
     // The story exists once it has an id: whatever happens next, the form must not create it again.
-    const auto write = [&chat = module](int storyId) {
-        if (chat.MyStoriesPage)
-            chat.MyStoriesPage->Close();
-        chat.OpenNewChapter(storyId, 1);
+    const auto write = [this](int storyId) {
+        if (module.MyStoriesPage)
+            module.MyStoriesPage->Close();
+        module.OpenNewChapter(storyId, 1);
+        module.Loading.Hide(this);
     };
-    module.Loading.Show();
+    module.Loading.Show(this);
     module.Socket.CreateStory(genreId, Name(), Description(), language_, Poster(),
-                              {this, write, module.Failure()});
+                              {this, write, module.Failure(this)});
 }
 
 void StoryInfoEditing::OnSave() {
@@ -138,7 +139,7 @@ void StoryInfoEditing::OnSave() {
     data.description = Description();
     data.language = language_;
     data.genreId = genreId;
-    if (!module.Sent(module.Socket.SendStory(data, Poster())))
+    if (!module.Sent(module.Socket.SendStory(data, Poster()), this))
         return;
     module.StoryContainer.Data() = data;
     savedPoster_ = Poster();

@@ -30,7 +30,7 @@ void EndBlock::Init(std::int64_t endTime, int number) {
     chapterNumber = number;
     module.Socket.GetChaptersTableData(
         storyId, true,
-        {this, [this, endTime](const auto& released) { Offer(released, endTime); }, module.Failure()});
+        {this, [this, endTime](const auto& released) { Offer(released, endTime); }, module.Failure(this)});
 }
 
 void EndBlock::Offer(const std::vector<StoryModel::ChapterTableData>& released, std::int64_t endTime) {
@@ -110,10 +110,10 @@ void EndBlock::LoadNextChapter() {
         ModuleHelper::SaveImportantData();
         FadeMove(0, 1);
         scrollView.Init(
-            storyId, next, chapter, [this] { module.Loading.Hide(); }, false);
+            storyId, next, chapter, [this] { module.Loading.Hide(this); }, false);
     };
-    module.Loading.Show();
-    module.StoryContainer.LoadChapter(chapterNumber + 1, {this, open, module.Failure()});
+    module.Loading.Show(this);
+    module.StoryContainer.LoadChapter(chapterNumber + 1, {this, open, module.Failure(this)});
 }
 
 void EndBlock::FadeMove(float start, float end) {

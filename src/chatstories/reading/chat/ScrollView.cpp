@@ -50,7 +50,7 @@ void ScrollView::CrearView() {
     Area().Content().DestroyChildren();
     replicasViewList.clear();
     firstShown_ = 0;
-    endShown_ = scrolling = false;
+    endShown_ = scrolling = building_ = false;
 }
 
 void ScrollView::LoadReadable() {
@@ -132,6 +132,7 @@ Routine ScrollView::Scroll() {
 
 void ScrollView::UpdateView(Action callback) {
     CrearView();
+    building_ = true;
     StartRoutine(LoadViewCor(std::move(callback)));
 }
 
@@ -140,15 +141,17 @@ Routine ScrollView::LoadViewCor(Action callback) {
         NextReplica(true);
         co_await NextFrame();
     }
+    building_ = false;
     Run(callback);
 }
 
-void ScrollView::Add(const Message& message, int siblingIndex) {
+ReplicaView& ScrollView::Add(const Message& message, int siblingIndex) {
     ReplicaView& view = ReplicaView::Create(module, Area().Content(), message, onSelect_);
     siblingIndex = std::clamp(siblingIndex, firstShown_, Shown());
     view.UpdateReplica(siblingIndex, message);
     view.Host().SetSiblingIndex(siblingIndex - firstShown_);
     replicasViewList.insert(replicasViewList.begin() + siblingIndex - firstShown_, &view);
+    return view;
 }
 
 void ScrollView::Edit(const Message& newReplica) {

@@ -36,7 +36,9 @@ public:
 
     /// Makes a view for every message, one a frame, and calls back.
     void UpdateView(Action callback);
-    void Add(const Message& message, int siblingIndex);
+    /// Whether every message has its view: no UpdateView is under way.
+    bool IsWhole() const { return !building_; }
+    ReplicaView& Add(const Message& message, int siblingIndex);
     /// Replaces the selected view.
     void Edit(const Message& newReplica);
     /// Removes the selected view.
@@ -77,6 +79,7 @@ private:
     bool previewMode = false;
     bool endShown_ = false;
     bool scrolling = false;
+    bool building_ = false;
 };
 
 } // namespace fablewick::chat

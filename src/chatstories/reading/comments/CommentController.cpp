@@ -26,7 +26,7 @@ Reply<std::vector<StoryModel::Comment>> CommentThread::Refill() {
     };
     const auto onFailure = [this] {
         Part("Spinner").SetActive(false);
-        module.ReportFailure();
+        module.ReportFailure(this);
     };
     return {filling_.get(), fill, onFailure};
 }
@@ -40,7 +40,7 @@ bool CommentThread::Append(const StoryModel::Comment& comment) {
 
 void CommentThread::Send(const Callback<const QString&, Reply<StoryModel::Comment>>& request,
                          Action onAdded) {
-    if (!module.Sent(module.Socket.IsConnected()))
+    if (!module.Sent(module.Socket.IsConnected(), this))
         return;
     auto* input = &Part<InputField>("Input");
     const QString text = input->Text();
@@ -54,7 +54,7 @@ void CommentThread::Send(const Callback<const QString&, Reply<StoryModel::Commen
     const auto giveBack = [this, list, input, text] {
         if (list && input->Text().isEmpty())
             input->SetText(text);
-        module.ReportFailure();
+        module.ReportFailure(this);
     };
     request(text, {this, add, giveBack});
 }

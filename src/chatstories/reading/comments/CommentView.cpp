@@ -77,7 +77,7 @@ void CommentView::ShowLikes() {
 }
 
 void CommentView::SetLike() {
-    if (!module.Sent(module.Socket.ToggleCommentLike(comment->story_id, comment->id)))
+    if (!module.Sent(module.Socket.ToggleCommentLike(comment->story_id, comment->id), this))
         return;
     if (std::erase(comment->likes, module.User().id) == 0)
         comment->likes.push_back(module.User().id);

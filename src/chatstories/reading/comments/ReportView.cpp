@@ -19,7 +19,7 @@ void ReportView::SendReport() {
     const Sprite screenshot = Part<Picture>("Screenshot").GetSprite();
     if (!screenshot && text.isEmpty())
         return;
-    if (!module.Sent(module.Socket.SendStoryReport(storyId, text, screenshot)))
+    if (!module.Sent(module.Socket.SendStoryReport(storyId, text, screenshot), this))
         return;
     module.Toast.Show(Localiz::G("chat_report_sended"));
     Close();

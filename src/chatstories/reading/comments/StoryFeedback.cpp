@@ -27,7 +27,7 @@ void StoryFeedback::Init(int chapterNumber) {
     const auto load = [this, chapterNumber](const auto& chapter) { LoadRemarks(chapterNumber, chapter); };
     const auto onFailure = [this] {
         Part("Spinner").SetActive(false);
-        module.ReportFailure();
+        module.ReportFailure(this);
     };
     module.StoryContainer.LoadChapter(chapterNumber, {filling_.get(), load, onFailure});
 }
@@ -48,7 +48,7 @@ void StoryFeedback::LoadRemarks(int chapterNumber, const StoryModel::ChapterData
     };
     const auto onFailure = [this] {
         EndWait();
-        module.ReportFailure();
+        module.ReportFailure(this);
     };
     // Most stories have no main remark, and so no file for it.
     module.StoryContainer.LoadModerationFeedback(0, {filling_.get(), showMain, {}});

@@ -45,14 +45,14 @@ void StoryPage::Init(const StoryModel::Data& storyData) {
     };
     const auto onFailure = [this] {
         Part("ReadButton/Spinner").SetActive(false);
-        module.ReportFailure();
+        module.ReportFailure(this);
     };
     module.Socket.GetChaptersTableData(storyId, true,
                                        {this, [this](const auto& list) { ShowChapters(list); }, onFailure});
     module.Socket.GetGenres({this, showGenre, {}});
     module.Socket.GetTableData(storyId, {this, [this](const auto& row) { ShowRow(row); }, onFailure});
     module.Socket.GetComments(storyId,
-                              {this, [this](const auto& all) { ShowComments(all); }, module.Failure()});
+                              {this, [this](const auto& all) { ShowComments(all); }, module.Failure(this)});
     // The comments are written in a screen over this one.
     connect(&module.Socket, &SocketConnector::storyFiguresChanged, this, [this](int changed) {
         if (changed != storyId)
@@ -194,17 +194,18 @@ void StoryPage::OpenStoryChat() {
     }
     module.Socket.StoryAddView(storyId);
 
-    module.Loading.Show();
+    module.Loading.Show(this);
     const auto loadChapter = [this](const StoryModel::Data&) {
         module.StoryContainer.LoadChapter(
-            selectedChapter, {this, [this](const auto& chapter) { StartReader(chapter); }, module.Failure()});
+            selectedChapter,
+            {this, [this](const auto& chapter) { StartReader(chapter); }, module.Failure(this)});
     };
-    module.StoryContainer.LoadData(storyId, {this, loadChapter, module.Failure()});
+    module.StoryContainer.LoadData(storyId, {this, loadChapter, module.Failure(this)});
 }
 
 void StoryPage::StartReader(const StoryModel::ChapterData& chapter) {
     const auto onReady = [this] {
-        module.Loading.Hide();
+        module.Loading.Hide(this);
         Close();
     };
     module.Open<StoryChat>("ChatStoryChat")
@@ -212,7 +213,7 @@ void StoryPage::StartReader(const StoryModel::ChapterData& chapter) {
 }
 
 void StoryPage::SetLike() {
-    if (!module.Sent(module.Socket.ToggleStoryLike(storyId)))
+    if (!module.Sent(module.Socket.ToggleStoryLike(storyId), this))
         return;
     liked = !liked;
     likesCount += liked ? 1 : -1;
