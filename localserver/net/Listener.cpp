@@ -90,10 +90,42 @@ void Listener::Accept() {
         };
         connect(socket, &QAbstractSocket::disconnected, closed);
         connect(socket, &QObject::destroyed, closed);
+        if (headerLimit_ > 0)
+            Watch(socket);
         addPendingConnection(socket);
         emit newConnection();
     }
     Update();
+}
+
+void Listener::Watch(QTcpSocket* socket) {
+    // Connected before the server's own reader, which then takes all that has come; so each look
+    // sees only what is new.
+    struct Since {
+        qint64 bytes = 0;
+        QByteArray tail;
+        bool cut = false;
+    };
+    const auto since = std::make_shared<Since>();
+    connect(socket, &QIODevice::readyRead, socket, [this, socket, since] {
+        // What comes after the cut is read away here, so that the server's reader finds nothing.
+        if (since->cut) {
+            socket->readAll();
+            return;
+        }
+        const QByteArray arrived = socket->peek(socket->bytesAvailable());
+        const QByteArray seen = since->tail + arrived;
+        const qsizetype end = seen.lastIndexOf("\r\n\r\n");
+        since->bytes = end >= 0 ? seen.size() - end - 4 : since->bytes + arrived.size();
+        since->tail = seen.right(3);
+        if (since->bytes <= headerLimit_)
+            return;
+        Log::Warning(Format("Port {0} cut a connection whose request's headers ran past {1} bytes",
+                            serverPort(), headerLimit_));
+        since->cut = true;
+        socket->readAll();
+        QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+    });
 }
 
 void Listener::Rest() {

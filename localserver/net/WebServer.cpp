@@ -40,6 +40,7 @@ WebServer::~WebServer() = default;
 
 Status WebServer::Listen(const QHostAddress& address, quint16 port) {
     auto listener = std::make_unique<Listener>();
+    listener->LimitHeaders(HeaderLimit);
     if (Status listening = listener->Listen(address, port); !listening)
         return listening;
     port_ = listener->serverPort();

@@ -22,6 +22,9 @@ public:
     /// The files below a folder.
     static Pages Folder(const QString& root);
 
+    /// A request of the application has some hundred bytes of headers; web servers take 8 to 32 KiB.
+    static constexpr qint64 HeaderLimit = 64 * 1024;
+
     explicit WebServer(const Pages& pages);
     ~WebServer();
 
