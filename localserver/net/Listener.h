@@ -25,8 +25,12 @@ public:
     ~Listener() override;
 
     /// For a server of requests without bodies: a connection that sends more than this many bytes
-    /// before the blank line that ends a request's headers is cut. None unless told.
-    void LimitHeaders(qint64 bytes) { headerLimit_ = bytes; }
+    /// before the blank line that ends a request's headers, or that leaves them unfinished for longer
+    /// than the deadline, is cut. None unless told.
+    void LimitHeaders(qint64 bytes, int deadlineMs) {
+        headerLimit_ = bytes;
+        headerDeadlineMs_ = deadlineMs;
+    }
 
     /// Port 0 takes any free one.
     Status Listen(const QHostAddress& address, quint16 port);
@@ -43,6 +47,7 @@ private:
 
     bool atTheLimit_ = false;
     qint64 headerLimit_ = 0;
+    int headerDeadlineMs_ = 0;
 };
 
 } // namespace fablewick::server

@@ -73,6 +73,25 @@ TEST_F(Servers, AConnectionWhoseHeadersRunPastTheLimitIsCutAndManyRequestsAreNot
     }));
 }
 
+TEST_F(Servers, AConnectionThatLeavesTheNextRequestUnfinishedPastTheDeadlineIsCut) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("page"), "page"));
+    WebServer server(WebServer::Folder(folder.path()), 300);
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    QTcpSocket begun, silent, asking;
+    for (QTcpSocket* client : {&begun, &silent, &asking})
+        client->connectToHost(QHostAddress::LocalHost, server.Port());
+    begun.write("GET /page HTTP/1.1\r\nX-Slow: ");
+    asking.write("GET /page HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(RunUntil([&] { return asking.canReadLine(); }));
+    EXPECT_THAT(asking.readLine(), HasText("200"));
+    EXPECT_TRUE(RunUntil([&] {
+        return begun.state() == QAbstractSocket::UnconnectedState &&
+               silent.state() == QAbstractSocket::UnconnectedState &&
+               asking.state() == QAbstractSocket::UnconnectedState;
+    }));
+}
+
 double ThreadSeconds() {
     timespec spent{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
