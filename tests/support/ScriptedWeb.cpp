@@ -26,6 +26,11 @@ QString ScriptedWeb::Address(const QString& path) const {
 
 void ScriptedWeb::SetListening(bool listening) {
     listener_.close();
+    // Nor does a connection that came before, whose request may come later.
+    if (!listening) {
+        for (QTcpSocket* client : listener_.findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+            client->abort();
+    }
     if (listening && !listener_.listen(QHostAddress::LocalHost, Port()))
         qFatal("%s", qPrintable(listener_.errorString()));
 }
@@ -86,8 +91,12 @@ void ScriptedWeb::Serve(QTcpSocket* client, const QByteArray& head) {
     const QByteArray credentials = authorization.match(QString::fromLatin1(head)).captured(1).toLatin1();
     requests += target;
     authorizations += credentials;
+    // The rules that stand when the request comes, however late the real server answers it.
+    const auto rule = std::find_if(rules_.rbegin(), rules_.rend(),
+                                   [&](auto& r) { return QString(target).contains(r.first); });
+    Rule answer = rule != rules_.rend() ? rule->second : Rule();
     if (upstream_ == 0)
-        return Respond(client, target, {});
+        return Respond(client, answer, {});
 
     auto* upstream = new QTcpSocket(client);
     connect(upstream, &QTcpSocket::readyRead, this, [=, this, received = QByteArray()]() mutable {
@@ -97,17 +106,15 @@ void ScriptedWeb::Serve(QTcpSocket* client, const QByteArray& head) {
         const qsizetype bodyAt = received.indexOf("\r\n\r\n") + 4;
         const QString head = received.left(bodyAt);
         if (bodyAt >= 4 && received.size() - bodyAt >= length.match(head).captured(1).toLongLong())
-            Respond(client, target, {head.section(u' ', 1, 1).toInt(), received.sliced(bodyAt)});
+            Respond(client, answer, {head.section(u' ', 1, 1).toInt(), received.sliced(bodyAt)});
     });
     upstream->connectToHost(QHostAddress::LocalHost, upstream_);
     upstream->write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
                     (credentials.isEmpty() ? "" : "Authorization: " + credentials + "\r\n") + "\r\n");
 }
 
-void ScriptedWeb::Respond(QTcpSocket* client, const QString& target, Reply real) {
-    const auto rule =
-        std::find_if(rules_.rbegin(), rules_.rend(), [&](auto& r) { return target.contains(r.first); });
-    const std::optional<Reply> reply = rule != rules_.rend() ? rule->second(real) : real;
+void ScriptedWeb::Respond(QTcpSocket* client, const Rule& rule, Reply real) {
+    const std::optional<Reply> reply = rule ? rule(real) : real;
     if (!reply)
         return;
     QByteArray body = reply->body;

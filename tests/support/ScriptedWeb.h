@@ -13,7 +13,8 @@ class QTcpSocket;
 namespace fablewick {
 
 /// An HTTP server on loopback that misbehaves as told. What no rule covers is passed on to a real server.
-/// A rule applies to every path that contains its text; the latest rule wins.
+/// A rule applies to every path that contains its text; the latest rule wins. What a request is answered with
+/// is settled by the rules that stand when it comes, so that clearing them cannot mend a reply in flight.
 class ScriptedWeb : public QObject {
 public:
     ScriptedWeb();
@@ -37,7 +38,7 @@ public:
     /// Sends the body in chunks of 1,000 bytes.
     void Chunk(const QString& path);
     void ClearRules() { rules_.clear(); }
-    /// Off, connections are refused.
+    /// Off, connections are refused, and those that came before are cut.
     void SetListening(bool listening);
 
     /// Every path that was asked for, with its query.
@@ -61,7 +62,7 @@ private:
     using Rule = std::function<std::optional<Reply>(Reply real)>;
 
     void Serve(QTcpSocket* client, const QByteArray& head);
-    void Respond(QTcpSocket* client, const QString& target, Reply real);
+    void Respond(QTcpSocket* client, const Rule& rule, Reply real);
     void Change(const QString& path, std::function<void(Reply&)> change);
     /// Writes the rest as the client takes it, and counts a hang-up before its end.
     void Send(QTcpSocket* client, QByteArray head, QByteArray rest, qint64 padding, bool trickle);
