@@ -90,10 +90,57 @@ void Listener::Accept() {
         };
         connect(socket, &QAbstractSocket::disconnected, closed);
         connect(socket, &QObject::destroyed, closed);
+        if (headerLimit_ > 0)
+            Watch(socket);
         addPendingConnection(socket);
         emit newConnection();
     }
     Update();
+}
+
+void Listener::Watch(QTcpSocket* socket) {
+    struct Since {
+        qint64 bytes = 0;
+        QByteArray tail;
+        bool cut = false;
+    };
+    const auto since = std::make_shared<Since>();
+    const auto cut = [this, socket, since](const QString& why) {
+        Log::Warning(Format("Port {0} cut a connection: {1}", serverPort(), why));
+        since->cut = true;
+        socket->readAll();
+        QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+    };
+    // The next request's headers are due within the deadline of the connection's start, of the last
+    // request's end and of the last part of an answer that went out.
+    auto* due = new QTimer(socket);
+    due->setSingleShot(true);
+    due->setInterval(headerDeadlineMs_);
+    connect(due, &QTimer::timeout, socket,
+            [this, cut] { cut(Format("no request's headers came whole within {0} ms", headerDeadlineMs_)); });
+    connect(socket, &QIODevice::bytesWritten, due, [due, since] {
+        if (since->bytes == 0)
+            due->start();
+    });
+    due->start();
+    // Connected before the server's own reader, which then takes all that has come; so each look
+    // sees only what is new.
+    connect(socket, &QIODevice::readyRead, socket, [this, socket, since, due, cut] {
+        // What comes after the cut is read away here, so that the server's reader finds nothing.
+        if (since->cut) {
+            socket->readAll();
+            return;
+        }
+        const QByteArray arrived = socket->peek(socket->bytesAvailable());
+        const QByteArray seen = since->tail + arrived;
+        const qsizetype end = seen.lastIndexOf("\r\n\r\n");
+        since->bytes = end >= 0 ? seen.size() - end - 4 : since->bytes + arrived.size();
+        since->tail = seen.right(3);
+        if (end >= 0)
+            due->start();
+        if (since->bytes > headerLimit_)
+            cut(Format("its request's headers ran past {0} bytes", headerLimit_));
+    });
 }
 
 void Listener::Rest() {

@@ -24,6 +24,14 @@ public:
     Listener();
     ~Listener() override;
 
+    /// For a server of requests without bodies: a connection that sends more than this many bytes
+    /// before the blank line that ends a request's headers, or that leaves them unfinished for longer
+    /// than the deadline, is cut. None unless told.
+    void LimitHeaders(qint64 bytes, int deadlineMs) {
+        headerLimit_ = bytes;
+        headerDeadlineMs_ = deadlineMs;
+    }
+
     /// Port 0 takes any free one.
     Status Listen(const QHostAddress& address, quint16 port);
     QTcpSocket* nextPendingConnection() override;
@@ -35,7 +43,11 @@ private:
 
     std::unique_ptr<QSocketNotifier> arrivals_;
     QTimer rest_;
+    void Watch(QTcpSocket* socket);
+
     bool atTheLimit_ = false;
+    qint64 headerLimit_ = 0;
+    int headerDeadlineMs_ = 0;
 };
 
 } // namespace fablewick::server

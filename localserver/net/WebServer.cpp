@@ -25,7 +25,8 @@ WebServer::Pages WebServer::Folder(const QString& root) {
     };
 }
 
-WebServer::WebServer(const Pages& pages) : http_(std::make_unique<QHttpServer>()) {
+WebServer::WebServer(const Pages& pages, int headerDeadlineMs)
+    : http_(std::make_unique<QHttpServer>()), headerDeadlineMs_(headerDeadlineMs) {
     http_->route(
         "/<arg>", QHttpServerRequest::Method::Get, [pages](const QUrl&, const QHttpServerRequest& request) {
             const QString path = request.url().path(QUrl::FullyDecoded).sliced(1);
@@ -40,6 +41,7 @@ WebServer::~WebServer() = default;
 
 Status WebServer::Listen(const QHostAddress& address, quint16 port) {
     auto listener = std::make_unique<Listener>();
+    listener->LimitHeaders(HeaderLimit, headerDeadlineMs_);
     if (Status listening = listener->Listen(address, port); !listening)
         return listening;
     port_ = listener->serverPort();

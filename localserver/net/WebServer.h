@@ -22,7 +22,13 @@ public:
     /// The files below a folder.
     static Pages Folder(const QString& root);
 
-    explicit WebServer(const Pages& pages);
+    /// A request of the application has some hundred bytes of headers; web servers take 8 to 32 KiB.
+    static constexpr qint64 HeaderLimit = 64 * 1024;
+    /// The application gives up on a server that is silent for 15 s, so it never takes longer to ask;
+    /// the connections that idle or trickle longer would hold the cap from the others.
+    static constexpr int HeaderDeadlineMs = 20'000;
+
+    explicit WebServer(const Pages& pages, int headerDeadlineMs = HeaderDeadlineMs);
     ~WebServer();
 
     /// Port 0 takes any free one.
@@ -31,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<QHttpServer> http_;
+    int headerDeadlineMs_;
     quint16 port_ = 0;
 };
 

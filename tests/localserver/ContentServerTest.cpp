@@ -42,6 +42,56 @@ TEST_F(Servers, NoPathLeadsOutOfTheServedFolder) {
     }
 }
 
+TEST_F(Servers, AConnectionWhoseHeadersRunPastTheLimitIsCutAndManyRequestsAreNot) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("page"), "page"));
+    WebServer server(WebServer::Folder(folder.path()));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.Port());
+    // More requests on one connection than the limit's bytes, each of them answered.
+    const QByteArray request = "GET /page HTTP/1.1\r\nHost: x\r\nX-Pad: " + QByteArray(200, 'p') + "\r\n\r\n";
+    const int requests = int(WebServer::HeaderLimit / request.size()) + 50;
+    for (int answered = 0; answered < requests;) {
+        client.write(request);
+        ASSERT_TRUE(RunUntil([&] {
+            const bool answer = client.canReadLine() && client.readLine().startsWith("HTTP/1.1 200");
+            client.readAll();
+            return answer;
+        })) << answered
+            << " of " << requests;
+        ++answered;
+    }
+
+    // Then a header that never ends: the server would hold all of it.
+    client.write("GET /page HTTP/1.1\r\nX-Long: ");
+    const QByteArray part(16 * 1024, 'a');
+    ASSERT_TRUE(RunUntil([&] {
+        if (client.state() == QAbstractSocket::ConnectedState && client.bytesToWrite() < part.size())
+            client.write(part);
+        return client.state() == QAbstractSocket::UnconnectedState;
+    }));
+}
+
+TEST_F(Servers, AConnectionThatLeavesTheNextRequestUnfinishedPastTheDeadlineIsCut) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("page"), "page"));
+    WebServer server(WebServer::Folder(folder.path()), 300);
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    QTcpSocket begun, silent, asking;
+    for (QTcpSocket* client : {&begun, &silent, &asking})
+        client->connectToHost(QHostAddress::LocalHost, server.Port());
+    begun.write("GET /page HTTP/1.1\r\nX-Slow: ");
+    asking.write("GET /page HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(RunUntil([&] { return asking.canReadLine(); }));
+    EXPECT_THAT(asking.readLine(), HasText("200"));
+    EXPECT_TRUE(RunUntil([&] {
+        return begun.state() == QAbstractSocket::UnconnectedState &&
+               silent.state() == QAbstractSocket::UnconnectedState &&
+               asking.state() == QAbstractSocket::UnconnectedState;
+    }));
+}
+
 double ThreadSeconds() {
     timespec spent{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);

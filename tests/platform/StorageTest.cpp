@@ -227,10 +227,32 @@ TEST_F(Storage, AFolderThatOthersMayChangeIsNoDataFolder) {
         refused.emplace_back(theirs, "another user owns it");
         refused.emplace_back(theirs + "/mine", "it lies in " + theirs + ", which another user may change");
     }
-    for (const auto& [path, why] : refused)
-        EXPECT_THAT(DataFolder::Open(path).Message(), HasText(why)) << path;
+    // A link of one's own that leads below a folder that others may write in.
+    const QString inner = open + "/inner";
+    ASSERT_TRUE(QDir().mkdir(inner));
+    ASSERT_TRUE(QFile::link(inner, folder.filePath("my-link")));
+    refused.emplace_back(folder.filePath("my-link/data"),
+                         "it lies in " + open + ", which another user may change");
+    // A link that another user made above the folder, to a folder of this user's.
+    const QString mine = folder.filePath("mine");
+    ASSERT_TRUE(QDir().mkdir(mine));
+    ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0755), 0);
+    const QString theirLink = folder.filePath("their-link");
+    ASSERT_TRUE(QFile::link(mine, theirLink));
+    if (::geteuid() == 0 && ::lchown(QFile::encodeName(theirLink).constData(), 65534, 65534) == 0) {
+        for (const char* below : {"/data", "/data/deeper"})
+            refused.emplace_back(theirLink + below,
+                                 "it lies in " + theirLink + ", which another user may change");
+    }
+    for (const auto& [path, why] : refused) {
+        const auto opened = DataFolder::Open(path);
+        EXPECT_THAT(opened ? QString("opened") : opened.Message(), HasText(why)) << path;
+    }
     EXPECT_EQ(ModeOf(open), 0777);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("theirs/mine")));
+    EXPECT_FALSE(QFileInfo::exists(inner + "/data"));
+    EXPECT_EQ(ModeOf(mine), 0755);
+    EXPECT_TRUE(QDir(mine).isEmpty());
 }
 
 TEST_F(Storage, NothingInADataFolderIsOpenedOrChangedThroughALink) {

@@ -32,13 +32,22 @@ QString LastError() {
     return qt_error_string(errno);
 }
 
+bool IsOthersLink(const QByteArray& path) {
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
+           status.st_uid != ::geteuid() && status.st_uid != 0;
+}
+
 /// The first folder above the path that someone but this user and root may change: one that another
-/// user owns, or that group or others may write in without the sticky bit that keeps their names apart.
+/// user owns, or that group or others may write in without the sticky bit that keeps their names apart,
+/// or a link that another user made, which leads wherever they like.
 std::optional<QString> ChangeableAbove(const QString& path) {
     QString above = path;
     do {
         above = QFileInfo(above).path();
         struct stat status {};
+        if (IsOthersLink(QFile::encodeName(above)))
+            return above;
         if (::stat(QFile::encodeName(above).constData(), &status) != 0)
             continue;
         const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) && !(status.st_mode & S_ISVTX);
@@ -46,6 +55,21 @@ std::optional<QString> ChangeableAbove(const QString& path) {
             return above;
     } while (above != QFileInfo(above).path());
     return std::nullopt;
+}
+
+/// The path with the links of its folders that exist followed, so that the folders above where it
+/// really lies are held to the same rules.
+QString Resolved(const QString& path) {
+    QString existing = path;
+    QString rest;
+    while (!QFileInfo::exists(existing) && existing != QFileInfo(existing).path()) {
+        rest = rest.isEmpty() ? QFileInfo(existing).fileName() : QFileInfo(existing).fileName() + u'/' + rest;
+        existing = QFileInfo(existing).path();
+    }
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    if (real.isEmpty())
+        return path;
+    return rest.isEmpty() ? real : QDir(real).filePath(rest);
 }
 
 /// Creates the folder and those above it that are missing, each with the mode, less the umask.
@@ -104,8 +128,10 @@ Result<std::unique_ptr<PrivateFolder>> PrivateFolder::Open(const QString& path) 
             Format("refused the data folder {0}: {1}; give a folder of your own, which only you may change",
                    absolute, why)};
     };
-    if (const auto above = ChangeableAbove(absolute))
-        return refused(Format("it lies in {0}, which another user may change", *above));
+    for (const QString& where : {absolute, Resolved(absolute)}) {
+        if (const auto above = ChangeableAbove(where))
+            return refused(Format("it lies in {0}, which another user may change", *above));
+    }
     if (!MakeMissing(absolute, S_IRWXU))
         return Error{Format("cannot create the folder {0}: {1}", absolute, LastError())};
 
