@@ -45,6 +45,31 @@ TEST_F(SocketIoPeer, OurClientSpeaksToAnotherServerAndSurvivesADrop) {
     server.Expect("again");
 }
 
+// A server that takes each connection and soon breaks it, as one does that sends frames beyond the limit,
+// must not be dialled again every second for ever.
+TEST_F(SocketIoPeer, AServerThatKeepsBreakingItsConnectionsIsTriedEverMoreSlowly) {
+    PythonPeer server(*this);
+    SocketIoClient client(Format("ws://127.0.0.1:{0}", server.Port()), 30);
+    int opened = 0;
+    double closedAt = 0;
+    std::vector<double> gaps;
+    client.On("open", [&](const Json::Value&) {
+        if (opened++)
+            gaps.push_back(loop.Time() - closedAt);
+    });
+    client.On("close", [&](const Json::Value&) { closedAt = loop.Time(); });
+    const auto realTime = loop.AwaitOutside();
+    client.Connect();
+    ASSERT_TRUE(RunUntil([&] { return opened == 1; }));
+    for (int drop = 1; drop <= 2; ++drop) {
+        server.DropConnections();
+        ASSERT_TRUE(RunUntil([&] { return opened == drop + 1; }));
+    }
+    ASSERT_EQ(gaps.size(), 2u);
+    EXPECT_GE(gaps[0], 0.9);
+    EXPECT_GE(gaps[1], 1.9);
+}
+
 TEST(SocketIoFrames, MalformedOnesAreErrorsAndForeignOnesUnused) {
     for (const char* text : {"42", "42[", "42[]", "42{}", "42[7,{}]", "0", "0[]"})
         EXPECT_FALSE(SocketIo::Decode(text)) << text;

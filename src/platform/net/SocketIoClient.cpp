@@ -14,6 +14,9 @@ namespace {
 using SocketIo::Frame;
 
 constexpr double RetryDelays[] = {1, 2, 4, 8, 15};
+/// A connection that lasted this long was sound, and the next one is tried at once; a server that takes the
+/// connection and then breaks it, as one that sends frames beyond the limit does, is tried ever more slowly.
+constexpr double SoundConnectionSeconds = 30;
 constexpr quint64 LargestMessage = 32 << 20;
 
 /// The server pings at its interval; silence for that and its time-out means that it is gone.
@@ -69,8 +72,12 @@ void SocketIoClient::Dial() {
     socket_->setMaxAllowedIncomingMessageSize(LargestMessage);
     connect(socket_, &QWebSocket::textMessageReceived, this, &SocketIoClient::Receive);
     connect(socket_, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
-        if (state == QAbstractSocket::UnconnectedState)
-            Drop();
+        if (state != QAbstractSocket::UnconnectedState)
+            return;
+        if (open_)
+            Log::Info(Format("The connection to {0} ended: {1} {2}", address_.host(),
+                             int(socket_->closeCode()), socket_->closeReason().left(200)));
+        Drop();
     });
     dialling_ = FrameLoop::Current().AwaitOutside();
     silence_.start(Saturate<int>(patienceSeconds_ * 1000));
@@ -98,7 +105,7 @@ void SocketIoClient::Handle(Frame frame) {
         break;
     case Frame::Connect:
         open_ = true;
-        failures_ = 0;
+        openedAt_ = FrameLoop::Current().Time();
         dialling_.reset();
         arrived_.push_back({"open"});
         break;
@@ -128,8 +135,11 @@ void SocketIoClient::Drop() {
     dialling_.reset();
     socket_->disconnect(this);
     std::exchange(socket_, nullptr)->deleteLater();
-    if (std::exchange(open_, false))
+    if (std::exchange(open_, false)) {
         arrived_.push_back({"close"});
+        if (FrameLoop::Current().Time() - openedAt_ >= SoundConnectionSeconds)
+            failures_ = 0;
+    }
     After(RetryDelays[failures_], [this] { Dial(); });
     failures_ = std::min(failures_ + 1, int(std::size(RetryDelays)) - 1);
 }

@@ -62,6 +62,8 @@ private:
     bool started_ = false;
     bool open_ = false;
     int failures_ = 0;
+    /// In frame time, when the current connection opened.
+    double openedAt_ = 0;
 };
 
 } // namespace fablewick
