@@ -5,6 +5,7 @@
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -13,7 +14,6 @@
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace fablewick::server {
@@ -92,12 +92,6 @@ TEST_F(Servers, AConnectionThatLeavesTheNextRequestUnfinishedPastTheDeadlineIsCu
     }));
 }
 
-double ThreadSeconds() {
-    timespec spent{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
-}
-
 TEST_F(Servers, AtTheLimitOfOpenFilesAServerRestsInsteadOfSpinningAndThenServesAgain) {
     const QTemporaryDir folder;
     ASSERT_TRUE(WriteFile(folder.filePath("page"), "page"));
@@ -121,16 +115,20 @@ TEST_F(Servers, AtTheLimitOfOpenFilesAServerRestsInsteadOfSpinningAndThenServesA
         taken.push_back(descriptor);
     EXPECT_EQ(errno, EMFILE);
 
+    // Counted in wakings of the thread rather than in its seconds, which a busy machine gives fewer of: a
+    // server that spins wakes thousands of times in the window, one that rests wakes for the window's end.
+    int wakings = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakings; });
     QEventLoop loop;
     QTimer::singleShot(400, &loop, &QEventLoop::quit);
-    const double before = ThreadSeconds();
     loop.exec();
-    const double spent = ThreadSeconds() - before;
+    QObject::disconnect(counting);
 
     for (const int descriptor : taken)
         ::close(descriptor);
     ::setrlimit(RLIMIT_NOFILE, &usual);
-    EXPECT_LT(spent, 0.2) << "seconds of the thread in 0.4 s at the limit";
+    EXPECT_LT(wakings, 20) << "wakings of the thread in 0.4 s at the limit";
     QTcpSocket client;
     ASSERT_TRUE(client.setSocketDescriptor(connection));
     client.write("GET /page HTTP/1.1\r\nHost: x\r\n\r\n");

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <future>
+#include <limits>
 #include <thread>
 
 namespace fablewick {
@@ -144,16 +145,22 @@ TEST_F(Jobs, RunOnAWorkerThreadWhileFramesGoOnAndHandTheirResultToTheMainThread)
 TEST_F(Jobs, ThatAreOverLetTheirRoutineGoOnAtOnceRatherThanAFrameLater) {
     loop.SetFrameRate(1);
     loop.RunInRealTime();
-    Job<int> job([](const std::stop_token&) { return 7; });
-    Component owner;
-    std::optional<int> result;
-    owner.StartRoutine(Await(job, result));
-    QElapsedTimer waited;
-    waited.start();
-    while (!result && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(result, 7);
-    EXPECT_LT(waited.elapsed(), 1000) << "the next frame was due in a second";
+    // The quickest of three tries, since a busy machine only ever makes one slower: each is a second
+    // without the wake-up, however fast the machine.
+    qint64 quickest = std::numeric_limits<qint64>::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Job<int> job([](const std::stop_token&) { return 7; });
+        Component owner;
+        std::optional<int> result;
+        owner.StartRoutine(Await(job, result));
+        QElapsedTimer waited;
+        waited.start();
+        while (!result && waited.elapsed() < 60'000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ASSERT_EQ(result, 7);
+        quickest = std::min(quickest, waited.elapsed());
+    }
+    EXPECT_LT(quickest, 1000) << "ms; the next frame was due in a second";
 }
 
 Routine Spin(std::atomic<int>& gaveUp) {

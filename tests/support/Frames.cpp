@@ -8,7 +8,8 @@
 namespace fablewick {
 namespace {
 
-constexpr int LeastRealPatienceMs = 3000;
+// Only a guard against a hang, so long enough for a machine whose every core is busy with something else.
+constexpr int LeastRealPatienceMs = 20'000;
 
 void DeliverEvents(const FrameLoop& loop) {
     QCoreApplication::processEvents();
