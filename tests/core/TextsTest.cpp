@@ -44,6 +44,8 @@ TEST(LocalisationTable, HasEveryKeyOnceInFiveLanguagesWithTheSamePlaceholders) {
         // French sets these marks off by a space at which no line may break.
         static const QRegularExpression breakableSpace(" [?!:;»]|« ");
         EXPECT_FALSE(row.french.contains(breakableSpace)) << row.french;
+        // Its apostrophe is the typographic one, as in every other French text.
+        EXPECT_FALSE(row.french.contains(u'\'')) << row.french;
     }
 }
 
