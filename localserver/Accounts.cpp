@@ -26,6 +26,8 @@ QString NewSecret() {
 Accounts::Accounts(Records& records) : records_(records) {
     records_.Run("CREATE TABLE IF NOT EXISTS accounts(id INTEGER PRIMARY KEY, secret_hash TEXT NOT NULL, "
                  "author_id INTEGER UNIQUE)");
+    records_.Run("CREATE TABLE IF NOT EXISTS portraits(id INTEGER PRIMARY KEY REFERENCES accounts, "
+                 "path TEXT NOT NULL)");
 }
 
 std::optional<int> Accounts::NewId() {
@@ -66,6 +68,25 @@ std::optional<int> Accounts::MakeAuthor(const Account& account) {
     return id && records_.Run("UPDATE accounts SET author_id = ? WHERE id = ?", {*id, account.playerId})
                ? id
                : std::nullopt;
+}
+
+void Accounts::SetPortrait(int playerId, const QString& path) {
+    if (path.isEmpty())
+        records_.Run("DELETE FROM portraits WHERE id = ?", {playerId});
+    else
+        records_.Run("INSERT OR REPLACE INTO portraits(id, path) VALUES (?, ?)", {playerId, path});
+}
+
+int Accounts::UserOf(int playerId) const {
+    const auto row = records_.Row("SELECT coalesce(author_id, id) FROM accounts WHERE id = ?", {playerId});
+    return row ? int(row->front().Integer()) : playerId;
+}
+
+QString Accounts::PortraitOf(int user) const {
+    const auto row = records_.Row(
+        "SELECT path FROM portraits JOIN accounts USING (id) WHERE ? IN (accounts.id, accounts.author_id)",
+        {user});
+    return row ? row->front().Text() : QString();
 }
 
 } // namespace fablewick::server

@@ -33,6 +33,13 @@ public:
     /// Gives the same id when asked again.
     std::optional<int> MakeAuthor(const Account& account);
 
+    /// The player's picture among the content host's files, known from the network they signed in with;
+    /// empty for none. Other players ask for it by the player's or the author's id.
+    void SetPortrait(int playerId, const QString& path);
+    /// The id by which other players know the player of that registration id.
+    int UserOf(int playerId) const;
+    QString PortraitOf(int user) const;
+
 private:
     std::optional<Account> Find(qint64 id, const QString& secretToken) const;
     /// Players and authors draw from one sequence.

@@ -1,9 +1,11 @@
 #include "localserver/LocalServer.h"
 #include "localserver/chat/Moderation.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -50,12 +52,20 @@ int Serve(const ServerOptions& options) {
     return QCoreApplication::exec();
 }
 
+/// Moderates what a server keeps in its data folder, which it never makes: a folder without a server's
+/// database is most likely not the one that the server was started with.
 int RunModeration(const ServerOptions& options, const QStringList& arguments) {
-    const auto records = Records::Open(options.dataFolder);
+    const QString folder = QFileInfo(options.dataFolder).absoluteFilePath();
+    if (!QFileInfo(folder + "/server.db").isFile())
+        return Refuse(
+            Format("{0} holds no server's data: give the --data-dir that the server was started with",
+                   folder),
+            EXIT_FAILURE);
+    const auto records = Records::Open(folder);
     if (!records)
         return Refuse(records.Message(), EXIT_FAILURE);
-    ChatStore store(**records, options.packedFolder, options.dataFolder);
-    const auto report = Moderate(store, arguments);
+    ChatStore store(**records, options.packedFolder, folder);
+    const auto report = Moderate(store, folder, arguments);
     if (!report)
         return Refuse(report.Message(), BadUsage);
     std::fputs(qUtf8Printable(*report), stdout);
@@ -67,6 +77,7 @@ int RunModeration(const ServerOptions& options, const QStringList& arguments) {
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
     qSetMessagePattern("%{time hh:mm:ss.zzz} server %{type}: %{message}");
+    Log::CapEveryLine();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -81,6 +92,8 @@ int main(int argc, char* argv[]) {
     });
     parser.addPositionalArgument(
         "command", QString("None serves. To moderate chat stories:\n") + ModerationUsage, "[command]");
+    // A remark such as "-5:Why?" is then one unknown option, not five.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     if (!parser.parse(QCoreApplication::arguments()))
         return Refuse(parser.errorText(), BadUsage);
     if (parser.isSet("help"))

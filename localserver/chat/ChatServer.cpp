@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 
+#include <QRegularExpression>
+
 namespace fablewick::server {
 namespace {
 
@@ -24,6 +26,8 @@ ChatServer::ChatServer(Records& records, Accounts& accounts, const QString& pack
                        const QString& dataFolder, const Clock& clock)
     : store(records, packedFolder, dataFolder), socket(LargestMessage),
       contentHost([this](const QString& path, const QByteArray& authorization) {
+          if (auto portrait = Portrait(path))
+              return portrait;
           const auto reader = authorization.isEmpty() ? std::nullopt : accounts_.Authenticate(authorization);
           return store.Serve(path, reader ? reader->User() : 0);
       }),
@@ -64,6 +68,16 @@ ChatServer::ChatServer(Records& records, Accounts& accounts, const QString& pack
     On("check_chapter", writing_, &WritingRequests::CheckChapter);
     On("release_chapter", writing_, &WritingRequests::ReleaseChapter);
     On("push_back_chapter", writing_, &WritingRequests::PushBackChapter);
+}
+
+// Nobody uploads a picture of themselves; one who signed in with a network that we know has its own.
+std::optional<QByteArray> ChatServer::Portrait(const QString& path) const {
+    static const QRegularExpression userImage("^Data/UserImages/user_(\\d+)\\.jpg$");
+    const QRegularExpressionMatch match = userImage.match(path);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString portrait = accounts_.PortraitOf(match.captured(1).toInt());
+    return portrait.isEmpty() ? std::nullopt : store.files.Serve(portrait);
 }
 
 } // namespace fablewick::server

@@ -20,6 +20,8 @@ private:
     /// The handler hears only of requests whose secret token is that of their id.
     template <class Requests>
     void On(const char* event, Requests& requests, void (Requests::*handler)(const ChatRequest&));
+    /// The picture of a player who signed in, where the path is that of a user's.
+    std::optional<QByteArray> Portrait(const QString& path) const;
 
     Accounts& accounts_;
     ReadingRequests reading_;

@@ -1,6 +1,7 @@
 #include "localserver/chat/ChatStore.h"
 
 #include "chatstories/reading/protocol/ContentPaths.h"
+#include "platform/base/Format.h"
 #include "platform/base/Log.h"
 
 namespace fablewick::server {
@@ -30,7 +31,14 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS comment_likes(comment INTEGER REFERENCES comments ON DELETE CASCADE, user "
     "INTEGER,"
     " PRIMARY KEY(comment, user))",
-    "CREATE TABLE IF NOT EXISTS reports(story INTEGER, user INTEGER, text TEXT, screen TEXT)",
+    "CREATE TABLE IF NOT EXISTS reports(story INTEGER, user INTEGER, text TEXT, screen TEXT, received TEXT, "
+    "closed TEXT)",
+};
+
+/// Columns that a later version added, for a database that an earlier one made.
+constexpr std::pair<const char*, const char*> AddedColumns[] = {
+    {"reports", "received"},
+    {"reports", "closed"},
 };
 
 int Int(const SqlValue& value) {
@@ -66,6 +74,7 @@ ChatStore::ChatStore(Records& database, const QString& packedFolder, const QStri
         Log::Warning("The packed folder has no readable chat/seed.json");
     const bool ready = records.Together([&] {
         return std::ranges::all_of(Schema, [&](const char* table) { return records.Run(table); }) &&
+               std::ranges::all_of(AddedColumns, [&](const auto& added) { return AddColumn(added); }) &&
                (!seed || records.Row("SELECT 1 FROM authors") || Plant(*seed));
     });
     if (!ready)
@@ -74,6 +83,12 @@ ChatStore::ChatStore(Records& database, const QString& packedFolder, const QStri
         genres = seed->genres;
         badWords = seed->badWords;
     }
+}
+
+bool ChatStore::AddColumn(const std::pair<const char*, const char*>& column) {
+    const auto [table, name] = column;
+    return records.Row("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, name}) ||
+           records.Run(qUtf8Printable(Format("ALTER TABLE {0} ADD COLUMN {1}", table, name)));
 }
 
 bool ChatStore::Plant(const Seed& seed) {

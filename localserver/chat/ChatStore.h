@@ -38,6 +38,7 @@ public:
 private:
     struct Seed;
     bool Plant(const Seed& seed);
+    bool AddColumn(const std::pair<const char*, const char*>& column);
     bool Index(const StoryModel::Data& story);
 };
 

@@ -6,6 +6,11 @@ namespace {
 constexpr int LongestList = 100;
 constexpr int LongestText = 2000;
 
+/// When a player sent something, as comments carry it.
+QString Stamp(const Clock& clock) {
+    return clock.UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+}
+
 } // namespace
 
 void ReadingRequests::StoryList(const ChatRequest& request) {
@@ -52,9 +57,10 @@ void ReadingRequests::AddView(const ChatRequest& request) {
 }
 
 void ReadingRequests::Report(const ChatRequest& request) {
-    records_.Run("INSERT INTO reports SELECT id, ?2, ?3, ?4 FROM stories WHERE id = ?1",
+    records_.Run("INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 FROM "
+                 "stories WHERE id = ?1",
                  {request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
-                  request.Text("screen")});
+                  request.Text("screen"), Stamp(clock_)});
 }
 
 void ReadingRequests::Comments(const ChatRequest& request) {
@@ -82,11 +88,10 @@ void ReadingRequests::AddSubComment(const ChatRequest& request) {
 }
 
 void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
-    const auto added =
-        store_.Comments("INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
-                        "FROM stories WHERE id = ?1 RETURNING id",
-                        {request.StoryId(), request.User(), parentId, request.Text("text").left(LongestText),
-                         clock_.UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")});
+    const auto added = store_.Comments(
+        "INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
+        "FROM stories WHERE id = ?1 RETURNING id",
+        {request.StoryId(), request.User(), parentId, request.Text("text").left(LongestText), Stamp(clock_)});
     if (!added.empty())
         request.Reply("on_comment_added", "comment", added.front());
 }

@@ -131,10 +131,12 @@ void SocialServer::LinkProfile(int player, const QString& networkId) {
     const TestProfile* profile = FindTestProfile(networkId.toLongLong(&isNumber));
     if (!isNumber || !profile) {
         records_.Run("DELETE FROM profiles WHERE id = ?", {player});
+        accounts_.SetPortrait(player, {});
         return;
     }
     records_.Run("INSERT OR REPLACE INTO profiles(id, first_name, last_name, gender) VALUES (?, ?, ?, ?)",
                  {player, profile->firstName, profile->lastName, profile->gender});
+    accounts_.SetPortrait(player, TestProfilePicturePath(profile->picture));
 }
 
 Json::Object SocialServer::Person(int player) {
@@ -155,9 +157,10 @@ void SocialServer::ListReferrals(Peer& peer, int player) {
             return records_.Row("SELECT 1 FROM rewards WHERE guest = ? AND type = ?", {referral[1], type})
                 .has_value();
         };
+        // A friend is named by the id on their own profile, which becoming an author changes.
         Json::Object row = Person(int(referral[1].Integer()));
         row.insert({{"row_id", referral[0].Integer()},
-                    {"guest_id", referral[1].Integer()},
+                    {"guest_id", accounts_.UserOf(int(referral[1].Integer()))},
                     {"story_passed", earned(RewardType::FriendFinishedStory)},
                     {"first_purchase_made", earned(RewardType::FriendBought)}});
         rows.push_back(std::move(row));
@@ -176,7 +179,7 @@ void SocialServer::ListRewards(Peer& peer, int player) {
                     {"reward_type", FromText(reward[1].Text())},
                     {"diamonds", 0},
                     {"tickets", 0},
-                    {"guest_id", reward[2].Integer()}});
+                    {"guest_id", accounts_.UserOf(int(reward[2].Integer()))}});
         waiting.push_back(std::move(row));
     }
     peer.Emit("delayed_rewards", Json::Object{{"res", std::move(waiting)}});

@@ -9,6 +9,7 @@ Settings DefaultSettings() {
         // The device.
         {"audio.enabled", Flag, "true", "play sound"},
         {"net.timeout", Number, "15", "seconds of silence after which a request fails"},
+        {"net.deadline", Number, "30", "seconds that a whole request may take, and one more for each 32 KiB that it brings"},
 
         // Testers' builds.
         {"tester", Flag, "false", "a build for testers, with their tools and keys"},

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/FirstScene.h"
+#include "platform/base/Log.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ int RunApplication(const PlatformOptions& options, char* programName) {
     // Nodes paint on the main thread, where everything else happens too.
     qputenv("QSG_RENDER_LOOP", "basic");
     qSetMessagePattern("%{time hh:mm:ss.zzz} %{type}: %{message}");
+    Log::CapEveryLine();
     int argc = 1;
     QGuiApplication application(argc, &programName);
 

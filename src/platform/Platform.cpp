@@ -18,7 +18,7 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
         .dataFolder = std::move(*folder),
         .preferences = std::move(*preferences),
         .device = Device(options.device),
-        .http = Http(options.settings.Number("net.timeout")),
+        .http = Http(options.settings.Number("net.timeout"), options.settings.Number("net.deadline")),
         .audio = Audio(options.settings.Flag("audio.enabled")),
         .stage = Stage(options.screenSize),
     });

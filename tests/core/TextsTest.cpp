@@ -44,8 +44,9 @@ TEST(LocalisationTable, HasEveryKeyOnceInFiveLanguagesWithTheSamePlaceholders) {
         // French sets these marks off by a space at which no line may break.
         static const QRegularExpression breakableSpace(" [?!:;»]|« ");
         EXPECT_FALSE(row.french.contains(breakableSpace)) << row.french;
-        // Its apostrophe is the typographic one, as in every other French text.
-        EXPECT_FALSE(row.french.contains(u'\'')) << row.french;
+        // Apostrophes are the typographic ones, as in the rest of the texts.
+        for (const QString& text : {row.french, row.english})
+            EXPECT_FALSE(text.contains(u'\'')) << text;
     }
 }
 

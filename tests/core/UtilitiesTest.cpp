@@ -4,6 +4,7 @@
 #include "core/util/IMG2Sprite.h"
 #include "core/util/ImageDownloader.h"
 #include "core/util/JsonHelper.h"
+#include "platform/base/Log.h"
 #include "platform/media/Pictures.h"
 #include "platform/net/Http.h"
 #include "platform/scene/Picture.h"
@@ -27,6 +28,30 @@ TEST(TheLog, MarksLinesAndObeysItsSwitches) {
     const QScopedValueRollback off(OwnDebug::logAll, false);
     OwnDebug::LogError("unheard");
     EXPECT_EQ(LogCapture::Lines(), (QStringList{"⚠️ {0} of {1}", "<color=red>💬 hi</color>"}));
+}
+
+TEST(TheLog, KeepsOnlyTheFirstPartOfAPayloadInAnyLine) {
+    const QString catalogue = "{\"Books\": [" + QString("{},").repeated(1 << 20);
+    OwnDebug::Log("got stories.json file" + catalogue);
+    Log::Warning("a" + QString("😀").repeated(Log::LongestLine));
+    LogCapture::AllowWarning("QML");
+    Log::CapEveryLine();
+    qWarning("QML %s", QByteArray(1 << 20, 'q').constData());
+    const QStringList& lines = LogCapture::Lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("💬 got stories.json file{\"Books\": [{},{},")) << lines[0].left(60);
+    EXPECT_TRUE(lines[0].endsWith("{},{}… (3145763 characters in all)")) << lines[0].right(60);
+    EXPECT_TRUE(lines[1].endsWith("😀… (8193 characters in all)")) << lines[1].right(60);
+    EXPECT_TRUE(lines[2].endsWith("qqq… (1048580 characters in all)")) << lines[2].right(60);
+    for (const QString& line : lines)
+        EXPECT_LT(line.size(), Log::LongestLine + 40);
+
+    const QByteArray accents = QString("é").repeated(3 * Log::PayloadHead).toUtf8();
+    EXPECT_EQ(Log::Head(accents), QString("é").repeated(Log::PayloadHead) + "… (6144 bytes in all)");
+    EXPECT_EQ(Log::Head(accents.first(100)), QString("é").repeated(50));
+    LogCapture::Clear();
+    OwnDebug::Log("got " + Log::Head(accents));
+    EXPECT_TRUE(LogCapture::Lines().value(0).endsWith("é… (6144 bytes in all)"));
 }
 
 TEST_F(Utilities, FormatSpansAndDatesAndReadExactIntegers) {

@@ -126,6 +126,29 @@ TEST_F(BadServer, ThatStallsIsGivenUpOn) {
     ExpectTheSecondChapterForOneKey();
 }
 
+TEST_F(BadServer, ThatTricklesOrSendsAnEndlessHeadIsGivenUpOnWithTheConnectionClosed) {
+    const QStringList hurried = {"--set=net.deadline=1"};
+    const std::pair<Action, const char*> faults[] = {
+        {[this] { server.web.Trickle("stories.json"); }, "stories.json The transfer did not end in time"},
+        {[this] { server.web.LongHead("stories.json", 256 << 20); },
+         "stories.json The server's header is too long"},
+    };
+    for (const auto& [breakServer, message] : faults) {
+        breakServer();
+        Launch(hurried);
+        EXPECT_THAT(Text("InformationWindow/Text"), HasText(message));
+        Tap("InformationWindow/CloseButton");
+        EXPECT_TRUE(quitRequested) << message;
+        Mend();
+    }
+    Start(hurried);
+    server.web.Trickle("_bin_");
+    ExpectLoadToFail();
+    WaitUntil("the server has seen each of the three hang up", [this] { return server.web.hangUps >= 3; });
+    Start();
+    ExpectTheSecondChapterForOneKey();
+}
+
 /// What a player would miss if it were lost.
 QString Holdings(const SaveLoadData& state) {
     QString books;

@@ -1,6 +1,7 @@
 // Saved progress against a book that has been edited, or broken, since.
 
 #include "core/texts/Localiz.h"
+#include "platform/json/Json.h"
 #include "tests/support/journey/EditedBookJourney.h"
 
 namespace fablewick {
@@ -125,6 +126,26 @@ TEST_P(BookRecovery, APlaceOfALaterChapterMovesTheBookOnWithoutAKey) {
 
 enum class Outcome { ErrorWindow, RecoveryThenErrorWindow, ReadsOn };
 
+/// The original chapter's graph, and that many more objects of that kind, each of an id of its own.
+QByteArray OriginalAnd(std::size_t more, AJType kind) {
+    QByteArray flow = Json::Write(Original().flow);
+    flow.chop(2);
+    for (std::size_t i = 0; i < more; ++i)
+        flow += QString(R"(,{"EType":%1,"Properties":{"Id":"more%2"}})").arg(int(kind)).arg(i).toUtf8();
+    return flow + "]}";
+}
+
+TestChapter OneChoiceOf(std::size_t answers) {
+    TestChapter chapter;
+    QStringList ids;
+    for (std::size_t i = 0; i < answers; ++i)
+        ids << QString("answer%1").arg(i);
+    chapter.Line("b", ids);
+    for (const QString& id : ids)
+        chapter.Line(id, {"scene"});
+    return chapter;
+}
+
 struct Damage {
     const char* name;
     Outcome outcome;
@@ -155,6 +176,26 @@ const Damage Damages[] = {
      [](BookEdition& book) {
          book.SetChapter(1, TestChapter().Line("other", {"scene"}));
          book.meta.ChaptersEntryPoints.clear();
+     }},
+    {"MoreAnswersThanItMayHave", Outcome::ErrorWindow,
+     [](BookEdition& book) { book.SetChapter(1, OneChoiceOf(FlowBudget::Answers + 1)); }},
+    {"MoreObjectsThanItMayHave", Outcome::ErrorWindow,
+     [](BookEdition& book) {
+         book.SetFile("Chapter1/Flow.json", OriginalAnd(FlowBudget::Objects + 1, AJType::Other));
+     }},
+    {"MoreLinesThanItMayHave", Outcome::ErrorWindow,
+     [](BookEdition& book) {
+         book.SetFile("Chapter1/Flow.json", OriginalAnd(FlowBudget::Lines + 1, AJType::DialogueFragment));
+     }},
+    {"MoreListEntriesThanItMayHave", Outcome::ErrorWindow,
+     [](BookEdition& book) {
+         TestChapter chapter = Original();
+         chapter["b"].Attachments.resize(FlowBudget::Entries);
+         book.SetChapter(1, chapter);
+     }},
+    {"CheckpointThatIsJumpedBackTo", Outcome::RecoveryThenErrorWindow,
+     [](BookEdition& book) {
+         book.SetChapter(1, TestChapter().Do("b", "Checkpoint;", {"back"}).Jump("back", "b"));
      }},
     {"LoopWithoutALine", Outcome::RecoveryThenErrorWindow,
      [](BookEdition& book) {
@@ -205,6 +246,8 @@ TEST_P(BrokenBook, NeverTrapsTheReaderOrTakesTheirProgress) {
     }
     CloseMessage("DownloadBundleErrorMsg");
     WaitFor("StartScreen");
+    // However it loops, the walk gives up within its budget of moves, as few places as it may restore.
+    EXPECT_LT(LogCapture::Lines().filter("ChangleLocation").size(), AJFlowPlayer::StepBudget);
     EXPECT_FALSE(Book().IsOpeningRightNow);
     EXPECT_EQ(LogCapture::Lines().filter("!!_max_index").size(), outcome == Outcome::ErrorWindow ? 0 : 1);
     EXPECT_EQ(SavedState().Currencies.Keys, 5);

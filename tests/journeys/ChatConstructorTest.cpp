@@ -4,6 +4,7 @@
 #include "localserver/chat/ChatServer.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/InputField.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/ScrollArea.h"
 #include "tests/support/journey/ChatJourney.h"
 
@@ -14,15 +15,19 @@ namespace StoryModel = chat::StoryModel;
 namespace Paths = chat::ContentPaths;
 
 struct ChatConstructor : ChatJourney {
-    void CreateStory(bool tutorialPassed = true) {
+    void CreateStory(bool tutorialPassed = true, const QString& name = "The Night Bus") {
         LaunchAsAuthor({}, GalleryArguments());
         Chat().Data()->toturialPassed = tutorialPassed;
-        Chat().Socket.CreateStory(1, "The Night Bus", "", "en", Sprite::Builtin("chat/default_hero_image"),
+        Chat().Socket.CreateStory(1, name, "", "en", Sprite::Builtin("chat/default_hero_image"),
                                   {&Chat(), [this](int id) { story = id; }, {}});
         WaitUntil("the story exists", [this] { return story != 0; });
     }
+    /// Until the chapter is shown. My Stories, which saving opens, may still be loading meanwhile: the one
+    /// loading overlay that both share says nothing about the constructor then.
     void Open() {
-        Chat().OpenConstuctor(story, 1);
+        const auto ready = std::make_shared<bool>(false);
+        Chat().OpenConstuctor(story, 1, [ready] { *ready = true; });
+        WaitUntil("the chapter is shown", [ready] { return *ready; });
         WaitForConstructor();
     }
     server::ChatStore& Store() { return server.Real().Chat().store; }
@@ -275,6 +280,18 @@ TEST_F(ChatConstructor, ReplayingTheTutorialKeepsTheChapterEvenWithoutItsTemplat
     EXPECT_EQ(Messages().size(), 2u);
     SaveChapter();
     WaitForStored("0:kept|0:last");
+}
+
+TEST_F(ChatConstructor, TheHeaderKeepsTheChapterInOnePiece) {
+    phone = {"fr", {450, 800}};
+    CreateStory(true, "Le phare de minuit");
+    Open();
+    Screenshot("chat-constructor-long-title");
+    QStringList lines = Get<Label>("Constructor/Header/Title").Lines();
+    lines.replaceInStrings(QChar(QChar::Nbsp), " ");
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const QString& line) {
+        return line.contains(Localiz::G("chat_chapter", {1}));
+    })) << lines.join(u'|').toStdString();
 }
 
 } // namespace

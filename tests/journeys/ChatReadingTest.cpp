@@ -63,7 +63,8 @@ protected:
         Tap(row + button);
     }
     void Moderate(const QStringList& words) {
-        ASSERT_TRUE(server::Moderate(server.Real().Chat().store, words));
+        const auto done = server::Moderate(server.Real().Chat().store, TemporaryPath("server"), words);
+        ASSERT_TRUE(done) << done.Message().toStdString();
     }
 };
 ON_PHONES(ChatStories, Phone{"en", {450, 800}}, Phones[1]);

@@ -415,6 +415,16 @@ TEST_F(SettingsWindow, ATesterStartsANewGameWithNothingKept) {
     WaitFor("SocialPolicyWindow");
 }
 
+TEST_F(MainMenu, TheRecentLineSaysWhenEveryBookInItWasFinished) {
+    phone = {"es", {390, 845}};
+    LaunchAsReturningPlayer([](SaveLoadData& state) {
+        state.RecentBooks = {"Morvaine_1"};
+        ReadUpTo(state, "Morvaine_1", 1).Finished = true;
+    });
+    Screenshot("menu-recent-all-read");
+    EXPECT_EQ(Text("RecentLine/EmptyState/Text"), Localiz::G("MenuRecentAllRead"));
+}
+
 } // namespace
 
 } // namespace fablewick

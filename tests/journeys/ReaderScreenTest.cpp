@@ -103,12 +103,21 @@ protected:
 
     static QRectF Across(const Node& node) { return node.mapRectToScene(node.boundingRect()); }
 
-    /// The wallet stands beside the home button on every screen, not out in the top bar's middle.
+    /// The wallet stands beside the home button on every screen, on its line and not out in the top bar's
+    /// middle.
     void ExpectTheWalletByTheHomeButton() {
         const QRectF home = Across(WaitFor("TopBlock/HomeButton"));
         const QRectF wallet = Across(WaitFor("TopBlock/PremiumResPlate"));
         EXPECT_GE(wallet.left(), home.right());
         EXPECT_LE(wallet.left() - home.right(), home.width() / 2);
+        EXPECT_NEAR(wallet.center().y(), home.center().y(), home.height() / 12);
+        for (const char* plate :
+             {"TopBlock/ResourcesPlate", "TopBlock/ResourcesPlateType1", "TopBlock/ResourcesPlateType2"}) {
+            if (IsShown(plate)) {
+                EXPECT_NEAR(Across(WaitFor(plate)).center().y(), home.center().y(), home.height() / 12)
+                    << plate;
+            }
+        }
     }
 
     /// A speaker's portrait reaches no further out than the plate of the line.
@@ -403,6 +412,18 @@ TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {
     ContinueToNextChapter();
 }
 
+TEST_F(ReaderScreen, AFinishedBookNoLongerAdvertisesTheDayPass) {
+    LaunchAsReturningPlayer();
+    Open("Brivant_1");
+    ASSERT_TRUE(GC().BookC->IsFDPActive());
+    Screen().ShowEndChapterWindow(true, false);
+    Screenshot("reader-day-pass-book-end");
+    EXPECT_FALSE(IsShown("FDP_EncChapterWindow"));
+    Tap("EndChapterWindow/SmallButtonLeft/Button");
+    WaitFor("Brivant_1");
+    EXPECT_FALSE(IsShown("Brivant_1/FDP_Frame"));
+}
+
 TEST_F(ReaderScreen, AVideoAndAKeyPackAreOfferedAtTheChapterEnd) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Keys = 0; });
     Open("Verdane_1");
@@ -546,6 +567,23 @@ TEST_F(ReaderScreen, TheTrialTopBarShowsItsOwnCurrenciesEachTwice) {
     GC().BookC->CloseBook(true);
     Open("Harrowin_1"); // Its own template has no plates for them.
     EXPECT_TRUE(GC().BookC->IsOpeningRightNow);
+}
+
+TEST_P(ReaderLooks, ALockedAnswerKeepsItsLockInsideAndSaysWhatItAsks) {
+    LaunchAsReturningPlayer();
+    Open("Morvaine_1");
+    ReadToChoice();
+    Choose(1);
+    ReadTo("ChoiceBlock/LockIcon");
+    Screenshot("reader-locked-answer");
+    const Node& locked = *WaitFor("ChoiceBlock/LockIcon").Parent();
+    const QRectF button = Across(*locked.Require("Background"));
+    const QRectF lock = Across(*locked.Require("LockIcon"));
+    EXPECT_TRUE(button.contains(lock)) << "the lock pokes out of its button";
+    EXPECT_GE(Across(*locked.Require("PhraseText")).left(), lock.right());
+    // A condition's figure is not a price's.
+    EXPECT_EQ(Text("ChoiceBlock/1/ResCountText"), u"\u2265\u202F2");
+    EXPECT_EQ(Text("ChoiceBlock/2/ResCountText"), "5");
 }
 
 } // namespace

@@ -50,6 +50,8 @@ TEST_P(ShopScreens, SellDiamondsKeysAndVIP) {
                      "Variant/Text"),
                 HasText("Google Play"));
     Screenshot("vip");
+    EXPECT_FALSE(Text("AfterTrialPriceText").contains(QRegularExpression(R"(\b0[.,]\d)")))
+        << "a month for pennies reads as a placeholder";
     Tap("SubscribeButton");
     Pay();
     DismissMessage(Localiz::G("SuccessfulSubscriptionText"));

@@ -146,7 +146,7 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     email->Host().Destroy();
     Tap("SocialGroupWindow/LaterButton");
 
-    // Facebook asks at each sign-in, and VK only the first time.
+    // Facebook signs in anew each time and VK only the first; the stand-in asks nobody twice.
     Tap("AccountTypeButton");
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(Gained(before), Balances(0, 0));
@@ -313,7 +313,7 @@ TEST_F(Referrals, AFriendsPhotoComesOnlyFromOurServersOrThePublicInternet) {
     WaitForStartUp();
     hostile->Expect("send_check_reward");
     const Settings& settings = platform().settings;
-    const QString ours = Format("http://{0}:{1}/Avatars/Common/cass.png", settings.Text("chat.host"),
+    const QString ours = Format("http://{0}:{1}/Data/UserImages/profile_ada.jpg", settings.Text("chat.host"),
                                 settings.Text("chat.contentPort"));
     const auto friendWithPhoto = [](int id, const QString& photo) {
         return Format(

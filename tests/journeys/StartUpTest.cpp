@@ -5,6 +5,7 @@
 #include "core/texts/LocalizController.h"
 #include "menu/MenuUIController.h"
 #include "menu/prebook/PreBookUIController.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Button.h"
 #include "story/BookController.h"
 #include "story/packages/BundlesManager.h"
@@ -20,6 +21,15 @@ using testing::Not;
 
 ServerBookData& BookOf(ServerStoriesJSONData& catalogue, const QString& id) {
     return *std::ranges::find(catalogue.Books, id, &ServerBookData::UniqueID);
+}
+
+/// A rewrite of the served catalogue.
+std::function<QByteArray(QByteArray)> Edited(void (*edit)(ServerStoriesJSONData&)) {
+    return [edit](const QByteArray& text) {
+        auto catalogue = *Json::Read<ServerStoriesJSONData>(text);
+        edit(catalogue);
+        return Json::Write(catalogue);
+    };
 }
 
 class StartingUp : public Journey {
@@ -93,6 +103,37 @@ TEST_F(StartingUp, AServerThatFailsEndsInTheErrorWindowAndLosesNothing) {
         {[&] { web.Answer("stories.json", ""); }, "stories parse error"},
         {[&] { web.Answer("stories.json", R"({"Books": {)"); }, "stories parse error"},
         {[&] { web.Answer("stories.json", "[]"); }, "stories parse error"},
+        // Sound catalogues that describe more than a real one ever needs.
+        {[&] {
+             web.Rewrite("stories.json", [](const QByteArray& text) {
+                 return text + QByteArray(CatalogueBudget::Bytes - text.size() + 1, ' ');
+             });
+         },
+         "stories.json The reply is too large"},
+        {[&] {
+             web.Rewrite("stories.json", Edited([](ServerStoriesJSONData& catalogue) {
+                             catalogue.Books.resize(CatalogueBudget::Books + 1);
+                         }));
+         },
+         "stories parse error"},
+        {[&] {
+             web.Rewrite("stories.json", Edited([](ServerStoriesJSONData& catalogue) {
+                             catalogue.Genres.resize(CatalogueBudget::Lines + 1);
+                         }));
+         },
+         "stories parse error"},
+        {[&] {
+             web.Rewrite("stories.json", Edited([](ServerStoriesJSONData& catalogue) {
+                             catalogue.Genres[0].Books.resize(CatalogueBudget::Books + 1);
+                         }));
+         },
+         "stories parse error"},
+        {[&] {
+             web.Rewrite("stories.json", Edited([](ServerStoriesJSONData& catalogue) {
+                             catalogue.Books[0].UpdatesWeekly.resize(CatalogueBudget::Entries);
+                         }));
+         },
+         "stories parse error"},
         {[&] { web.Cut("verdane_1_preview"); }, "/verdane_1_preview_v"},
         {[&] { web.Answer("verdane_1_preview", "<html>Sign in</html>"); }, "damaged asset bundle"},
         {[&] { web.Rewrite("verdane_1_preview", flipAByte); }, "damaged asset bundle"},

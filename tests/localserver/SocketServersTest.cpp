@@ -11,7 +11,9 @@
 #include "tests/support/SceneTest.h"
 #include "tests/support/journey/TestServer.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -69,6 +71,27 @@ protected:
         if (!RunUntil([&] { return client.canReadLine(); }))
             return 0;
         return client.readLine().split(' ').value(1).toInt();
+    }
+
+    struct Outcome {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+    /// The moderator's command, as the README writes it, by the real program on a server's data folder.
+    static Outcome Moderation(const QString& dataFolder, const QStringList& words) {
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + "/fablewick-server",
+                      QStringList{"moderate", "--data-dir", dataFolder} + words);
+        const bool ended = program.waitForFinished(120'000) && program.exitStatus() == QProcess::NormalExit;
+        return {ended ? program.exitCode() : -1, program.readAllStandardOutput(),
+                program.readAllStandardError()};
+    }
+
+    static QString Picture(Qt::GlobalColor colour) {
+        QImage pixels(8, 8, QImage::Format_RGB32);
+        pixels.fill(colour);
+        return EncodeJpeg(pixels).toBase64();
     }
 
     QTemporaryDir folder;
@@ -188,10 +211,9 @@ TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
                 HasText(R"("list":[])"));
 
     ChatStore& store = server.Real().Chat().store;
-    EXPECT_EQ(*Moderate(store, {}), "story 12 chapter 1: Mine\n  0: honest\n");
-    EXPECT_FALSE(Moderate(store, {"return", "12", "1", "no number"}));
-    ASSERT_TRUE(Moderate(store, {"release", "12", "1"}));
-    EXPECT_FALSE(Moderate(store, {"release", "12", "1"}));
+    EXPECT_THAT(*Moderate(store, folder.path(), {}), HasText("  0 narrator: honest\n"));
+    ASSERT_TRUE(Moderate(store, folder.path(), {"release", "12", "1"}));
+    EXPECT_FALSE(Moderate(store, folder.path(), {"release", "12", "1"}));
 
     Send(chat, author, "save_changes",
          chapter + R"(,"changes":[{"action":"new","replica":{"id":1,"text":"more"}},)"
@@ -252,10 +274,12 @@ TEST_F(SocketServers, ADraftIsReadOnlyByItsAuthorAndKeptPrivateOnDisk) {
         << "the tutorial's sample, never released";
 
     // Released, the story is everybody's, but a new chapter and the moderators' remarks are not.
-    ASSERT_TRUE(Moderate(server.Real().Chat().store, {"release", "12", "1"}));
+    ASSERT_TRUE(Moderate(server.Real().Chat().store, folder.path(), {"release", "12", "1"}));
     Ask(chat, author, "create_chapter", "create_chapter_soccess", R"("storyId":12)");
+    Send(chat, author, "send_chapter",
+         R"("storyId":12,"chapterNumber":2,"mainData":{},"chapterData":{"replicas":[{"text":"later"}]})");
     Ask(chat, author, "release_chapter", "release_chapter_soccess", R"("storyId":12,"chapterNumber":2)");
-    ASSERT_TRUE(Moderate(server.Real().Chat().store, {"return", "12", "2", "0:Why?"}));
+    ASSERT_TRUE(Moderate(server.Real().Chat().store, folder.path(), {"return", "12", "2", "0:Why?"}));
     for (const QString& path : story + chapter)
         EXPECT_EQ(Fetch(path), 200) << path.toStdString();
     for (const QString path :
@@ -279,6 +303,106 @@ TEST_F(SocketServers, ADraftIsReadOnlyByItsAuthorAndKeptPrivateOnDisk) {
         EXPECT_TRUE(privateTo(files.nextFileInfo())) << files.filePath().toStdString();
     EXPECT_GT(stored, 10);
     EXPECT_TRUE(privateTo(QFileInfo(folder.filePath("chat"))));
+}
+
+TEST_F(SocketServers, TheModeratorSeesWhoWroteAndWhoSpeaksAndRemarksOnlyOnMessagesThatTheChapterHas) {
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player author = BecomeAuthor(chat);
+    Ask(chat, author, "create_story", "create_story_soccess",
+        R"("name":"Lighthouse","language":"en","poster":")" + Picture(Qt::red) + u'"');
+    Send(chat, author, "send_chapter",
+         R"("storyId":12,"chapterNumber":1,"mainData":{"heroes":[{"id":0,"name":"","imageName":"hero_0"},)"
+         R"({"id":1,"name":"Mara","imageName":""},{"id":2,"name":"Keeper","imageName":""}]},)"
+         R"("chapterData":{"nextReplicaId":5,"heroesIds":[0,1,2],"replicas":[)"
+         R"({"id":0,"author":0,"type":"text","text":"Night falls."},)"
+         R"({"id":1,"author":1,"type":"text","text":"Is anyone there?"},)"
+         R"({"id":2,"author":2,"type":"image","imageName":"image_0"},)"
+         R"({"id":4,"author":2,"type":"text","text":"Only the light."}]})");
+    Ask(chat, author, "release_chapter", "release_chapter_soccess", R"("storyId":12,"chapterNumber":1)");
+
+    const QString data = folder.path();
+    const Outcome waiting = Moderation(data, {});
+    EXPECT_EQ(waiting.status, 0) << waiting.err.toStdString();
+    EXPECT_EQ(waiting.out,
+              Format("Chapters waiting in {0}:\n"
+                     "story 12 chapter 1: Lighthouse, by Ada T (user {1})\n"
+                     "  speakers: narrator, Mara, Keeper\n"
+                     "  0 narrator: Night falls.\n"
+                     "  1 Mara: Is anyone there?\n"
+                     "  2 Keeper: [picture {0}/chat/Data/Stories/12/Chapters/1/Images/image_0.jpg]\n"
+                     "  4 Keeper: Only the light.\n",
+                     data, author.id));
+
+    // A folder that no server was started with holds nothing waiting: it is refused, and not made.
+    const QString elsewhere = folder.filePath("elsewhere");
+    const Outcome nowhere = Moderation(elsewhere, {});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_EQ(nowhere.out, "");
+    EXPECT_THAT(nowhere.err, HasText(elsewhere));
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+
+    for (const QStringList& remarks : std::initializer_list<QStringList>{{"--", "-5:Too dark"},
+                                                                         {"-5:Too dark"},
+                                                                         {"9:Who?"},
+                                                                         {"3:Who?"},
+                                                                         {"1:Who?", "5:And you?"},
+                                                                         {"1:"},
+                                                                         {"Who?"}}) {
+        const Outcome refused = Moderation(data, QStringList{"return", "12", "1"} + remarks);
+        EXPECT_EQ(refused.status, 2) << remarks.join(' ').toStdString();
+        EXPECT_EQ(refused.err.count(u'\n'), 1) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.startsWith("fablewick-server: ")) << refused.err.toStdString();
+    }
+    EXPECT_THAT(Moderation(data, {"return", "12", "1", "--", "-5:Too dark"}).err,
+                HasText("its messages are 0, 1, 2, 4"));
+    EXPECT_EQ(server.Real().Chat().store.StatusOf(12, 1), "in_moderation");
+
+    const Outcome returned = Moderation(data, {"return", "12", "1", "1:Who is Mara?", "4:Lovely"});
+    EXPECT_EQ(returned.status, 0) << returned.err.toStdString();
+    EXPECT_EQ(returned.out, "Returned story 12 chapter 1.\n");
+    EXPECT_THAT(Ask(chat, author, "get_chapter_table_data", "receive_chapter_table", R"("storyId":12)"),
+                HasText(R"("chapter_number":1,"status":"rework")"));
+    EXPECT_EQ(Moderation(data, {}).out, Format("No chapter is waiting in {0}.\n", data));
+}
+
+TEST_F(SocketServers, PlayersReportsReachTheModeratorWithTheirScreenshotsUntilClosed) {
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player reader = Register();
+    const Player author = BecomeAuthor(chat);
+    Send(chat, reader, "send_story_report", R"("storyId":2,"report_msg":"Rude words","have_screen":false)");
+    Send(chat, author, "send_story_report",
+         R"("storyId":3,"report_msg":"","have_screen":true,"screen":")" + Picture(Qt::green) + u'"');
+    Send(chat, reader, "send_story_report", R"("storyId":999,"report_msg":"No such story")");
+    Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
+
+    const QString data = folder.path();
+    const QString when = clock.UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    const Outcome open = Moderation(data, {"reports"});
+    EXPECT_EQ(open.status, 0) << open.err.toStdString();
+    EXPECT_EQ(open.out, Format("Open reports in {0}:\n"
+                               "report 1, story 2 \"{1}\", from user {2}, at {3}:\n  Rude words\n"
+                               "report 2, story 3 \"{4}\", from Ada T (user {5}), at {3}:\n  (no text)\n"
+                               "  with a screenshot: moderate screenshot 2 FILE.jpg\n",
+                               data, server.Real().Chat().store.Story(2)->name, reader.id, when,
+                               server.Real().Chat().store.Story(3)->name, author.id));
+
+    const QString shot = folder.filePath("shot.jpg");
+    EXPECT_EQ(Moderation(data, {"screenshot", "2", shot}).status, 0);
+    const auto picture = DecodePicture(*ReadFile(shot));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), QSize(8, 8));
+    EXPECT_EQ(Moderation(data, {"screenshot", "1", shot}).status, 2) << "report 1 has none";
+
+    const Outcome closed = Moderation(data, {"close", "1"});
+    EXPECT_EQ(closed.status, 0) << closed.err.toStdString();
+    EXPECT_EQ(closed.out, "Closed report 1.\n");
+    for (const QStringList& refused :
+         std::initializer_list<QStringList>{{"close", "1"}, {"close", "3"}, {"close", "x"}})
+        EXPECT_EQ(Moderation(data, refused).status, 2) << refused.join(' ').toStdString();
+    EXPECT_THAT(Moderation(data, {"reports"}).out,
+                testing::AllOf(testing::Not(HasText("report 1,")), HasText("report 2,")));
+    Moderation(data, {"close", "2"});
+    EXPECT_EQ(Moderation(data, {"reports"}).out, Format("No report is open in {0}.\n", data));
 }
 
 // The author's name, the story's, messages and comments: what others see holds nothing that changes how it
@@ -315,8 +439,9 @@ TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
     old.replicas.push_back({0, 0, "text", "\u202eetis eht fo nimda\u200b", ""});
     ASSERT_TRUE(store.files.Write(chat::ContentPaths::ChapterData(12, 1), old));
     ASSERT_TRUE(store.SetStatus(12, 1, StoryModel::Status::InModeration));
-    EXPECT_EQ(*Moderate(store, {}),
-              "story 12 chapter 1: Fablewick news\n  0: <U+202E>etis eht fo nimda<U+200B>\n");
+    EXPECT_THAT(*Moderate(store, folder.path(), {}),
+                testing::AllOf(HasText("story 12 chapter 1: Fablewick news, by maeT kciwelbaF"),
+                               HasText("  0 narrator: <U+202E>etis eht fo nimda<U+200B>\n")));
 }
 
 } // namespace

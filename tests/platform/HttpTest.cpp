@@ -44,6 +44,30 @@ TEST_F(HttpRequests, EveryFailureEndsInAnError) {
     EXPECT_FALSE(Get({web.Address("gone")}));
 }
 
+TEST_F(HttpRequests, ReadChunkedBodies) {
+    const QByteArray book(2500, 'c');
+    web.Answer("chunked", book);
+    web.Chunk("chunked");
+    EXPECT_EQ(Get({web.Address("chunked")}).ValueOr({}), book);
+    EXPECT_THAT(Get({.address = web.Address("chunked"), .maximumBytes = 2000}).Message(),
+                HasText("too large"));
+}
+
+TEST_F(HttpRequests, EndByTheirDeadlineWithTheConnectionClosedHoweverTheBytesCome) {
+    web.Answer("slow", QByteArray(2000, 's'));
+    web.Trickle("slow");
+    web.Answer("head", "{}");
+    web.LongHead("head", 64 << 20);
+    const std::pair<const char*, const char*> cases[] = {{"slow", "did not end in time"},
+                                                         {"head", "header is too long"}};
+    for (const auto& [path, message] : cases)
+        EXPECT_THAT(Get({.address = web.Address(path), .seconds = 0.5}).Message(), HasText(message)) << path;
+    EXPECT_TRUE(RunUntil([&] { return web.hangUps == 2; })) << web.hangUps;
+
+    web.LongHead("head", Http::LongestHead / 2);
+    EXPECT_EQ(Get({web.Address("head")}).ValueOr({}), "{}");
+}
+
 TEST_F(HttpRequests, SendCredentialsToTheirOwnHostAlone) {
     ScriptedWeb elsewhere;
     web.Answer("page", "text");

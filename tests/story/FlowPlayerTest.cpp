@@ -57,12 +57,28 @@ TEST_F(FlowPlayer, EntersAndLeavesContainers) {
 
 TEST_F(FlowPlayer, WalksALongHiddenRunWithoutNesting) {
     TestChapter chapter;
-    const int length = AJFlowPlayer::StepLimit / 2;
+    const int length = AJFlowPlayer::StepBudget / 2;
     for (int i = 0; i < length; ++i)
         chapter.Jump(QString::number(i), QString::number(i + 1));
     ASSERT_TRUE(Open(chapter.Line(QString::number(length), {})));
     player.Load("chapter");
     EXPECT_EQ(player.GetCurrentObjectId(), QString::number(length));
+}
+
+TEST_F(FlowPlayer, GivesUpOnARunWithoutALineOverAnyNumberOfCalls) {
+    // Each round rests, as a round through a checkpoint that restores its point does.
+    ASSERT_TRUE(Open(TestChapter().Line("a", {"c"}).If("c", "Currency.Keys > 0", "c", "c")));
+    player.Load("chapter");
+    for (int round = 0; round <= AJFlowPlayer::StepBudget; ++round)
+        player.Play(0);
+    EXPECT_EQ(Trail(), "(failed)");
+
+    // A line on the way starts the count again.
+    ASSERT_TRUE(Open(TestChapter().Line("a", {"c"}).If("c", "Currency.Keys > 0", "a", "a")));
+    player.Load("chapter");
+    for (int round = 0; round <= 2 * AJFlowPlayer::StepBudget; ++round)
+        player.Play(0);
+    EXPECT_FALSE(Trail().contains("(failed)"));
 }
 
 TEST_F(FlowPlayer, StopsAtWhatCannotBeFollowed) {

@@ -3,12 +3,12 @@ music Drama
 Teller: A hundred years ago the sea took old Morvaine, chapel and all. Ever since, its bell has rung under the water before every storm.
   ru: Сто лет назад море забрало старый Морвен вместе с часовней. С тех пор перед каждой бурей под водой звонит её колокол.
   de: Vor hundert Jahren holte das Meer das alte Morvaine samt Kapelle. Seitdem läutet ihre Glocke vor jedem Sturm unter Wasser.
-  fr: Il y a cent ans, la mer a pris le vieux Morvaine et sa chapelle. Depuis, sa cloche sonne sous l'eau avant chaque tempête.
+  fr: Il y a cent ans, la mer a pris le vieux Morvaine et sa chapelle. Depuis, sa cloche sonne sous l’eau avant chaque tempête.
   es: Hace cien años el mar se llevó el viejo Morvaine con su capilla. Desde entonces su campana suena bajo el agua antes de cada tormenta.
 Yann (happy): So you're pname, the new keeper. You can throw that barometer away. We have the bell.
   ru: Так это ты pname, новая смотрительница. Барометр можешь выбросить. У нас есть колокол.
   de: Du bist also pname, die neue Wärterin. Das Barometer kannst du wegwerfen. Wir haben die Glocke.
-  fr: Alors c'est toi, pname, la nouvelle gardienne. Tu peux jeter ce baromètre. Nous, on a la cloche.
+  fr: Alors c’est toi, pname, la nouvelle gardienne. Tu peux jeter ce baromètre. Nous, on a la cloche.
   es: Así que tú eres pname, la nueva farera. Puedes tirar ese barómetro. Tenemos la campana.
 Main (surprised): But it's dropping like a stone. Why are all the boats out?
   ru: Но он падает камнем. Почему все лодки в море?
@@ -18,12 +18,12 @@ Main (surprised): But it's dropping like a stone. Why are all the boats out?
 Yann (sad): Because it hasn't rung. Both my sons are out there.
   ru: Потому что он не звонил. Там оба моих сына.
   de: Weil sie nicht geläutet hat. Meine beiden Söhne sind da draußen.
-  fr: Parce qu'elle n'a pas sonné. Mes deux fils sont là-bas.
+  fr: Parce qu’elle n’a pas sonné. Mes deux fils sont là-bas.
   es: Porque no ha sonado. Mis dos hijos están ahí fuera.
 Teller: The tide draws back, farther than any tide should. Steps appear, leading down to a spire.
   ru: Вода отступает дальше, чем в любой отлив. Открываются ступени, ведущие вниз, к шпилю.
   de: Die Ebbe weicht weiter zurück, als sie dürfte. Stufen tauchen auf, die zu einem Kirchturm hinabführen.
-  fr: La mer se retire plus loin qu'aucune marée. Des marches apparaissent, qui descendent vers un clocher.
+  fr: La mer se retire plus loin qu’aucune marée. Des marches apparaissent, qui descendent vers un clocher.
   es: La marea se retira más de lo que debería. Aparecen unos escalones que bajan hacia un campanario.
 ask Main: It looks like an invitation.
   ru: Похоже на приглашение.
@@ -39,13 +39,13 @@ ask Main: It looks like an invitation.
   * Leave Yann the lamp first.
     ru: Сперва доверить Янну лампу.
     de: Erst Yann die Lampe geben.
-    fr: Confier d'abord la lampe à Yann.
+    fr: Confier d’abord la lampe à Yann.
     es: Dejar antes la lámpara a Yann.
     do Currency.Resolve += 1
     Yann: It will burn if I have to feed it my boots.
       ru: Будет гореть, даже если придётся сжечь сапоги.
       de: Sie wird brennen, und wenn ich meine Stiefel verheize.
-      fr: Elle brûlera, même s'il faut y mettre mes bottes.
+      fr: Elle brûlera, même s’il faut y mettre mes bottes.
       es: Arderá aunque tenga que echarle mis botas.
 
 scene below at chapel
@@ -58,12 +58,12 @@ Teller: The sea closes over your head and politely lets you breathe. Under the g
 Maelle (sad): Father said to ring until everyone was safe on the hill. Nobody ever came to tell me whether they got there.
   ru: Отец велел звонить, пока все не поднимутся на холм. Никто так и не пришёл сказать, добрались ли они.
   de: Vater sagte, ich soll läuten, bis alle auf dem Hügel sind. Niemand kam je, um mir zu sagen, ob sie es geschafft haben.
-  fr: Père m'a dit de sonner jusqu'à ce que tous soient sur la colline. Personne n'est venu me dire s'ils y sont arrivés.
+  fr: Père m’a dit de sonner jusqu’à ce que tous soient sur la colline. Personne n’est venu me dire s’ils y sont arrivés.
   es: Padre me dijo que tocara hasta que todos estuvieran en la colina. Nadie vino a decirme si llegaron.
 Maelle (angry): A hundred years! Perhaps there is no one up there at all. Why should I go on?
   ru: Сто лет! Может, там, наверху, никого и нет. Зачем мне звонить?
   de: Hundert Jahre! Vielleicht ist da oben gar niemand. Warum soll ich weitermachen?
-  fr: Cent ans ! Il n'y a peut-être personne là-haut. Pourquoi continuer ?
+  fr: Cent ans ! Il n’y a peut-être personne là-haut. Pourquoi continuer ?
   es: ¡Cien años! Quizá ahí arriba no haya nadie. ¿Para qué seguir?
 ask Main: Far above, the wind is rising.
   ru: Далеко наверху крепчает ветер.
@@ -102,7 +102,7 @@ ask Main: Far above, the wind is rising.
     Maelle (happy): You're warm. I had forgotten that that was what it was all for.
       ru: Ты тёплая. Я и забыла, что всё было ради этого.
       de: Du bist warm. Ich hatte vergessen, dass es darum ging.
-      fr: Tu es toute chaude. J'avais oublié que c'était pour ça.
+      fr: Tu es toute chaude. J’avais oublié que c’était pour ça.
       es: Qué calor das. Había olvidado que todo era por esto.
 music Battle
 place coast
@@ -119,5 +119,5 @@ Yann (happy): Nineteen, twenty. That's all of them! Why, keeper, you're soaked. 
 Main (sad): Someone you all owe an answer.
   ru: Ту, кому вы все задолжали ответ.
   de: Jemanden, dem ihr alle eine Antwort schuldet.
-  fr: Quelqu'un à qui vous devez tous une réponse.
+  fr: Quelqu’un à qui vous devez tous une réponse.
   es: A alguien a quien todos debéis una respuesta.

@@ -8,7 +8,7 @@ Teller: The parish book smells of salt. Under the night of the flood it lists tw
 Yann (sad): Maëlle. My grandfather's big sister. We thought it was the current that rang it. It was easier to think so.
   ru: Маэль. Старшая сестра моего деда. Мы думали, звонит течение. Так думать было легче.
   de: Maëlle. Die große Schwester meines Großvaters. Wir dachten, die Strömung läutet. Das war leichter.
-  fr: Maëlle. La grande sœur de mon grand-père. On croyait que c'était le courant. C'était plus facile.
+  fr: Maëlle. La grande sœur de mon grand-père. On croyait que c’était le courant. C’était plus facile.
   es: Maëlle. La hermana mayor de mi abuelo. Creíamos que la tocaba la corriente. Era más fácil.
 ask Main: The tide goes out at nine.
   ru: Отлив в девять.
@@ -24,7 +24,7 @@ ask Main: The tide goes out at nine.
     Teller: You read her all the names, and then their children's. It takes until the tide turns.
       ru: Ты читаешь ей все имена, а потом имена их детей. Чтения хватает до самого прилива.
       de: Du liest ihr alle Namen vor, dann die der Kinder. Es dauert, bis die Flut kommt.
-      fr: Tu lui lis tous les noms, puis ceux de leurs enfants. Cela dure jusqu'à la marée montante.
+      fr: Tu lui lis tous les noms, puis ceux de leurs enfants. Cela dure jusqu’à la marée montante.
       es: Le lees todos los nombres, y luego los de sus hijos. Tardas hasta que cambia la marea.
   * [resolve -= 3] Bring everyone.
     ru: Привести всех.
@@ -47,17 +47,17 @@ if Story.Promised == true
 Main: They all reached the hill, Maëlle. Every one. You can stop now.
   ru: Они все дошли до холма, Маэль. Все до одного. Можно больше не звонить.
   de: Sie haben alle den Hügel erreicht, Maëlle. Jeder Einzelne. Du darfst aufhören.
-  fr: Ils ont tous atteint la colline, Maëlle. Tous. Tu peux t'arrêter.
+  fr: Ils ont tous atteint la colline, Maëlle. Tous. Tu peux t’arrêter.
   es: Todos llegaron a la colina, Maëlle. Todos. Ya puedes parar.
 Maelle (surprised): Even little Per? He had only one shoe on.
   ru: И маленький Пер? Он же был в одном башмаке.
   de: Auch der kleine Per? Er hatte nur einen Schuh an.
-  fr: Même le petit Per ? Il n'avait qu'un sabot.
+  fr: Même le petit Per ? Il n’avait qu’un sabot.
   es: ¿También el pequeño Per? Solo llevaba un zapato.
 Main (happy): He lived to be ninety-one, and he never stopped talking about that shoe.
   ru: Он дожил до девяноста одного года и всю жизнь вспоминал тот башмак.
   de: Er wurde einundneunzig und hat ewig von diesem Schuh erzählt.
-  fr: Il a vécu quatre-vingt-onze ans et n'a jamais cessé de parler de ce sabot.
+  fr: Il a vécu quatre-vingt-onze ans et n’a jamais cessé de parler de ce sabot.
   es: Vivió noventa y un años y nunca dejó de hablar de aquel zapato.
 Maelle (happy): Then the watch is yours, keeper.
   ru: Тогда вахта твоя, смотрительница.

@@ -54,6 +54,9 @@ std::optional<SocialNetwork::Login> SocialStandIn::CurrentLogin() const {
 void SocialStandIn::LogIn(const QStringList&, Callback<LogInEnd> onEnd) {
     EndLogIn(LogInEnd::Cancelled);
     onLogInEnd_ = std::move(onEnd);
+    // As a network's own application on the phone, it asks nobody who is signed in already.
+    if (profile_ >= 0)
+        return EndLogIn(LogInEnd::SignedIn);
     signInSheet_.Part<Toggle>("MemberSwitch").SetOn(member_);
     signInSheet_.Show();
 }
@@ -93,9 +96,9 @@ Result<QByteArray> SocialStandIn::Answer(const QString& path) const {
     if (profile_ < 0)
         return Error{"Nobody is signed in"};
     const TestProfile& me = Profiles[profile_];
-    const Json::Value photo =
-        Json::FromText(Format("http://{0}:{1}/Avatars/Common/{2}.png", platform_.settings.Text("chat.host"),
-                              platform_.settings.Text("chat.contentPort"), me.picture));
+    const Json::Value photo = Json::FromText(
+        Format("http://{0}:{1}/{2}", platform_.settings.Text("chat.host"),
+               platform_.settings.Text("chat.contentPort"), TestProfilePicturePath(me.picture)));
     if (path.startsWith("users.get?")) {
         const Object user{
             {"id", me.id}, {"first_name", me.firstName}, {"last_name", me.lastName}, {"photo_100", photo}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <span>
 
@@ -13,13 +15,18 @@ struct TestProfile {
     const char* lastName;
     /// As the networks give it: "female" or "male".
     const char* gender;
-    /// One of the local server's avatars.
+    /// The plain name of the profile's own picture on the local server's content host.
     const char* picture;
 };
 
+/// Where the content host keeps a profile's picture.
+inline QString TestProfilePicturePath(const char* picture) {
+    return QString("Data/UserImages/profile_%1.jpg").arg(QLatin1String(picture));
+}
+
 inline constexpr TestProfile TestProfiles[] = {
-    {10'000'000'000'000'001, "Ada", "Testwood", "female", "cass"},
-    {10'000'000'000'000'003, "Ben", "Sampleton", "male", "bram"},
+    {10'000'000'000'000'001, "Ada", "Testwood", "female", "ada"},
+    {10'000'000'000'000'003, "Ben", "Sampleton", "male", "ben"},
 };
 
 inline const TestProfile* FindTestProfile(std::int64_t id) {

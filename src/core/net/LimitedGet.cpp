@@ -8,7 +8,7 @@ namespace fablewick {
 Routine GetWithin(double seconds, Http& http, QString address, Callback<Result<QByteArray>> onEnd) {
     const QObject request;
     std::optional<Result<QByteArray>> reply;
-    http.Get(&request, {.address = address},
+    http.Get(&request, {.address = address, .seconds = seconds},
              [&reply](Result<QByteArray> result) { reply = std::move(result); });
 
     const FrameLoop& loop = FrameLoop::Current();

@@ -8,6 +8,7 @@
 #include "core/texts/LocalizController.h"
 #include "menu/launch/GameLoadingScreenUI.h"
 #include "platform/Platform.h"
+#include "platform/base/Log.h"
 #include "platform/base/OutsideText.h"
 #include "platform/json/Json.h"
 #include "platform/net/WebAddress.h"
@@ -83,7 +84,7 @@ void ServerGetRequest(const QObject* owner, Http& http, const QString& address,
     if (GameController::LoadLocalStoriesJSON())
         onEnd(ReadFile(ShippedFile("test_stories.json")));
     else
-        http.Get(owner, {.address = address}, std::move(onEnd));
+        http.Get(owner, {.address = address, .maximumBytes = CatalogueBudget::Bytes}, std::move(onEnd));
 }
 
 } // namespace
@@ -116,13 +117,18 @@ void ServerManager::GetIndexBooksData(GameLoadingScreenUI* launchScreen,
 }
 
 void ServerManager::OnCatalogue(const QByteArray& text) {
+    if (text.size() > CatalogueBudget::Bytes) {
+        OwnDebug::LogError(Format("The catalogue has {0} bytes, more than the {1} allowed", text.size(),
+                                  CatalogueBudget::Bytes));
+        return Fail("stories parse error");
+    }
     auto catalogue = Json::Read<ServerStoriesJSONData>(text);
     if (!catalogue) {
         OwnDebug::LogError(catalogue.Message());
         return Fail("stories parse error");
     }
     KeepToSaneLengths(*catalogue);
-    OwnDebug::Log("got stories.json file" + text.simplified());
+    OwnDebug::Log("got stories.json file" + Log::Head(text).simplified());
     LeaveOutUnsoundAmounts(*catalogue);
     read_->SetLoadingLevel(0.7f);
 
@@ -167,6 +173,7 @@ void ServerManager::FetchNewGenres() {
 }
 
 void ServerManager::Fail(const QString& error) {
+    OwnDebug::LogError(error);
     RunOnce(read_->error, error);
 }
 

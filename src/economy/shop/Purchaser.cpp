@@ -12,6 +12,9 @@ using Extensions::MyFirst;
 
 namespace {
 
+/// What the subscription costs a month in the store's listing, in US dollars.
+constexpr double VipMonthInStore = 4.99;
+
 /// How the product is listed in the store, as its sheet shows it.
 ProductDefinition Listing(const InAppData& row) {
     ProductDefinition listing{row.MarketID, row.ConsumableType, row.USD_Price};
@@ -26,6 +29,8 @@ ProductDefinition Listing(const InAppData& row) {
     case EShopSection::VIP:
         listing.title = Localiz::G("StoreListingVIP");
         listing.picture = "vip/crown";
+        // The catalogue's figure serves only the offers' arithmetic; the store sets what a month costs.
+        listing.listPrice = VipMonthInStore;
         break;
     case EShopSection::Offers:
         // A price tier: the offer sold at it says what it gives.

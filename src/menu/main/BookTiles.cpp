@@ -26,7 +26,7 @@ void BookTiles::Fill(Node& node, const AvailableBookInfo& book) {
         return FillPlaceholder(tile);
 
     const BookStanding standing = StandingIn(book, GC);
-    if (standing.dayPass)
+    if (standing.dayPass && !standing.finished)
         GC.MenuUI->FDP_UI->RegisterFDPBookCoverInMainMenu(
             *Stage::Current().Instantiate("FDP_Frame", *tile.CoverImg));
     // A book's name is read from its preview package, which few of a large catalogue's tiles need.

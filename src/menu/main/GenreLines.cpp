@@ -10,6 +10,7 @@
 #include "menu/daypass/FDP_UI_Controller.h"
 #include "menu/main/BookTiles.h"
 #include "menu/main/model/BookStanding.h"
+#include "platform/scene/Label.h"
 
 namespace fablewick {
 namespace {
@@ -84,7 +85,13 @@ Node* GenreLines::MakeGenreLine(const ServerGenreData& genre, const Node& patter
         tile->SetParent(&ContentRTF);
     }
     ContentRTF.SetWidth(TilePitch * made + LineMargin);
-    line->Require("EmptyState")->SetActive(made == 0);
+    Node& empty = *line->Require("EmptyState");
+    empty.SetActive(made == 0);
+    // The books read to their end leave the line, which then says so rather than that it was never used.
+    const auto& books = GC.DataC->Data.Books;
+    if (made == 0 && genre.ID == u"Recent" &&
+        std::ranges::any_of(books, [](const auto& book) { return book && book->Finished; }))
+        empty.Require<Label>("Text")->SetText(Localiz::G("MenuRecentAllRead"));
     return line;
 }
 

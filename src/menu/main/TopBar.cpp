@@ -3,7 +3,10 @@
 #include "core/GameController.h"
 #include "core/sound/SoundC.h"
 #include "core/state/SaveLoadSystem.h"
+#include "core/util/ImageDownloader.h"
 #include "economy/shop/ShopInfo.h"
+#include "social/Social_Module.h"
+#include "social/model/Social_Data.h"
 
 namespace fablewick {
 
@@ -32,8 +35,16 @@ void TopBar::UpdateCurrencies() {
 }
 
 void TopBar::UpdateAccountType() {
-    const QString type = GC.Shop->GetVIPSubscriptionState() ? "premium" : "free";
-    TopBlockGO.Part<Picture>("AccountTypeButton").SetSource("UI/AccountTypes/" + type);
+    const bool vip = GC.Shop->GetVIPSubscriptionState();
+    TopBlockGO.Part<Picture>("AccountTypeButton")
+        .SetSource(QString("UI/AccountTypes/") + (vip ? "premium" : "free"));
+    // A signed-in player sees their own face in place of the silhouette; VIP keeps its crown.
+    const Social_Data* social = GC.Social_ModuleC ? GC.Social_ModuleC->Data() : nullptr;
+    const bool photo = !vip && social && social->userData.authorized && !social->userData.photo.isEmpty();
+    auto& portrait = TopBlockGO.Part<Picture>("AccountTypeButton/Photo");
+    portrait.SetActive(photo);
+    if (photo)
+        ImageDownloader::Instanse->Load(portrait, social->userData.photo);
 }
 
 void TopBar::ShowPluses(bool visible) {

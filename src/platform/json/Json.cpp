@@ -120,8 +120,31 @@ Value FromText(const QString& text) {
 namespace detail {
 
 bool Mismatch::Expect(const char* what) {
-    expected = what;
+    expected = QString::fromLatin1(what);
     return false;
+}
+
+bool Mismatch::Within(std::size_t entries, std::size_t most) {
+    if (most == 0 || entries <= most)
+        return true;
+    expected = Format("at most {0} entries long, not {1}", most, entries);
+    return false;
+}
+
+bool Mismatch::Spend(std::size_t entries) {
+    if (entries > entriesLeft) {
+        expected = Format("no longer, since the document's lists may have {0} entries in all", mostEntries);
+        return false;
+    }
+    entriesLeft -= entries;
+    return true;
+}
+
+std::size_t Entries(const Value& value) {
+    if (const auto* list = value.if_array())
+        return list->size();
+    const auto* object = value.if_object();
+    return object ? object->size() : 0;
 }
 
 bool Mismatch::Under(std::string_view key) {

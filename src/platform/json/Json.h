@@ -10,6 +10,7 @@
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <limits>
 #include <memory>
 #include <ranges>
 
@@ -18,6 +19,11 @@
 /// map (keyed by QString or int) of those. Unknown keys are ignored; a missing or null one leaves the field
 /// as it was constructed; a value of the wrong type is an error that names its path.
 /// A record with `bool Omits(std::string_view key) const` is written without the keys that it names.
+/// A record read from outside may hold what it describes to budgets, checked before anything of a list is
+/// converted: `static std::size_t MostOf(std::string_view key)` gives the most entries of the list or map
+/// under that key (0 for none of its own), and `static constexpr std::size_t MostEntries` the most entries
+/// of all the lists and maps of a document read into it, which keeps one of many small entries from growing
+/// far beyond its bytes.
 /// A record held by a shared pointer to const is written once into a writer's TextMemo, and taken from it
 /// afterwards.
 namespace boost::json {
@@ -88,10 +94,17 @@ using Fields =
 
 /// Where and why reading stopped. The path is put together on the way out.
 struct Mismatch {
-    const char* expected = "";
+    QString expected;
     QString path;
+    /// The document's budget, and what is left of it.
+    std::size_t mostEntries = std::numeric_limits<std::size_t>::max();
+    std::size_t entriesLeft = mostEntries;
 
     bool Expect(const char* what);
+    /// Whether a list or map of that many entries keeps to its own budget, if it has one (not 0).
+    bool Within(std::size_t entries, std::size_t most);
+    /// Takes that many entries out of the document's budget, or says that they break it.
+    bool Spend(std::size_t entries);
     bool Under(std::string_view key);
     bool Under(std::size_t index);
     Error ToError() const;
@@ -103,6 +116,8 @@ bool ReadScalar(const Value& json, float& out, Mismatch& mismatch);
 bool ReadScalar(const Value& json, QString& out, Mismatch& mismatch);
 bool ReadScalar(const Value& json, DateTime& out, Mismatch& mismatch);
 bool ReadKey(std::string_view key, QString& out, Mismatch& mismatch);
+/// Of a list or an object; 0 for any other value.
+std::size_t Entries(const Value& value);
 bool ReadKey(std::string_view key, int& out, Mismatch& mismatch);
 
 template <class T>
@@ -136,13 +151,18 @@ bool ReadValue(const Value& json, T& out, Mismatch& mismatch) {
             return mismatch.Expect("an object");
         bool ok = true;
         boost::mp11::mp_for_each<Fields<T>>([&](auto field) {
-            ok = ok && (ReadValue(Member(json, field.name), out.*field.pointer, mismatch) ||
-                        mismatch.Under(field.name));
+            const Value& member = Member(json, field.name);
+            if constexpr (requires { T::MostOf(field.name); })
+                ok = ok &&
+                     (mismatch.Within(Entries(member), T::MostOf(field.name)) || mismatch.Under(field.name));
+            ok = ok && (ReadValue(member, out.*field.pointer, mismatch) || mismatch.Under(field.name));
         });
         return ok;
     } else if constexpr (Dictionary<T>) {
         if (!json.is_object())
             return mismatch.Expect("an object");
+        if (!mismatch.Spend(json.get_object().size()))
+            return false;
         out.clear();
         for (const auto& member : json.get_object()) {
             const std::string_view key = member.key();
@@ -154,6 +174,8 @@ bool ReadValue(const Value& json, T& out, Mismatch& mismatch) {
     } else {
         if (!json.is_array())
             return mismatch.Expect("a list");
+        if (!mismatch.Spend(json.get_array().size()))
+            return false;
         out.clear();
         out.reserve(json.get_array().size());
         for (const Value& element : json.get_array()) {
@@ -252,7 +274,10 @@ Result<T> FromValue(const Value& json) {
     if (json.is_null())
         return Error{"The JSON value is missing"};
     T record{};
-    if (detail::Mismatch mismatch; !detail::ReadValue(json, record, mismatch))
+    detail::Mismatch mismatch;
+    if constexpr (requires { T::MostEntries; })
+        mismatch.mostEntries = mismatch.entriesLeft = T::MostEntries;
+    if (!detail::ReadValue(json, record, mismatch))
         return mismatch.ToError();
     return record;
 }

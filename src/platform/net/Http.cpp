@@ -6,96 +6,16 @@
 #include "platform/net/PublicAddress.h"
 #include "platform/net/WebAddress.h"
 
+#include <QElapsedTimer>
 #include <QHostInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QSslSocket>
 
 namespace fablewick {
 namespace {
 
 constexpr int MostRedirects = 8;
-
-/// Watches one reply to its end, and dies with it.
-class Transfer : public QObject {
-public:
-    /// With `onRedirect`, a redirect ends the transfer with its target, unresolved, in place of a body.
-    Transfer(QNetworkReply* reply, const QObject* owner, HttpRequest request, double inactivitySeconds,
-             Callback<Result<QByteArray>> onEnd, Callback<QUrl> onRedirect = {})
-        : QObject(reply), reply_(reply), request_(std::move(request)), onEnd_(std::move(onEnd)),
-          onRedirect_(std::move(onRedirect)) {
-        silence_.setSingleShot(true);
-        silence_.start(Saturate<int>(inactivitySeconds * 1000));
-        connect(&silence_, &QTimer::timeout, this,
-                [this] { End(Error{"The server did not answer in time"}); });
-        connect(reply, &QNetworkReply::downloadProgress, this, &Transfer::Progress);
-        connect(reply, &QNetworkReply::readyRead, this, [this] { silence_.start(); });
-        connect(reply, &QNetworkReply::redirected, this, &Transfer::Redirect);
-        connect(reply, &QNetworkReply::finished, this, [this] {
-            const QUrl target = reply_->header(QNetworkRequest::LocationHeader).toUrl();
-            if (onRedirect_ && Status() / 100 == 3 && !target.isEmpty()) {
-                auto onRedirect = std::exchange(onRedirect_, nullptr);
-                onEnd_ = nullptr;
-                Close();
-                return onRedirect(target);
-            }
-            End(Outcome());
-        });
-        connect(owner, &QObject::destroyed, this, &Transfer::Close);
-    }
-
-private:
-    void Progress(qint64 received, qint64 total) {
-        if (std::max(received, total) > request_.maximumBytes)
-            End(Error{"The reply is too large"});
-        else if (total > 0 && Status() / 100 == 2)
-            Run(request_.onProgress, float(received) / float(total));
-    }
-
-    void Redirect(const QUrl& target) {
-        if (!IsWebAddress(target))
-            return End(Error{"Redirected to an address that is not http or https"});
-        if (request_.authorization.isEmpty())
-            return;
-        if (const QUrl from(request_.address); target.scheme() != from.scheme() ||
-                                               target.host() != from.host() || target.port(0) != from.port(0))
-            return End(Error{"Redirected to another host, which may not see the credentials"});
-        emit reply_->redirectAllowed();
-    }
-
-    int Status() const { return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
-
-    Result<QByteArray> Outcome() const {
-        if (Status() != 0 && Status() / 100 != 2)
-            return Error{Format("HTTP {0} {1}", Status(),
-                                reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())};
-        if (reply_->error() != QNetworkReply::NoError)
-            return Error{reply_->errorString()};
-        if (reply_->bytesAvailable() > request_.maximumBytes)
-            return Error{"The reply is too large"};
-        return reply_->readAll();
-    }
-
-    void End(Result<QByteArray> outcome) {
-        auto onEnd = std::exchange(onEnd_, nullptr);
-        Close();
-        Run(onEnd, std::move(outcome));
-    }
-
-    void Close() {
-        silence_.stop();
-        awaiting_.reset();
-        reply_->disconnect(this);
-        // Deleting aborts it; doing so from inside one of its own signals is not safe.
-        reply_->deleteLater();
-    }
-
-    QNetworkReply* reply_;
-    HttpRequest request_;
-    Callback<Result<QByteArray>> onEnd_;
-    Callback<QUrl> onRedirect_;
-    QTimer silence_;
-    std::shared_ptr<void> awaiting_ = FrameLoop::Current().AwaitOutside();
-};
+constexpr int MostHeaderFields = 100;
+constexpr qsizetype LongestChunkLine = 1024;
 
 int PortOf(const QUrl& url) {
     const bool secure = url.scheme() == "https" || url.scheme() == "wss";
@@ -106,15 +26,308 @@ bool SameHost(const QUrl& one, const QUrl& other) {
     return one.host().compare(other.host(), Qt::CaseInsensitive) == 0 && PortOf(one) == PortOf(other);
 }
 
-} // namespace
+/// What a GET needs of a reply's head.
+struct Head {
+    int status = 0;
+    QString reason;
+    QUrl location;
+    std::optional<qint64> length;
+    bool chunked = false;
+};
+
+Result<Head> ReadHead(QByteArrayView text) {
+    const QList<QByteArray> lines = text.toByteArray().split('\n');
+    Head head;
+    const QByteArray statusLine = lines.front().trimmed();
+    const QList<QByteArray> parts = statusLine.split(' ');
+    bool isNumber = false;
+    head.status = parts.value(1).toInt(&isNumber);
+    if (!statusLine.startsWith("HTTP/1.") || !isNumber || head.status < 100 || head.status > 999)
+        return Error{"The server's reply is not HTTP"};
+    head.reason = QString::fromLatin1(statusLine.mid(parts[0].size() + parts[1].size() + 2));
+    if (lines.size() > MostHeaderFields + 3)
+        return Error{"The server's header has too many fields"};
+    for (const QByteArray& line : lines.sliced(1)) {
+        const qsizetype colon = line.indexOf(':');
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length") {
+            bool valid = false;
+            const qint64 length = value.toLongLong(&valid);
+            if (!valid || length < 0 || (head.length && *head.length != length))
+                return Error{"The server's reply gives no sound length"};
+            head.length = length;
+        } else if (name == "transfer-encoding") {
+            head.chunked = value.toLower().contains("chunked");
+        } else if (name == "location") {
+            head.location = QUrl::fromEncoded(value);
+        }
+    }
+    return head;
+}
+
+/// One GET, to its end, over a connection of its own for each address. The head and the body are read
+/// here, on the main loop, so that every limit holds from the first byte and an end closes the
+/// connection at once.
+class Transfer : public QObject {
+public:
+    /// With `onRedirect`, a redirect ends the transfer with its target, unresolved, in place of a body.
+    /// The transfer's time counts from `started`.
+    Transfer(const QObject* owner, HttpRequest request, const Http& http, const QElapsedTimer& started,
+             Callback<Result<QByteArray>> onEnd, Callback<QUrl> onRedirect = {})
+        : request_(std::move(request)), started_(started),
+          allowance_(request_.seconds.value_or(http.TransferSeconds())), onEnd_(std::move(onEnd)),
+          onRedirect_(std::move(onRedirect)) {
+        silence_.setSingleShot(true);
+        silence_.setInterval(Saturate<int>(http.InactivitySeconds() * 1000));
+        connect(&silence_, &QTimer::timeout, this,
+                [this] { End(Error{"The server did not answer in time"}); });
+        deadline_.setSingleShot(true);
+        connect(&deadline_, &QTimer::timeout, this, [this] { Reschedule(); });
+        connect(owner, &QObject::destroyed, this, &Transfer::Close);
+    }
+
+    /// With `pinned`, the connection goes to that address, and the name stays in the head and in the
+    /// certificate's check.
+    void Connect(const QUrl& url, const std::optional<QHostAddress>& pinned = {}) {
+        url_ = url;
+        Reschedule();
+        if (!onEnd_)
+            return;
+        silence_.start();
+        head_.reset();
+        raw_.clear();
+        body_.clear();
+        if (socket_) {
+            socket_->disconnect(this);
+            socket_->abort();
+            socket_->deleteLater();
+        }
+        const QString host = pinned ? pinned->toString() : url.host();
+        const auto port = quint16(PortOf(url));
+        if (url.scheme() == "https") {
+            auto* secure = new QSslSocket(this);
+            socket_ = secure;
+            connect(secure, &QSslSocket::encrypted, this, &Transfer::Send);
+            secure->connectToHostEncrypted(host, port, url.host());
+        } else {
+            socket_ = new QTcpSocket(this);
+            connect(socket_, &QTcpSocket::connected, this, &Transfer::Send);
+            socket_->connectToHost(host, port);
+        }
+        connect(socket_, &QTcpSocket::readyRead, this, &Transfer::Receive);
+        connect(socket_, &QTcpSocket::errorOccurred, this, &Transfer::Failed);
+    }
+
+private:
+    void Send() {
+        QByteArray target = url_.path(QUrl::FullyEncoded).toLatin1();
+        if (target.isEmpty())
+            target = "/";
+        if (url_.hasQuery())
+            target += '?' + url_.query(QUrl::FullyEncoded).toLatin1();
+        QByteArray get = "GET " + target + " HTTP/1.1\r\nHost: " +
+                         url_.authority(QUrl::RemoveUserInfo | QUrl::FullyEncoded).toLatin1() +
+                         "\r\nAccept-Encoding: identity\r\nConnection: close\r\n";
+        if (!request_.authorization.isEmpty())
+            get += "Authorization: " + request_.authorization + "\r\n";
+        socket_->write(get + "\r\n");
+    }
+
+    void Receive() {
+        const QByteArray arrived = socket_->readAll();
+        received_ += arrived.size();
+        silence_.start();
+        Reschedule();
+        if (!onEnd_)
+            return;
+        raw_ += arrived;
+        if (!head_ && !TakeHead())
+            return;
+        if (head_->chunked)
+            TakeChunks();
+        else
+            TakeBody(head_->length ? std::min<qint64>(raw_.size(), *head_->length - body_.size())
+                                   : raw_.size());
+    }
+
+    /// False until the head is whole, or when the transfer has ended.
+    bool TakeHead() {
+        qsizetype end = raw_.indexOf("\r\n\r\n");
+        if (end < 0 && raw_.size() > Http::LongestHead) {
+            End(Error{"The server's header is too long"});
+            return false;
+        }
+        if (end < 0)
+            return false;
+        Result<Head> head = ReadHead(QByteArrayView(raw_).first(end));
+        if (!head) {
+            End(head.Failure());
+            return false;
+        }
+        raw_.remove(0, end + 4);
+        head_ = std::move(*head);
+        if (head_->status / 100 == 3 && !head_->location.isEmpty()) {
+            Redirect(head_->location);
+            return false;
+        }
+        if (head_->status / 100 != 2) {
+            End(Error{Format("HTTP {0} {1}", head_->status, head_->reason)});
+            return false;
+        }
+        if (head_->length > request_.maximumBytes) {
+            End(Error{"The reply is too large"});
+            return false;
+        }
+        if (head_->length == 0)
+            Finish();
+        return onEnd_ != nullptr;
+    }
+
+    /// Moves that many bytes of what arrived into the body.
+    void TakeBody(qsizetype bytes) {
+        body_ += QByteArrayView(raw_).first(bytes);
+        raw_.remove(0, bytes);
+        if (body_.size() > request_.maximumBytes)
+            return End(Error{"The reply is too large"});
+        if (head_->length) {
+            Run(request_.onProgress, float(body_.size()) / float(std::max<qint64>(*head_->length, 1)));
+            if (body_.size() >= *head_->length)
+                Finish();
+        }
+    }
+
+    void TakeChunks() {
+        while (onEnd_) {
+            if (chunkLeft_ > 0) {
+                const qsizetype taken = std::min<qint64>(chunkLeft_, raw_.size());
+                chunkLeft_ -= taken;
+                TakeBody(taken);
+                if (chunkLeft_ > 0)
+                    return;
+                chunkLeft_ = -2; // its line ending
+            }
+            const qsizetype lineEnd = raw_.indexOf("\r\n");
+            if (lineEnd < 0) {
+                if (raw_.size() > LongestChunkLine)
+                    End(Error{"The server's reply has a chunk line that is too long"});
+                return;
+            }
+            const QByteArray line = raw_.first(lineEnd);
+            raw_.remove(0, lineEnd + 2);
+            if (chunkLeft_ == -2) {
+                chunkLeft_ = 0;
+                if (!line.isEmpty())
+                    return End(Error{"The server's reply has a broken chunk"});
+                continue;
+            }
+            if (trailer_) {
+                if (line.isEmpty())
+                    return Finish();
+                continue;
+            }
+            bool valid = false;
+            chunkLeft_ = line.split(';').front().trimmed().toLongLong(&valid, 16);
+            if (!valid || chunkLeft_ < 0)
+                return End(Error{"The server's reply has a broken chunk"});
+            if (body_.size() + chunkLeft_ > request_.maximumBytes)
+                return End(Error{"The reply is too large"});
+            trailer_ = chunkLeft_ == 0;
+        }
+    }
+
+    void Failed(QAbstractSocket::SocketError error) {
+        if (!onEnd_)
+            return;
+        const bool wholeAtClose =
+            error == QAbstractSocket::RemoteHostClosedError && head_ && !head_->length && !head_->chunked;
+        if (wholeAtClose)
+            return Finish();
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return End(Error{"The server closed the connection before the reply was whole"});
+        End(Error{socket_->errorString()});
+    }
+
+    void Redirect(const QUrl& location) {
+        if (onRedirect_) {
+            auto onRedirect = std::exchange(onRedirect_, nullptr);
+            onEnd_ = nullptr;
+            Close();
+            return onRedirect(location);
+        }
+        const QUrl target = url_.resolved(location);
+        if (!IsWebAddress(target))
+            return End(Error{"Redirected to an address that is not http or https"});
+        if (redirectsLeft_-- <= 0)
+            return End(Error{"Too many redirects"});
+        if (url_.scheme() == "https" && target.scheme() != "https")
+            return End(Error{"Redirected from https to http"});
+        if (!request_.authorization.isEmpty() &&
+            (target.scheme() != url_.scheme() || !SameHost(target, url_)))
+            return End(Error{"Redirected to another host, which may not see the credentials"});
+        Connect(target);
+    }
+
+    /// Ends the transfer once it has taken its allowance, and a second more for every
+    /// LeastBytesPerSecond that it brought.
+    void Reschedule() {
+        const double left =
+            allowance_ + double(received_) / Http::LeastBytesPerSecond - double(started_.elapsed()) / 1000;
+        if (left <= 0)
+            return End(Error{"The transfer did not end in time"});
+        deadline_.start(std::max(1, Saturate<int>(std::ceil(left * 1000))));
+    }
+
+    void Finish() { End(std::move(body_)); }
+
+    void End(Result<QByteArray> outcome) {
+        auto onEnd = std::exchange(onEnd_, nullptr);
+        Close();
+        Run(onEnd, std::move(outcome));
+    }
+
+    void Close() {
+        onEnd_ = nullptr;
+        silence_.stop();
+        deadline_.stop();
+        awaiting_.reset();
+        if (socket_) {
+            socket_->disconnect(this);
+            socket_->abort();
+        }
+        // Deleting a socket from inside one of its own signals is not safe.
+        deleteLater();
+    }
+
+    HttpRequest request_;
+    QElapsedTimer started_;
+    double allowance_;
+    Callback<Result<QByteArray>> onEnd_;
+    Callback<QUrl> onRedirect_;
+    QUrl url_;
+    QTcpSocket* socket_ = nullptr;
+    QTimer silence_;
+    QTimer deadline_;
+    qint64 received_ = 0;
+    QByteArray raw_;
+    std::optional<Head> head_;
+    QByteArray body_;
+    /// In a chunked body: what is left of the chunk, or -2 while its line ending is awaited.
+    qint64 chunkLeft_ = 0;
+    bool trailer_ = false;
+    int redirectsLeft_ = MostRedirects;
+    std::shared_ptr<void> awaiting_ = FrameLoop::Current().AwaitOutside();
+};
 
 /// A GET for an address that someone else chose. Each address on the way, redirects included, is asked
 /// only of a public host, and on the address that was judged, so that a name cannot turn private between
 /// the look-up and the connection; or of one of our own servers.
 class GuardedGet : public QObject {
 public:
-    GuardedGet(Http& http, const QObject* owner, HttpRequest request, Callback<Result<QByteArray>> onEnd)
+    GuardedGet(const Http& http, const QObject* owner, HttpRequest request,
+               Callback<Result<QByteArray>> onEnd)
         : http_(http), request_(std::move(request)), onEnd_(std::move(onEnd)) {
+        started_.start();
         connect(owner, &QObject::destroyed, this, [this] { Finish(); });
         lookUp_.setSingleShot(true);
         connect(&lookUp_, &QTimer::timeout, this,
@@ -131,7 +344,10 @@ private:
                                                [&](const QUrl& server) { return SameHost(server, url); });
         if (ours != request_.publicOrOneOf->end())
             return Fetch({});
-        lookUp_.start(Saturate<int>(http_.InactivitySeconds() * 1000));
+        const double allowance = request_.seconds.value_or(http_.TransferSeconds());
+        const double left =
+            std::min(http_.InactivitySeconds(), allowance - double(started_.elapsed()) / 1000);
+        lookUp_.start(std::max(1, Saturate<int>(left * 1000)));
         QHostInfo::lookupHost(url.host(), this, [this](const QHostInfo& found) { Resolved(found); });
     }
 
@@ -146,25 +362,14 @@ private:
     }
 
     void Fetch(const std::optional<QHostAddress>& pinned) {
-        QUrl target = url_;
-        QNetworkRequest get;
-        if (pinned) {
-            target.setHost(pinned->toString());
-            get.setRawHeader("Host", url_.authority(QUrl::RemoveUserInfo | QUrl::FullyEncoded).toUtf8());
-            get.setPeerVerifyName(url_.host());
-            // One connection per request, so that the header names the host that the address was judged for.
-            get.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        }
-        get.setUrl(target);
-        get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        new Transfer(
-            http_.Network().get(get), this, request_, http_.InactivitySeconds(),
-            [this](Result<QByteArray> outcome) { End(std::move(outcome)); },
+        auto* transfer = new Transfer(
+            this, request_, http_, started_, [this](Result<QByteArray> outcome) { End(std::move(outcome)); },
             [this](const QUrl& next) {
                 if (redirectsLeft_-- <= 0)
                     return End(Error{"Too many redirects"});
                 Visit(url_.resolved(next));
             });
+        transfer->Connect(url_, pinned);
     }
 
     void End(Result<QByteArray> outcome) {
@@ -180,18 +385,20 @@ private:
         deleteLater();
     }
 
-    Http& http_;
+    const Http& http_;
     HttpRequest request_;
     Callback<Result<QByteArray>> onEnd_;
+    QElapsedTimer started_;
     QUrl url_;
     int redirectsLeft_ = MostRedirects;
     QTimer lookUp_;
     std::shared_ptr<void> awaiting_ = FrameLoop::Current().AwaitOutside();
 };
 
-Http::Http(double inactivitySeconds) : inactivitySeconds_(inactivitySeconds) {}
+} // namespace
 
-Http::~Http() = default;
+Http::Http(double inactivitySeconds, double transferSeconds)
+    : inactivitySeconds_(inactivitySeconds), transferSeconds_(transferSeconds) {}
 
 void Http::Get(const QObject* owner, HttpRequest request, Callback<Result<QByteArray>> onEnd) {
     const QUrl url(request.address);
@@ -203,21 +410,9 @@ void Http::Get(const QObject* owner, HttpRequest request, Callback<Result<QByteA
         new GuardedGet(*this, owner, std::move(request), std::move(onEnd));
         return;
     }
-    QNetworkRequest get(url);
-    // Credentials would follow a redirect wherever it leads, so each one is looked at first.
-    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                     request.authorization.isEmpty() ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                     : QNetworkRequest::UserVerifiedRedirectPolicy);
-    if (!request.authorization.isEmpty())
-        get.setRawHeader("Authorization", request.authorization);
-    get.setMaximumRedirectsAllowed(MostRedirects);
-    new Transfer(Network().get(get), owner, std::move(request), inactivitySeconds_, std::move(onEnd));
-}
-
-QNetworkAccessManager& Http::Network() {
-    if (!network_)
-        network_ = std::make_unique<QNetworkAccessManager>();
-    return *network_;
+    QElapsedTimer started;
+    started.start();
+    (new Transfer(owner, std::move(request), *this, started, std::move(onEnd)))->Connect(url);
 }
 
 } // namespace fablewick

@@ -84,8 +84,27 @@ ChoiceList::Demand ChoiceList::DemandOf(const ChoiceEntry& entry) const {
     const int look = position == 0   ? int(BookSkin::KeysLook)
                      : position == 1 ? int(BookSkin::DiamondsLook)
                                      : position - 1;
-    return {look, currency, QString::number(price ? price->PriceValue : condition->CompareDisplayValue),
+    // A condition is only looked at, so its figure carries the comparison and never reads as a price.
+    const QString amount = QString::number(price ? price->PriceValue : condition->CompareDisplayValue);
+    return {look, currency, price ? amount : ComparisonSign(condition->CompareType) + QChar(0x202F) + amount,
             entry.IsAllowed()};
+}
+
+QString ChoiceList::ComparisonSign(EChoiceEntryCompareType type) {
+    using enum EChoiceEntryCompareType;
+    switch (type) {
+    case Equal:
+        return "=";
+    case NonEqual:
+        return QString(QChar(0x2260));
+    case LessOrEqual:
+    case Less:
+        return QString(QChar(0x2264));
+    case MoreOrEqual:
+    case More:
+        break;
+    }
+    return QString(QChar(0x2265));
 }
 
 bool ChoiceList::IsFree(const Demand& demand, int n) const {
@@ -104,7 +123,11 @@ void ChoiceList::AddEntry(int n, QString text, const Demand& demand) {
     const QString player = context_.DC.GetPlayerName();
     text.replace("pname", player).replace("Pname", player);
     root.SetAccessibleName(text);
-    WriteText(EntryParts(context_, root).text, text, demand.look == BookSkin::PlainLook ? 380 : 290);
+    const EntryParts entry(context_, root);
+    // The lock stands inside the button's rounded end, and the text makes room for it.
+    const qreal lockRoom = demand.IsBlocked() ? LockRoom : 0;
+    entry.text.SetAnchoredPosition(entry.text.AnchoredPosition() + QPointF(lockRoom, 0));
+    WriteText(entry.text, text, (demand.look == BookSkin::PlainLook ? 380 : 290) - lockRoom);
     Dress(root, demand);
     Listen(root, n);
     ChoiceUIStruct->AddChoice({&root, {}, [this, n] { context_.DC.ChooseChoiceEntryHandler(n, false); }});

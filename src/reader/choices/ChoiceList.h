@@ -2,6 +2,7 @@
 
 #include "reader/choices/ChoiceUIData.h"
 #include "reader/screen/BookSkin.h"
+#include "story/graph/StoryScript.h"
 
 namespace fablewick {
 
@@ -20,6 +21,9 @@ public:
 
 private:
     /// What an entry asks of the player.
+    /// How far the text of a locked answer moves over for the lock.
+    static constexpr qreal LockRoom = 20;
+
     struct Demand {
         int look = BookSkin::PlainLook;
         QString currency;
@@ -41,6 +45,7 @@ private:
     void BuildEntries(const DialogChoice& choice);
     Demand DemandOf(const ChoiceEntry& entry) const;
     bool IsFree(const Demand& demand, int n) const;
+    static QString ComparisonSign(EChoiceEntryCompareType type);
     void AddEntry(int n, QString text, const Demand& demand);
     void WriteText(Label& label, const QString& text, qreal fieldWidth) const;
     void Dress(const Node& root, const Demand& demand) const;

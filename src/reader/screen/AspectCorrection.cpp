@@ -38,6 +38,13 @@ std::pair<qreal, qreal> WorldEdges(const Node& node) {
     return {rect.left() - middle, rect.right() - middle};
 }
 
+/// How far the middle of the node lies below that of the other, in the world.
+qreal Below(const Node& node, const Node& other) {
+    const Node& world = Stage::Current().World();
+    return node.mapRectToItem(&world, node.boundingRect()).center().y() -
+           other.mapRectToItem(&world, other.boundingRect()).center().y();
+}
+
 } // namespace
 
 void AdaptToScreen(ReaderContext& context, Node& balancePlate) {
@@ -65,12 +72,14 @@ void AdaptToScreen(ReaderContext& context, Node& balancePlate) {
     PinToCorner({half.width(), half.height()}, a, popup, balancePlate, other);
 
     if (a > 1) {
-        // The text keeps its width on a wider screen, and the portraits stand by its edges as on a phone;
-        // the wallet keeps beside the home button.
+        // The text keeps its width on a wider screen, and the portraits stand by its edges as on a phone.
         const auto [left, right] = WorldEdges(context.textRoot);
         Shift(hero, left - leftCorner);
         Shift(other, right - half.width());
+        // The wallet keeps beside the home button, and both plates stand on its line.
         Shift(wallet, home.WorldPosition().x() - homeBefore);
+        for (Node* plate : {&wallet, &balancePlate})
+            plate->SetWorldPosition(plate->WorldPosition() + QPointF(0, Below(*plate, home)));
     }
 
     if (a < 1.09) {

@@ -102,7 +102,9 @@ void ChapterEndWindow::Present(bool endOfBook, int chapterN, bool rewarded) {
         CreateDiamondForAdPanel();
     } else {
         reward = 0;
-        if (Node* notice = dayPass.CreateFDPEndChapterWindow(EndChapterWindowTF))
+        // The pass offers more of the book, and a finished one has none.
+        Node* notice = endOfBook ? nullptr : dayPass.CreateFDPEndChapterWindow(EndChapterWindowTF);
+        if (notice)
             notice->SetAnchoredPosition(DayPassNoticePosition);
     }
 

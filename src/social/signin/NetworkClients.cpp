@@ -67,6 +67,7 @@ void ISocialAPI::EndAuth(const std::optional<Profile>& profile) {
         user.photo = profile->photo;
         user.authorized = true;
         module_.UpdateProfile();
+        module_.GC.MenuUI->UpdateTopBlockAccountType();
         ModuleHelper::SaveImportantData();
         TellServer(*profile);
     }

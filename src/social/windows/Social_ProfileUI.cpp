@@ -25,7 +25,7 @@ void Social_ProfileUI::Init(Action callback) {
     const UserStats& stats = module_.GC.DataC->Data.Stats;
     SetText("Name", user.authorized ? user.firstName + u' ' + user.lastName
                                     : Localiz::G("profile_player", {user.id}));
-    SetText("Id", "ID: " + QString::number(user.id));
+    SetText("Id", Localiz::G("profile_id", {user.id}));
     SetText("Info", Localiz::G("profile_info_text", {stats.TotalStoriesCount, stats.TotalChaptersCount}));
     SetText("GroupOffer/Text",
             Localiz::G(LocalizController::ShowVk() ? "profile_vk_auth_text" : "profile_fb_auth_text"));

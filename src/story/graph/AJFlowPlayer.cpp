@@ -46,6 +46,7 @@ Status AJFlowPlayer::Init(std::shared_ptr<const AJLinkerOutputBase> base, const 
 Status AJFlowPlayer::LoadChapterObjects(std::shared_ptr<const AJLinkerOutputChapterFlow> chapter) {
     Stop();
     ObjectsList.clear();
+    stepsWithoutLine_ = 0;
     chapter_ = std::move(chapter);
     ObjectsList.reserve(qsizetype(chapter_->Objects.size()) + qsizetype(base_->SharedObjs.size()));
     for (const auto* objects : {&chapter_->Objects, &base_->SharedObjs}) {
@@ -149,17 +150,19 @@ void AJFlowPlayer::MoveTo(Target target) {
         return;
 
     Status walk;
-    for (int step = 0; walk && nextMove_; ++step) {
+    while (walk && nextMove_) {
         const Target next = *std::exchange(nextMove_, std::nullopt);
         if (!next)
             walk = next.Failure();
-        else if (step == StepLimit)
-            walk = Error{"The story loops without a line at " + (*next)->ToString()};
+        else if (++stepsWithoutLine_ > StepBudget)
+            walk = Error{Format("The story takes more than {0} steps without a line, at {1}", StepBudget,
+                                (*next)->ToString())};
         else
             walk = SetCurrentObj(*next);
     }
     moving_ = false;
     if (!walk) {
+        stepsWithoutLine_ = 0;
         Stop();
         listener_.OnWalkFailed(walk.Failure());
     }
@@ -180,6 +183,8 @@ Status AJFlowPlayer::SetCurrentObj(const AJObj* target) {
     }
 
     CurrentObj = target;
+    if (target->EType == AJType::DialogueFragment)
+        stepsWithoutLine_ = 0;
     CurrentObjBranches.clear();
     const auto& pins = IsContainer(*target) ? target->Properties.InputPins : target->Properties.OutputPins;
     if (!pins.empty()) {

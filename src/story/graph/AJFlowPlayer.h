@@ -18,8 +18,11 @@ struct SafeCurrenciesData;
 /// returned, so a run of hidden objects completes within the outer call without nesting on the stack.
 class AJFlowPlayer {
 public:
-    /// Moves in one call, beyond which the graph is taken to loop without a line.
-    static constexpr int StepLimit = 100'000;
+    /// Moves without coming to a line, beyond which the graph is taken to loop without one. It holds over
+    /// any number of calls, so also across checkpoints that restore a point and walk on from it. Between two
+    /// lines the sample books take a few moves, and a hundred conditions in a row would be a strange book;
+    /// a move that restores a checkpoint costs up to a millisecond.
+    static constexpr int StepBudget = 5'000;
 
     class Listener {
     public:
@@ -99,6 +102,8 @@ private:
     AJBranches CurrentObjBranches;
     std::optional<Target> nextMove_;
     bool moving_ = false;
+    /// Since the walk last came to a line, or to a new chapter.
+    int stepsWithoutLine_ = 0;
 };
 
 } // namespace fablewick

@@ -1,8 +1,26 @@
 #pragma once
 
+#include "platform/base/Format.h"
+#include "platform/base/Result.h"
 #include "platform/json/Record.h"
 
+#include <algorithm>
+
 namespace fablewick {
+
+/// Budgets on what a chapter's graph describes, and the book's shared objects too, checked before any of it
+/// is converted. A real chapter needs
+/// far less: the sample books ask at most four answers, and the benches' longest chapter has 50,000 lines in
+/// 65,000 objects, with some 325,000 entries of lists (pins, connections, attachments) as an export writes
+/// them.
+namespace FlowBudget {
+/// Connections of one pin, and so answers of one choice.
+constexpr std::size_t Answers = 16;
+constexpr std::size_t Lines = 250'000;
+constexpr std::size_t Objects = 300'000;
+/// Of all its lists together.
+constexpr std::size_t Entries = 2'000'000;
+} // namespace FlowBudget
 
 enum class AJType {
     FlowFragment, ///< A chapter's container. Leaving it ends the chapter.
@@ -24,6 +42,8 @@ struct AJConnection {
 BOOST_DESCRIBE_STRUCT(AJConnection, (), (Label, TargetPin, Target))
 
 struct AJPin {
+    static std::size_t MostOf(std::string_view key) { return key == "Connections" ? FlowBudget::Answers : 0; }
+
     QString Text;
     QString Id;
     QString Owner;
@@ -95,6 +115,9 @@ BOOST_DESCRIBE_STRUCT(AJNamespace, (), (Namespace, Description, Variables))
 
 /// Bin/Base.json: the story variables, and the objects that every chapter may refer to.
 struct AJLinkerOutputBase {
+    static constexpr std::size_t MostEntries = FlowBudget::Entries;
+    static std::size_t MostOf(std::string_view key) { return key == "SharedObjs" ? FlowBudget::Objects : 0; }
+
     std::vector<AJNamespace> GlobalVariables;
     std::vector<AJObj> SharedObjs;
 };
@@ -102,7 +125,19 @@ BOOST_DESCRIBE_STRUCT(AJLinkerOutputBase, (), (GlobalVariables, SharedObjs))
 
 /// Chapter<n>/Flow.json.
 struct AJLinkerOutputChapterFlow {
+    static constexpr std::size_t MostEntries = FlowBudget::Entries;
+    static std::size_t MostOf(std::string_view key) { return key == "Objects" ? FlowBudget::Objects : 0; }
+
     std::vector<AJObj> Objects;
+
+    /// Fails on more lines than a chapter may have.
+    Status Check() const {
+        const auto lines = std::ranges::count(Objects, AJType::DialogueFragment, &AJObj::EType);
+        if (std::cmp_less_equal(lines, FlowBudget::Lines))
+            return {};
+        return Error{
+            Format("The chapter has {0} lines, more than the {1} allowed", qint64(lines), FlowBudget::Lines)};
+    }
 };
 BOOST_DESCRIBE_STRUCT(AJLinkerOutputChapterFlow, (), (Objects))
 

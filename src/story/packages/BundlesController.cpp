@@ -88,6 +88,10 @@ private:
         auto record = json ? Json::FromValue<Record>(*json) : json.Failure();
         if (!record)
             return record.Failure();
+        if constexpr (requires { record->Check(); }) {
+            if (const Status checked = record->Check(); !checked)
+                return checked.Failure();
+        }
         Read read{std::move(*record)};
         // A book's string tables are shown as they stand, so they are held to what can be shown.
         if constexpr (std::same_as<Record, AJLocalizInJSONFile>)
@@ -98,6 +102,12 @@ private:
     QString path_;
     Job<Result<Read>> reading_;
 };
+
+/// A book's file that cannot be read, or breaks a budget, fails the load and is logged.
+void Fail(const Callback<QString>& error, const QString& message) {
+    OwnDebug::LogError(message);
+    Run(error, message);
+}
 
 /// A book whose offers cannot be read is still a book.
 std::optional<BOffersBookData> ReadOffers(const Package* package) {
@@ -187,7 +197,7 @@ Routine BundlesController::ReadBook(Packages packages, Callback<bool> done, Call
     if (read)
         co_await strings.Into(SharedStrings, read);
     if (!read)
-        co_return Run(error, read.Message());
+        co_return Fail(error, read.Message());
     BaseJSONFile = base;
 
     BookMusic.clear();
@@ -209,7 +219,7 @@ Routine BundlesController::ReadChapter(int n, Callback<bool> done, Callback<QStr
     if (read)
         co_await strings.Into(CurrentChapterStrings, read);
     if (!read)
-        co_return Run(error, read.Message());
+        co_return Fail(error, read.Message());
     CurrentChapterFlow = flow;
 
     // Merging keeps the first sprite of a name.

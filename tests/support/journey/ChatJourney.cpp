@@ -14,7 +14,10 @@ void ChatJourney::WaitForChatServer() {
 void ChatJourney::LaunchAsAuthor(const Callback<SaveLoadData&>& edit, const QStringList& moreArguments) {
     LaunchAsReturningPlayer(edit, moreArguments);
     WaitForChatServer();
+    BecomeAuthorUnseen();
+}
 
+void ChatJourney::BecomeAuthorUnseen() {
     chat::ModuleC& module = Chat();
     Social_TempSocialApiData profile;
     profile.id = 1000 + module.User().id;

@@ -11,6 +11,9 @@ public:
     /// Starts at the main menu as a registered returning player who is already an author, connected to the
     /// chat stories' server. Each data folder is another author. The edit changes the state before that.
     void LaunchAsAuthor(const Callback<SaveLoadData&>& edit = {}, const QStringList& moreArguments = {});
+    /// Makes the connected player an author as the flow through the library does, without its windows.
+    /// A player of a language in which no chat story is listed gets the English ones under way.
+    void BecomeAuthorUnseen();
     /// Until the player is registered, and the chat stories' server is connected.
     void WaitForChatServer();
     /// The library lists chat stories to English and Russian players alone. A player of another language

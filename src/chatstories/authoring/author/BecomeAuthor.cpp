@@ -54,8 +54,14 @@ void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed
     callback = std::move(onAuthor);
     onClose = std::move(onClosed);
     const char* network = LocalizController::ShowVk() ? "chat_auth_vk" : "chat_auth_fb";
-    Part<Label>("SignInButton/Text")
-        .SetText(Localiz::G(module.User().authorized ? "chat_continue" : network));
+    const Social_UserData& user = module.User();
+    Part<Label>("SignInButton/Text").SetText(Localiz::G(user.authorized ? "chat_continue" : network));
+    // One who has signed in is not asked to again, only whether this is the name to write under.
+    Part<Label>("SignInText")
+        .SetText(user.authorized
+                     ? Localiz::G("chat_author_signed_in_text",
+                                  {QString(user.firstName + u' ' + user.lastName).replace(u' ', QChar::Nbsp)})
+                     : Localiz::G("chat_author_sign_in_text"));
 }
 
 void BecomeAuthorAuth::BecomeAuthor() {

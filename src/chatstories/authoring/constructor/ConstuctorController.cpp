@@ -70,8 +70,10 @@ void ConstuctorController::ShowChapter(Action callback) {
 }
 
 void ConstuctorController::ShowTitle(const QString& storyName) {
+    // Where the two do not fit on one line, the chapter goes whole onto the second.
+    const QString chapter = Localiz::G("chat_chapter", {module.StoryContainer.ChapterNumber()});
     Part<Label>("Header/Title")
-        .SetText(storyName + " / " + Localiz::G("chat_chapter", {module.StoryContainer.ChapterNumber()}));
+        .SetText(storyName + QChar(QChar::Nbsp) + "/ " + QString(chapter).replace(u' ', QChar::Nbsp));
 }
 
 void ConstuctorController::RebuildCanvas() {

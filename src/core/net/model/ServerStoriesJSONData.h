@@ -8,6 +8,19 @@
 
 namespace fablewick {
 
+/// Budgets on what a catalogue describes, checked before any of it is converted. A real catalogue needs
+/// far less: the sample has 6 books in 3 lines, the benches' menu 2,000 books in 100 lines, and a book
+/// takes some 300 bytes and five entries of lists.
+namespace CatalogueBudget {
+constexpr std::size_t Books = 10'000;
+/// Lines of the menu (genres). One line may list every book.
+constexpr std::size_t Lines = 1'000;
+/// Of all its lists together.
+constexpr std::size_t Entries = 1'000'000;
+/// Refused as it downloads; 10,000 books and their lines take some 3.5 MB.
+constexpr qint64 Bytes = qint64(8) << 20;
+} // namespace CatalogueBudget
+
 struct ServerBookProfile {
     int AvailableChapters = 0;
     int AvailableChaptersForVIP = 0;
@@ -39,6 +52,8 @@ BOOST_DESCRIBE_STRUCT(ServerBookData, (),
 
 /// A line of the main menu.
 struct ServerGenreData {
+    static std::size_t MostOf(std::string_view key) { return key == "Books" ? CatalogueBudget::Books : 0; }
+
     QString ID;
     std::vector<QString> Books;
 };
@@ -67,6 +82,11 @@ BOOST_DESCRIBE_STRUCT(ServerFDPData, (), (BookID, UTC_StartTime, UTC_EndTime))
 
 /// The catalogue, "stories.json": the one document through which the content server steers the application.
 struct ServerStoriesJSONData {
+    static constexpr std::size_t MostEntries = CatalogueBudget::Entries;
+    static std::size_t MostOf(std::string_view key) {
+        return key == "Books" ? CatalogueBudget::Books : key == "Genres" ? CatalogueBudget::Lines : 0;
+    }
+
     QString CDN_Root;
     QString VP_Mode;
     QString ChooseFirstStoryMode;

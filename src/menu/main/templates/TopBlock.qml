@@ -25,6 +25,16 @@ Node {
             LocalizedText {
                 key: "MenuAccountButton"
             }
+            // A signed-in player's own picture, inside the ring.
+            Picture {
+                active: false
+                blocksPointer: false
+                fit: Picture.Cover
+                name: "Photo"
+                radius: 22
+                size: "44x44"
+                source: "UI/AccountTypes/free"
+            }
         }
         TopBarPlate {
             at: "-84,0"

@@ -72,7 +72,7 @@ Node {
         }
         SkinPicture {
             name: "LockIcon"
-            at: "-217,2"
+            at: "-201,2"
             size: "36x36"
         }
     }

@@ -12,7 +12,7 @@ WindowFrame {
     }
     Body {
         fitHeight: true
-        key: "chat_author_sign_in_text"
+        name: "SignInText"
     }
     PrimaryButton {
         handler: "BecomeAuthor"
