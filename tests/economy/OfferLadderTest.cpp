@@ -81,6 +81,7 @@ TEST(ProfitText, NamesThePercentageOrTheMultiple) {
         {"en", 0.8f, "25%\nmore"},
         {"en", 0.6f, "67%\nmore"},
         {"en", 0.5f, "×2\nthe value"},
+        {"fr", 0.7f, "43 %\nofferts"},
         {"ru", 0.8f, "на\n25%\nбольше"},
         {"ru", 0.3f, "в\n4 раза\nбольше"},
         {"ru", 0.15f, "в\n7 раз\nбольше"},

@@ -196,6 +196,7 @@ TEST_P(ChatLibrary, PostersAndRowsShowAStorysFigures) {
     WaitUntil("the row names its genre",
               [this] { return Text("ChatStoryRow/Genre") == Localiz::G("chat_genre_mystery"); });
     EXPECT_EQ(Text("ChatStoryRow/Likes"), "2500");
+    EXPECT_EQ(Text("ChatStoryRow/Status"), Localiz::G("chat_status_reliased"));
     Screenshot("chat-story-row");
 }
 

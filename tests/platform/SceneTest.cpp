@@ -96,7 +96,7 @@ TEST_F(Scene, LabelsShrinkElideAndSayWhenTheyCannot) {
     EXPECT_EQ(label.LineCount(), 1);
 }
 
-TEST_F(Scene, ANumberKeepsToItsWordAndAMarkToItsSentence) {
+TEST_F(Scene, ANumberKeepsToItsWordAMarkToItsSentenceAndNoWordIsLeftAlone) {
     struct Case {
         QString firstLine, text;
         QStringList lines;
@@ -110,6 +110,11 @@ TEST_F(Scene, ANumberKeepsToItsWordAndAMarkToItsSentence) {
         {"Il dit toujours «", "Il dit toujours « oui", {"Il dit toujours", "« oui"}},
         // A count of pages is no word, and may break.
         {"Chapitre 1", "Chapitre 1 / 3", {"Chapitre 1", "/ 3"}},
+        // No word is left alone on the last line, unless its neighbour cannot go with it.
+        {"Elige quién habla y escribe el primer",
+         "Elige quién habla y escribe el primer mensaje.",
+         {"Elige quién habla y escribe el", "primer mensaje."}},
+        {"perdidos", "Días perdidos", {"Días", "perdidos"}},
     };
     auto& label = Add<Label>(canvas, "Text", {100, 200});
     label.SetOverflow(Label::Spill);

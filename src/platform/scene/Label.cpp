@@ -136,21 +136,26 @@ std::unique_ptr<Label::Block> Label::Break(const RichText& content, int fontSize
         formats.append({span.start, span.length, format});
     }
 
+    return Lay(content, BindSpaces(content.text).replace(u'\n', QChar::LineSeparator), font, formats, width);
+}
+
+std::unique_ptr<Label::Block> Label::Lay(const RichText& content, const QString& text, const QFont& font,
+                                         const QList<QTextLayout::FormatRange>& formats, qreal width) const {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
 
     auto block = std::make_unique<Block>();
-    block->fontSize = fontSize;
+    block->fontSize = font.pixelSize();
     QTextLayout& layout = block->layout;
-    layout.setText(BindSpaces(content.text).replace(u'\n', QChar::LineSeparator));
+    layout.setText(text);
     layout.setFont(font);
     layout.setFormats(formats);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 
     const QFontMetricsF metrics(font);
-    const qreal tightening = metrics.height() - fontSize * lineSpacing_;
+    const qreal tightening = metrics.height() - font.pixelSize() * lineSpacing_;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(wrap_ ? std::clamp(width + Slack, 1.0, Unbounded) : Unbounded);
@@ -162,6 +167,25 @@ std::unique_ptr<Label::Block> Label::Break(const RichText& content, int fontSize
             start > 0 && content.text[start - 1].isLetter() && content.text[start].isLetter();
     }
     layout.endLayout();
+
+    // A word left alone on the last line takes the word before it along, when the two fit on a line.
+    if (const int last = layout.lineCount() - 1; wrap_ && last > 0) {
+        const qsizetype gap = layout.lineAt(last).textStart() - 1;
+        const QTextLine before = layout.lineAt(last - 1);
+        const auto isSpace = [](QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); };
+        const QStringView tail = QStringView(text).sliced(gap + 1).trimmed();
+        const QStringView rest =
+            QStringView(text).sliced(before.textStart(), gap - before.textStart()).trimmed();
+        if (text[gap] == u' ' && !tail.isEmpty() && std::none_of(tail.begin(), tail.end(), isSpace) &&
+            rest.contains(u' ')) {
+            QString bound = text;
+            bound[gap] = QChar(0x00A0);
+            if (auto rebroken = Lay(content, bound, font, formats, width);
+                rebroken->layout.lineCount() == layout.lineCount() && !rebroken->splitsWord &&
+                rebroken->size.width() <= width + Slack)
+                return rebroken;
+        }
+    }
 
     for (int i = 0; i < layout.lineCount(); ++i) {
         QTextLine line = layout.lineAt(i);

@@ -4,9 +4,9 @@
 #include "platform/scene/Graphic.h"
 #include "platform/scene/RichText.h"
 
-#include <memory>
+#include <QTextLayout>
 
-class QTextLayout;
+#include <memory>
 
 namespace fablewick {
 
@@ -91,6 +91,9 @@ private:
     RichText Content() const;
     /// Breaks the text into lines of at most that width, at that font size.
     std::unique_ptr<Block> Break(const RichText& content, int fontSize, qreal width) const;
+    /// Lays out the text, as prepared for breaking, in that font.
+    std::unique_ptr<Block> Lay(const RichText& content, const QString& text, const QFont& font,
+                               const QList<QTextLayout::FormatRange>& formats, qreal width) const;
     bool Fits(const Block& block) const;
     std::unique_ptr<Block> Elided(RichText content, int fontSize) const;
     const Block& Shown() const;

@@ -36,7 +36,8 @@ void StoryRow::Show(const StoryModel::TableData& row, const StoryModel::Data& da
     SetText("Name", data.name);
     SetText("Author", data.authorName);
     SetText("Description", data.description);
-    SetText("Status", data.status);
+    const char* status = StoryModel::Status::Key(data.status);
+    SetText("Status", status ? Localiz::G(status) : data.status);
     ShowFigures(row);
     const auto showGenre = [this, id = data.genreId](const std::vector<StoryModel::Genre>& genres) {
         if (const auto genre = std::ranges::find(genres, id, &StoryModel::Genre::id); genre != genres.end())

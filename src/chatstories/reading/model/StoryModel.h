@@ -15,6 +15,15 @@ inline constexpr auto Rework = "rework";
 inline bool IsDraft(const QString& status) {
     return status == Writing || status == Rework;
 }
+
+/// The text key that names a state to a reader, or null for one that this version does not know.
+inline const char* Key(const QString& status) {
+    return status == Writing        ? "chat_status_writing"
+           : status == InModeration ? "chat_status_in_moderation"
+           : status == Released     ? "chat_status_reliased"
+           : status == Rework       ? "chat_status_rework"
+                                    : nullptr;
+}
 } // namespace Status
 
 inline constexpr int NarratorId = 0;

@@ -22,7 +22,8 @@ constexpr float PosterFadeSeconds = 0.2F;
 constexpr QColor likeColor = Theme::rose;
 
 QString StatusText(const QString& status) {
-    return status == StoryModel::Status::Released ? Localiz::G("chat_status_reliased") : status;
+    const char* key = StoryModel::Status::Key(status);
+    return key ? Localiz::G(key) : status;
 }
 
 } // namespace
