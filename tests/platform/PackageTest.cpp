@@ -1,6 +1,7 @@
 #include "platform/storage/Package.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Testing.h"
 #include "tests/support/ZipEdits.h"
 #include <QTemporaryDir>
@@ -93,6 +94,24 @@ TEST_F(Packages, NeverPassDamageOn) {
     EXPECT_FALSE(flipped->Verify());
     EXPECT_FALSE(flipped->LoadAudio("Lake"));
     EXPECT_TRUE(flipped->LoadSprite("Lake"));
+}
+
+TEST(PackagePictures, ThatAreRefusedAreNamedInTheLog) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("package");
+    // One pixel wider than any side that a picture may have.
+    ASSERT_TRUE(WriteFile(path, Zipped({{"Places/Wide.png", Png(16'385)}, {"Places/Lake.png", Png(2)}})));
+    const auto package = *Package::Open(path);
+    const std::function<Sprite()> loads[] = {[&] { return package->LoadSprite("Wide"); },
+                                             [&] { return package->LoadSpriteWhenShown("Wide"); }};
+    for (const auto& load : loads) {
+        LogCapture::Clear();
+        EXPECT_EQ(load().Size(), QSize(0, 0));
+        EXPECT_TRUE(LogCapture::Contains("Left out the picture Wide: The picture is too large"));
+    }
+    LogCapture::Clear();
+    EXPECT_EQ(package->LoadSprite("Lake").Size().width(), 2);
+    EXPECT_FALSE(LogCapture::Contains("Left out"));
 }
 
 TEST(PackageLimits, AreCheckedFromTheDirectoryBeforeAnythingIsInflated) {

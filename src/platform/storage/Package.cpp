@@ -1,7 +1,9 @@
 #include "platform/storage/Package.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/media/Fonts.h"
+#include "platform/media/Pictures.h"
 #include "platform/storage/PrivateFolder.h"
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,12 @@ QString Lowered(QString text) {
             text[i] = QChar(c - u'A' + u'a');
     }
     return text;
+}
+
+/// A picture that is refused leaves its place empty; the log says which, so that a dark background has a
+/// reason.
+void SayWhyLeftOut(const QString& name, const QString& why) {
+    Log::Warning(Format("Left out the picture {0}: {1}", name.left(200), why));
 }
 
 Sprite SpriteFrom(const Result<QByteArray>& bytes) {
@@ -294,14 +302,24 @@ Result<QByteArray> Package::Read(const QString& name, Kind kind, qint64 largest)
 }
 
 Sprite Package::LoadSprite(const QString& name) const {
-    return SpriteFrom(Read(name, Kind::Picture));
+    const auto bytes = Read(name, Kind::Picture);
+    if (!bytes)
+        return {};
+    auto sprite = Sprite::Lazy(*bytes);
+    if (!sprite)
+        SayWhyLeftOut(name, sprite.Message());
+    return sprite.ValueOr({});
 }
 
 Sprite Package::LoadSpriteWhenShown(const QString& name) const {
     if (!Contains(name, Kind::Picture))
         return {};
-    return Sprite::WhenShown(
-        [package = shared_from_this(), name] { return package->Read(name, Kind::Picture); });
+    return Sprite::WhenShown([package = shared_from_this(), name] {
+        auto bytes = package->Read(name, Kind::Picture);
+        if (const auto size = MeasurePicture(bytes.ValueOr({})); bytes && !size)
+            SayWhyLeftOut(name, size.Message());
+        return bytes;
+    });
 }
 
 AudioClip Package::LoadAudio(const QString& name) const {
