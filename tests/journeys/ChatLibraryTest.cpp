@@ -35,11 +35,10 @@ protected:
         const QRectF window(QPointF(), QSizeF(phone.screen));
         for (const QString part : {"Nothing/Title", "Nothing/Text"}) {
             const Node& label = WaitFor(part);
-            EXPECT_TRUE(window.contains(Across(label))) << part.toStdString();
+            EXPECT_TRUE(window.contains(OnScreen(label))) << part.toStdString();
             EXPECT_FALSE(Get<Label>(part).IsCutOff()) << part.toStdString();
         }
     }
-    static QRectF Across(const Node& node) { return node.mapRectToScene(node.boundingRect()); }
 };
 // French stands for the languages that the library lists nothing in.
 ON_PHONES(ChatLibrary, Phone{"en", {600, 800}}, Phones[1], Phones[3]);
@@ -147,7 +146,7 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
         // The stories begun in another language stay on the reading shelf, and the note stands below.
         ExpectOneNoteForTheEmptyLibrary();
         Wait(PosterFade);
-        EXPECT_GE(Across(WaitFor("Nothing/Title")).top(), Across(WaitFor("ReadingShelf")).bottom());
+        EXPECT_GE(OnScreen(WaitFor("Nothing/Title")).top(), OnScreen(WaitFor("ReadingShelf")).bottom());
         Screenshot("chat-library");
         Tap("SearchButton");
         Tap("Genre1");

@@ -76,11 +76,7 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Screenshot("social-code-accepted");
     // Taller than the room below the launch screen's title, it shrinks a little rather than cover the
     // tagline.
-    const auto onScreen = [this](const QString& name) {
-        const Node& node = WaitFor(name);
-        return node.mapRectToScene(QRectF(QPointF(), node.Size()));
-    };
-    EXPECT_GT(onScreen("SocialCodeWindow/Window").top(), onScreen("Tagline").bottom());
+    EXPECT_GT(OnScreen(WaitFor("SocialCodeWindow/Window")).top(), OnScreen(WaitFor("Tagline")).bottom());
     EXPECT_EQ(Text("SocialCodeWindow/Inviter/Name"), "Ada Testwood");
     EXPECT_EQ(Text("SocialCodeWindow/Inviter/Title"), Localiz::G("social_weclome_ui_invite_w"));
     EXPECT_EQ(Gained(before), Balances(10, 2));
