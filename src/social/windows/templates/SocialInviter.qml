@@ -1,28 +1,38 @@
 import Fablewick
 
+// Who invited the player: a picture, and a name that may take a second line.
 Node {
+    fitHeight: true
     name: "Inviter"
-    size: "0x76"
 
+    HorizontalLayout {
+        align: Qt.AlignVCenter
+        padding: [8, 0, 0, 0]
+        spacing: 16
+    }
     SocialPhoto {
-        at: "36,0"
-        pin: Node.Left
         size: "76x76"
     }
-    Caption {
-        align: Qt.AlignLeft | Qt.AlignVCenter
-        insets: [128, 8, 0, 42]
-        key: "social_weclome_ui_invite"
-        name: "Title"
-        pin: Node.Stretch
-    }
-    Title {
-        align: Qt.AlignLeft | Qt.AlignVCenter
-        fontSize: Theme.headingSize
-        insets: [128, 34, 0, 8]
-        name: "Name"
-        overflow: Label.Elide
-        pin: Node.Stretch
-        wrap: false
+    Node {
+        fitHeight: true
+        flex: 1
+        VerticalLayout {
+            fill: true
+            spacing: 2
+        }
+        Caption {
+            align: Qt.AlignLeft | Qt.AlignVCenter
+            fitHeight: true
+            key: "social_weclome_ui_invite"
+            name: "Title"
+        }
+        Title {
+            align: Qt.AlignLeft | Qt.AlignVCenter
+            fitHeight: true
+            fontSize: Theme.headingSize
+            maxSize: "0x64"
+            name: "Name"
+            overflow: Label.Elide
+        }
     }
 }
