@@ -1,13 +1,12 @@
 import Fablewick
 
-// Who invited the player: a picture, and a name that may take a second line.
+// Who invited the player: a picture, and a name that may take a second line, centred together.
 Node {
     fitHeight: true
     name: "Inviter"
 
     HorizontalLayout {
-        align: Qt.AlignVCenter
-        padding: [8, 0, 0, 0]
+        align: Qt.AlignCenter
         spacing: 16
     }
     SocialPhoto {
@@ -15,22 +14,24 @@ Node {
     }
     Node {
         fitHeight: true
-        flex: 1
+        fitWidth: true
         VerticalLayout {
-            fill: true
             spacing: 2
         }
         Caption {
             align: Qt.AlignLeft | Qt.AlignVCenter
             fitHeight: true
+            fitWidth: true
             key: "social_weclome_ui_invite"
+            maxSize: "250x0"
             name: "Title"
         }
         Title {
             align: Qt.AlignLeft | Qt.AlignVCenter
             fitHeight: true
+            fitWidth: true
             fontSize: Theme.headingSize
-            maxSize: "0x64"
+            maxSize: "250x64"
             name: "Name"
             overflow: Label.Elide
         }
