@@ -138,6 +138,20 @@ protected:
         }
     }
 
+    /// The reward's diamond follows its amount closely, in every language's words.
+    void ExpectTheDiamondByTheReward() {
+        const Node& icon = WaitFor("EndChapterWindow/DiamondIcon");
+        if (!icon.IsShown())
+            return;
+        const auto& heading = Get<Label>("EndChapterWindow/Text1");
+        const QRectF line = heading.mapRectToScene(heading.LineRect(heading.LineCount() - 1));
+        const QRectF diamond = Across(icon);
+        const qreal gap = diamond.left() - line.right();
+        EXPECT_GT(gap, diamond.width() / 10) << heading.Lines().back();
+        EXPECT_LT(gap, diamond.width() / 2) << heading.Lines().back();
+        EXPECT_NEAR(diamond.center().y(), line.center().y(), line.height() / 2) << heading.Lines().back();
+    }
+
     void LookThrough(const QString& book) {
         LaunchAsReturningPlayer();
         int step = 0;
@@ -152,6 +166,8 @@ protected:
                 if (IsShown(part) && unseen.removeOne(part))
                     Screenshot("reader-" + book + u'-' + part);
             }
+            if (IsShown("EndChapterWindow"))
+                ExpectTheDiamondByTheReward();
 
             ExpectPortraitsOverTheirPlates();
             for (Node* node : FindAll("TextAndChoices/Text")) {
@@ -207,6 +223,7 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Tap("BuyResWindow/SmallButtonLeft/Button");
         Screen().ShowEndChapterWindow(true, false);
         Screenshot("reader-" + book + "-book-end");
+        ExpectTheDiamondByTheReward();
         Tap("EndChapterWindow/SmallButtonLeft/Button");
         // The end of a book asks whether to tell of new ones, on Android as on iOS.
         Tap("AskiOSNotificationsWindow/CancelButton");

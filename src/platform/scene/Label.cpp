@@ -267,6 +267,20 @@ QStringList Label::Lines() const {
     return lines;
 }
 
+QRectF Label::LineRect(int index) const {
+    if (index < 0 || index >= LineCount())
+        return {};
+    const Block& block = Shown();
+    const QTextLine line = block.layout.lineAt(index);
+    return {Corner(block) + line.position(), QSizeF(line.naturalTextWidth(), line.height())};
+}
+
+QPointF Label::Corner(const Block& block) const {
+    const QSizeF spare = Size() - block.size;
+    return {spare.width() * Lead(align_, Qt::AlignLeft, Qt::AlignRight),
+            spare.height() * Lead(align_, Qt::AlignTop, Qt::AlignBottom)};
+}
+
 qreal Label::UnwrappedWidth() const {
     return Break(Content(), fontSize_, Unbounded)->size.width();
 }
@@ -301,10 +315,7 @@ Graphic::Painting Label::Paint(qreal pixelsPerUnit) {
     const Block& block = Shown();
     const qreal outline = outlineColor_.isValid() ? outlineWidth_ : 0;
     const qreal margin = block.fontSize / 3.0 + outline;
-    const QSizeF spare = Size() - block.size;
-    const QPointF corner(spare.width() * Lead(align_, Qt::AlignLeft, Qt::AlignRight),
-                         spare.height() * Lead(align_, Qt::AlignTop, Qt::AlignBottom));
-    const QRectF target = QRectF(corner, block.size).adjusted(-margin, -margin, margin, margin);
+    const QRectF target = QRectF(Corner(block), block.size).adjusted(-margin, -margin, margin, margin);
 
     QImage canvas = NewCanvas(target.size(), pixelsPerUnit);
     QPainter painter(&canvas);
