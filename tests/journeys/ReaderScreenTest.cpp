@@ -102,6 +102,12 @@ protected:
     ReaderLooks() { phone = GetParam(); }
 
     static QRectF Across(const Node& node) { return node.mapRectToScene(node.boundingRect()); }
+    static qsizetype Words(const QString& line) {
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        return std::ranges::count_if(words, [](const QString& word) {
+            return std::ranges::any_of(word, [](QChar c) { return !QStringView(u":;!?«»").contains(c); });
+        });
+    }
 
     /// The wallet stands beside the home button on every screen, on its line and not out in the top bar's
     /// middle.
@@ -140,9 +146,9 @@ protected:
 
     /// The reward's diamond follows its amount closely, in every language's words.
     void ExpectTheDiamondByTheReward() {
-        const Node& icon = WaitFor("EndChapterWindow/DiamondIcon");
-        if (!icon.IsShown())
+        if (!IsShown("EndChapterWindow/DiamondIcon"))
             return;
+        const Node& icon = WaitFor("EndChapterWindow/DiamondIcon");
         const auto& heading = Get<Label>("EndChapterWindow/Text1");
         const QRectF line = heading.mapRectToScene(heading.LineRect(heading.LineCount() - 1));
         const QRectF diamond = Across(icon);
@@ -173,6 +179,11 @@ protected:
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
                 EXPECT_FALSE(label->IsCutOff()) << label->PlainText();
+                // No word, with or without its French marks, is left alone under a line of several.
+                if (const QStringList lines = label->Lines(); lines.size() > 1) {
+                    EXPECT_FALSE(Words(lines.back()) == 1 && Words(lines[lines.size() - 2]) > 2)
+                        << lines.join(" / ");
+                }
             }
             return IsAtChapterEnd();
         });

@@ -29,7 +29,8 @@ using Feel = ReaderContext::Feel;
 constexpr int Reward = 1;
 constexpr int VipReward = 5;
 constexpr QPointF DayPassNoticePosition{0, -374};
-/// The room between the reward's amount and its diamond, and how far out the diamond may go inside the window.
+/// The room between the reward's amount and its diamond, and how far out the diamond may go inside the
+/// window.
 constexpr qreal RewardIconGap = 10;
 constexpr qreal MostRewardIconX = 210;
 
