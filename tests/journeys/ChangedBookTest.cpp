@@ -4,6 +4,8 @@
 #include "platform/json/Json.h"
 #include "tests/support/journey/EditedBookJourney.h"
 
+#include <map>
+
 namespace fablewick {
 namespace {
 
@@ -120,6 +122,14 @@ TEST_P(BookRecovery, APlaceOfALaterChapterMovesTheBookOnWithoutAKey) {
 
     // So soon after a recovery, another would not help.
     NextLine();
+    Screenshot("story-error");
+    // One chapter failed, not the catalogue: the window does not say that the stories could not load.
+    EXPECT_THAT(Text("InformationWindow/Text"), testing::Not(HasText(std::map<QString, QString>{
+                                                    {"en", "stories"},
+                                                    {"ru", "истори"},
+                                                    {"de", "Geschichten"},
+                                                    {"fr", "histoires"},
+                                                    {"es", "historias"}}.at(phone.language))));
     CloseMessage("DownloadBundleErrorMsg");
     EXPECT_EQ(SavedPoint()->EntryObjectID, "sequel");
 }

@@ -33,6 +33,7 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     WaitUntilGone("SignInButton");
     Screenshot("chat-menu-block");
     EXPECT_EQ(Text("MyStoriesButton/Text"), Localiz::G("chat_bacome_author"));
+    ExpectNobodysSex("MyStoriesButton/Text");
 
     Tap("LibraryButton");
     Tap("SignInButton");
@@ -70,6 +71,8 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     chat::AuthorPage::Open(Chat(), Chat().User().id);
     EXPECT_EQ(Text("ChatAuthorPage/Description"), "<b>Night</b> owl");
     EXPECT_FALSE(IsShown("SubButton"));
+    // Alone on its screen, the page of an author with no stories yet says so.
+    EXPECT_EQ(Text("ChatAuthorPage/EmptyState/Text"), Localiz::G("chat_no_own_stories"));
     Screenshot("chat-author-own");
     Tap("LinkButton");
     WaitUntilGone("ChatToast");

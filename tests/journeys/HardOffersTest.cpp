@@ -31,8 +31,11 @@ TEST_P(HardOfferScreens, TheStartOfferLeadsToSpecialOnes) {
     }
     for (const char* pack : {"Pack1", "Pack0", "Pack2"}) {
         WaitFor("StartOfferWindow");
-        if (pack == QString("Pack0"))
+        if (pack == QString("Pack0")) {
             Screenshot("offer-start");
+            // The slider's plate names the offer as its window does.
+            EXPECT_EQ(Text("PromoteHardStartOfferMode/OfferTitle"), Text("StartOfferWindow/Title"));
+        }
         Tap(pack);
         if (pack == QString("Pack0")) {
             // The same picture as on its plate.

@@ -102,6 +102,12 @@ protected:
     ReaderLooks() { phone = GetParam(); }
 
     static QRectF Across(const Node& node) { return node.mapRectToScene(node.boundingRect()); }
+    static qsizetype Words(const QString& line) {
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        return std::ranges::count_if(words, [](const QString& word) {
+            return std::ranges::any_of(word, [](QChar c) { return !QStringView(u":;!?«»").contains(c); });
+        });
+    }
 
     /// The wallet stands beside the home button on every screen, on its line and not out in the top bar's
     /// middle.
@@ -147,6 +153,20 @@ protected:
         EXPECT_TRUE(QRectF(QPointF(), Stage::Current().size()).contains(plate));
     }
 
+    /// The reward's diamond follows its amount closely, in every language's words.
+    void ExpectTheDiamondByTheReward() {
+        if (!IsShown("EndChapterWindow/DiamondIcon"))
+            return;
+        const Node& icon = WaitFor("EndChapterWindow/DiamondIcon");
+        const auto& heading = Get<Label>("EndChapterWindow/Text1");
+        const QRectF line = heading.mapRectToScene(heading.LineRect(heading.LineCount() - 1));
+        const QRectF diamond = Across(icon);
+        const qreal gap = diamond.left() - line.right();
+        EXPECT_GT(gap, diamond.width() / 10) << heading.Lines().back();
+        EXPECT_LT(gap, diamond.width() / 2) << heading.Lines().back();
+        EXPECT_NEAR(diamond.center().y(), line.center().y(), line.height() / 2) << heading.Lines().back();
+    }
+
     void LookThrough(const QString& book) {
         LaunchAsReturningPlayer();
         int step = 0;
@@ -161,11 +181,18 @@ protected:
                 if (IsShown(part) && unseen.removeOne(part))
                     Screenshot("reader-" + book + u'-' + part);
             }
+            if (IsShown("EndChapterWindow"))
+                ExpectTheDiamondByTheReward();
 
             ExpectPortraitsOverTheirPlates();
             for (Node* node : FindAll("TextAndChoices/Text")) {
                 const auto* label = qobject_cast<Label*>(node);
                 EXPECT_FALSE(label->IsCutOff()) << label->PlainText();
+                // No word, with or without its French marks, is left alone under a line of several.
+                if (const QStringList lines = label->Lines(); lines.size() > 1) {
+                    EXPECT_FALSE(Words(lines.back()) == 1 && Words(lines[lines.size() - 2]) > 2)
+                        << lines.join(" / ");
+                }
             }
             return IsAtChapterEnd();
         });
@@ -222,6 +249,7 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Tap("BuyResWindow/SmallButtonLeft/Button");
         Screen().ShowEndChapterWindow(true, false);
         Screenshot("reader-" + book + "-book-end");
+        ExpectTheDiamondByTheReward();
         Tap("EndChapterWindow/SmallButtonLeft/Button");
         // The end of a book asks whether to tell of new ones, on Android as on iOS.
         Tap("AskiOSNotificationsWindow/CancelButton");

@@ -30,6 +30,17 @@ TEST_P(ShopScreens, SellDiamondsKeysAndVIP) {
     Screenshot("shop-sheet");
     EXPECT_EQ(Text("PurchaseSheet/Product"), Localiz::G("StoreListingDiamonds", {90}));
     EXPECT_EQ(Text("PurchaseSheet/Price"), price);
+    // A player who changed their mind, or whose payment may yet arrive, is not urged to pay again.
+    Pay("CancelButton");
+    Screenshot("shop-cancelled");
+    EXPECT_THAT(Text("InformationWindow/Text"), testing::Not(HasText(std::map<QString, QString>{
+                                                    {"en", "try again"},
+                                                    {"ru", "ещё раз"},
+                                                    {"de", "noch einmal"},
+                                                    {"fr", "réessayer"},
+                                                    {"es", "de nuevo"}}.at(phone.language))));
+    DismissMessage(Localiz::G("PuchaseFailText"));
+    Tap("Diamonds1");
     Pay();
     DismissMessage(Localiz::G("SuccessfulPurchaseText"));
     EXPECT_EQ(GC().Shop->UserBehaviourInShop->PlayerBuyedItem, "Diamonds1");

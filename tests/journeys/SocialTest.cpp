@@ -34,6 +34,16 @@ protected:
         LaunchAsReturningPlayer();
         WaitUntil("the player is registered", [this] { return User().id != -1; });
     }
+
+    QRectF OnScreen(const QString& path) {
+        const Node& node = WaitFor(path);
+        return node.mapRectToScene(QRectF(QPointF(), node.Size()));
+    }
+    bool IsWhollyOnScreen(const QString& path) {
+        return QRectF(QPointF(), phone.screen).contains(OnScreen(path));
+    }
+    /// Shown whole, not ending in an ellipsis.
+    bool IsWhole(const QString& path) { return Get<Label>(path).Lines().join(' ') == Text(path); }
 };
 ON_EVERY_PHONE(SocialScreens);
 
@@ -47,8 +57,13 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     GC().Social_ModuleC->OnPassChapter(4, {});
     Screenshot("social-invite");
     EXPECT_EQ(Text("SocialInviteWindow/Code"), code);
+    ExpectNobodysSex("SocialInviteWindow/Reward1/Text");
     Tap("ShareButton");
     Screenshot("social-share-sheet");
+    // Each store's address starts a line of its own, rather than breaking after "https://".
+    const QStringList shared = Get<Label>("ShareSheet/SharedText").Lines();
+    EXPECT_EQ(shared.filter(QRegularExpression("^(Android|iOS)\\W*: https://")).size(), 2)
+        << shared.join(" / ").toStdString();
     Tap("ShareSheet/SendButton");
     EXPECT_THAT(platform().device.Clipboard(), HasText(code));
     Tap("SocialInviteInfoWindow/ContinueButton");
@@ -66,6 +81,7 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Tap("SocialPolicyWindow/ContinueButton");
     WaitFor("CodeInput");
     Screenshot("social-code");
+    ExpectNobodysSex("SocialCodeWindow/CodeTitle");
     const Balances before = Wallet();
     Type("CodeInput", User().referralCode + '\n');
     EXPECT_EQ(Text("SocialCodeWindow/Error"), Localiz::G("social_error_own_code"));
@@ -76,13 +92,10 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Screenshot("social-code-accepted");
     // Taller than the room below the launch screen's title, it shrinks a little rather than cover the
     // tagline.
-    const auto onScreen = [this](const QString& name) {
-        const Node& node = WaitFor(name);
-        return node.mapRectToScene(QRectF(QPointF(), node.Size()));
-    };
-    EXPECT_GT(onScreen("SocialCodeWindow/Window").top(), onScreen("Tagline").bottom());
+    EXPECT_GT(OnScreen("SocialCodeWindow/Window").top(), OnScreen("Tagline").bottom());
     EXPECT_EQ(Text("SocialCodeWindow/Inviter/Name"), "Ada Testwood");
     EXPECT_EQ(Text("SocialCodeWindow/Inviter/Title"), Localiz::G("social_weclome_ui_invite_w"));
+    ExpectNobodysSex("SocialCodeWindow/Inviter/Title");
     EXPECT_EQ(Gained(before), Balances(10, 2));
     EXPECT_TRUE(SavedState().Social_Data.userData.referralRegistered);
     Tap("SocialCodeWindow/ContinueButton");
@@ -99,10 +112,15 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     EXPECT_EQ(Text("SocialRewardWindow/MainTextPart1"),
               Localiz::G("social_reward_ui_reg1_m", {"Ben Sampleton"}));
     Screenshot("social-reward");
+    ExpectNobodysSex("SocialRewardWindow/MainTextPart3");
     Tap("TakeButton");
     Tap("AccountTypeButton");
     WaitFor("SocialTableRow");
     Screenshot("social-profile");
+    // The friend has neither finished a story nor bought: both columns say "not yet".
+    EXPECT_TRUE(IsShown("SocialTableRow/StoryPending"));
+    EXPECT_TRUE(IsShown("SocialTableRow/PayPending"));
+    EXPECT_FALSE(IsShown("SocialTableRow/StoryCheck"));
     PressBack();
 
     // No flow opens these two yet; they must still stand on their own.
@@ -115,6 +133,10 @@ TEST_P(SocialScreens, ANewPlayerAgreesEntersAFriendsCodeAndIsPaidOnce) {
     Social_ProfileReward::Open(*GC().Social_ModuleC, {"Ben Sampleton", "", 2});
     EXPECT_EQ(Text("SocialProfileRewardWindow/Inviter/Title"), Localiz::G("social_weclome_ui_invite_m"));
     Screenshot("social-profile-reward");
+    EXPECT_TRUE(IsWhole("SocialProfileRewardWindow/Inviter/Name"))
+        << Text("SocialProfileRewardWindow/Inviter/Name").toStdString();
+    ExpectNobodysSex("SocialProfileRewardWindow/Inviter/Name");
+    ExpectNobodysSex("SocialProfileRewardWindow/Inviter/Title");
     Tap("SocialProfileRewardWindow/TakeButton");
     EXPECT_FALSE(IsShown("SocialProfileRewardWindow"));
 }
@@ -136,6 +158,9 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
     EXPECT_FALSE(User().authorized);
     Tap("JoinButton");
     Screenshot("social-sign-in");
+    // The sheet lists its accounts as a network's own does: initials and address, no stock figure.
+    EXPECT_EQ(Text("SignInSheet/FirstProfile/Initials"), "AT");
+    EXPECT_EQ(Text("SignInSheet/SecondProfile/Address"), "ben@fablewick.example");
     Tap("FirstProfile");
     WaitFor("JoinButton");
     EXPECT_EQ(Text("MainText"), Localiz::G("social_group_ui_error"));
@@ -148,6 +173,10 @@ TEST_P(SocialScreens, TheCommunityPaysOnceAndOnlyAMember) {
 
     // Facebook signs in anew each time and VK only the first; the stand-in asks nobody twice.
     Tap("AccountTypeButton");
+    WaitFor("GroupOffer");
+    Screenshot("social-profile-empty");
+    EXPECT_TRUE(IsWhollyOnScreen("SocialProfileWindow/EmptyState"))
+        << "seen without scrolling, even below both offers";
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(Gained(before), Balances(0, 0));
         Tap("GroupOffer/Button");

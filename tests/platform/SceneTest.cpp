@@ -107,7 +107,7 @@ TEST_F(Scene, ANumberKeepsToItsWordAMarkToItsSentenceAndNoWordIsLeftAlone) {
         {"Chargement… 60", "Chargement… 60 %", {"Chargement…", "60 %"}},
         {"Votre récompense", "Votre récompense : 1", {"Votre", "récompense : 1"}},
         {"Vous venez", "Vous venez ?", {"Vous", "venez ?"}},
-        {"Il dit toujours «", "Il dit toujours « oui", {"Il dit toujours", "« oui"}},
+        {"Il dit toujours «", "Il dit toujours « oui", {"Il dit", "toujours « oui"}},
         // A count of pages is no word, and may break.
         {"Chapitre 1", "Chapitre 1 / 3", {"Chapitre 1", "/ 3"}},
         // No word is left alone on the last line, unless its neighbour cannot go with it.
@@ -115,6 +115,10 @@ TEST_F(Scene, ANumberKeepsToItsWordAMarkToItsSentenceAndNoWordIsLeftAlone) {
          "Elige quién habla y escribe el primer mensaje.",
          {"Elige quién habla y escribe el", "primer mensaje."}},
         {"perdidos", "Días perdidos", {"Días", "perdidos"}},
+        // A word with the marks that a French space binds to it is still a word alone.
+        {"Pourquoi tous les bateaux sont-ils",
+         "Pourquoi tous les bateaux sont-ils sortis ?",
+         {"Pourquoi tous les bateaux", "sont-ils sortis ?"}},
     };
     auto& label = Add<Label>(canvas, "Text", {100, 200});
     label.SetOverflow(Label::Spill);

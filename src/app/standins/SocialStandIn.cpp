@@ -16,6 +16,14 @@ constexpr auto StateFile = "social-network.json";
 
 constexpr std::span Profiles = TestProfiles;
 
+/// The sheet's rows, in the order of the profiles.
+constexpr const char* ProfileRows[] = {"FirstProfile", "SecondProfile"};
+static_assert(std::size(ProfileRows) == std::size(TestProfiles));
+
+QString AddressOf(const TestProfile& profile) {
+    return QString(profile.firstName).toLower() + "@fablewick.example";
+}
+
 } // namespace
 
 SocialStandIn::SocialStandIn(Platform& platform) : platform_(platform) {
@@ -47,8 +55,7 @@ void SocialStandIn::Initialize(Callback<bool> onReady) {
 std::optional<SocialNetwork::Login> SocialStandIn::CurrentLogin() const {
     if (profile_ < 0)
         return std::nullopt;
-    return Login{Profiles[profile_].id,
-                 QString(Profiles[profile_].firstName).toLower() + "@fablewick.example"};
+    return Login{Profiles[profile_].id, AddressOf(Profiles[profile_])};
 }
 
 void SocialStandIn::LogIn(const QStringList&, Callback<LogInEnd> onEnd) {
@@ -58,6 +65,13 @@ void SocialStandIn::LogIn(const QStringList&, Callback<LogInEnd> onEnd) {
     if (profile_ >= 0)
         return EndLogIn(LogInEnd::SignedIn);
     signInSheet_.Part<Toggle>("MemberSwitch").SetOn(member_);
+    for (size_t row = 0; row < std::size(ProfileRows); ++row) {
+        const TestProfile& profile = Profiles[row];
+        const QString prefix = QString(ProfileRows[row]) + '/';
+        signInSheet_.SetText(prefix + "Initials",
+                             QString(QChar(profile.firstName[0])) + QChar(profile.lastName[0]));
+        signInSheet_.SetText(prefix + "Address", AddressOf(profile));
+    }
     signInSheet_.Show();
 }
 

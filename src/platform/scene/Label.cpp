@@ -34,15 +34,20 @@ QImage Outlined(const QImage& glyphs, QColor color, qreal width) {
 /// A number keeps to the word that it counts or to its "%", and French punctuation to the word that it
 /// follows, so that no line starts with "Schlüssel" or "?" left behind by its "5" or its word. The spaces
 /// become non-breaking ones of the same width, so that a text keeps its length and its spans.
+/// A mark that a French space keeps apart from the word before it.
+bool IsMarkAfterWord(QChar c) {
+    return QStringView(u":;!?»").contains(c);
+}
+
 QString BindSpaces(QString text) {
     constexpr QChar bound(0x00A0);
-    const auto isAfterWord = [](QChar c) { return QStringView(u":;!?»").contains(c); };
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         if (text[i] != u' ')
             continue;
         const QChar before = text[i - 1];
         const QChar after = text[i + 1];
-        if ((before.isDigit() && (after.isLetter() || after == u'%')) || isAfterWord(after) || before == u'«')
+        if ((before.isDigit() && (after.isLetter() || after == u'%')) || IsMarkAfterWord(after) ||
+            before == u'«')
             text[i] = bound;
     }
     return text;
@@ -176,12 +181,24 @@ std::unique_ptr<Label::Block> Label::Lay(const RichText& content, const QString&
         const QStringView tail = QStringView(text).sliced(gap + 1).trimmed();
         const QStringView rest =
             QStringView(text).sliced(before.textStart(), gap - before.textStart()).trimmed();
-        if (text[gap] == u' ' && !tail.isEmpty() && std::none_of(tail.begin(), tail.end(), isSpace) &&
-            rest.contains(u' ')) {
+        // A word with its French marks, « venez ? » or « oui », is still one word.
+        bool oneWord = !tail.isEmpty();
+        for (qsizetype i = 1; oneWord && i + 1 < tail.size(); ++i)
+            oneWord = !isSpace(tail[i]) || IsMarkAfterWord(tail[i + 1]) || tail[i - 1] == u'«';
+        if (text[gap] == u' ' && oneWord && rest.contains(u' ')) {
             QString bound = text;
             bound[gap] = QChar(0x00A0);
-            if (auto rebroken = Lay(content, bound, font, formats, width);
-                rebroken->layout.lineCount() == layout.lineCount() && !rebroken->splitsWord &&
+            // The word that goes down breaks no more at its hyphen, « sont-ils », where the font can say so.
+            bool keepsWhole = true;
+            for (qsizetype i = gap - 1; i > before.textStart() && !isSpace(bound[i]); --i) {
+                if (bound[i] != u'-')
+                    continue;
+                keepsWhole = keepsWhole && metrics.inFont(QChar(0x2011));
+                bound[i] = QChar(0x2011);
+            }
+            std::unique_ptr<Block> rebroken =
+                keepsWhole ? Lay(content, bound, font, formats, width) : nullptr;
+            if (rebroken && rebroken->layout.lineCount() == layout.lineCount() && !rebroken->splitsWord &&
                 rebroken->size.width() <= width + Slack)
                 return rebroken;
         }
@@ -261,10 +278,27 @@ QStringList Label::Lines() const {
     QStringList lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        lines.append(
-            layout.text().mid(line.textStart(), line.textLength()).replace(QChar(0x00A0), u' ').trimmed());
+        lines.append(layout.text()
+                         .mid(line.textStart(), line.textLength())
+                         .replace(QChar(0x00A0), u' ')
+                         .replace(QChar(0x2011), u'-')
+                         .trimmed());
     }
     return lines;
+}
+
+QRectF Label::LineRect(int index) const {
+    if (index < 0 || index >= LineCount())
+        return {};
+    const Block& block = Shown();
+    const QTextLine line = block.layout.lineAt(index);
+    return {Corner(block) + line.position(), QSizeF(line.naturalTextWidth(), line.height())};
+}
+
+QPointF Label::Corner(const Block& block) const {
+    const QSizeF spare = Size() - block.size;
+    return {spare.width() * Lead(align_, Qt::AlignLeft, Qt::AlignRight),
+            spare.height() * Lead(align_, Qt::AlignTop, Qt::AlignBottom)};
 }
 
 qreal Label::UnwrappedWidth() const {
@@ -301,10 +335,7 @@ Graphic::Painting Label::Paint(qreal pixelsPerUnit) {
     const Block& block = Shown();
     const qreal outline = outlineColor_.isValid() ? outlineWidth_ : 0;
     const qreal margin = block.fontSize / 3.0 + outline;
-    const QSizeF spare = Size() - block.size;
-    const QPointF corner(spare.width() * Lead(align_, Qt::AlignLeft, Qt::AlignRight),
-                         spare.height() * Lead(align_, Qt::AlignTop, Qt::AlignBottom));
-    const QRectF target = QRectF(corner, block.size).adjusted(-margin, -margin, margin, margin);
+    const QRectF target = QRectF(Corner(block), block.size).adjusted(-margin, -margin, margin, margin);
 
     QImage canvas = NewCanvas(target.size(), pixelsPerUnit);
     QPainter painter(&canvas);

@@ -71,6 +71,8 @@ public:
     int LineCount() const;
     /// Each line as a reader reads it, without the spaces at its ends.
     QStringList Lines() const;
+    /// Where a line's text lies as shown, in the node's own coordinates, whose y runs downwards.
+    QRectF LineRect(int index) const;
     /// The width of the text when nothing wraps or shrinks it.
     qreal UnwrappedWidth() const;
     /// The text was meant to shrink into the node, and still does not fit.
@@ -97,6 +99,8 @@ private:
     bool Fits(const Block& block) const;
     std::unique_ptr<Block> Elided(RichText content, int fontSize) const;
     const Block& Shown() const;
+    /// Where the laid-out block's top left lies in the node.
+    QPointF Corner(const Block& block) const;
 
     QString text_;
     QString font_;

@@ -29,6 +29,10 @@ using Feel = ReaderContext::Feel;
 constexpr int Reward = 1;
 constexpr int VipReward = 5;
 constexpr QPointF DayPassNoticePosition{0, -374};
+/// The room between the reward's amount and its diamond, and how far out the diamond may go inside the
+/// window.
+constexpr qreal RewardIconGap = 10;
+constexpr qreal MostRewardIconX = 210;
 
 } // namespace
 
@@ -136,9 +140,22 @@ void ChapterEndWindow::WriteTexts(bool endOfBook, int chapterN, int reward) {
     heading_.SetText(title + "\n\n" + (reward > 0 ? rewardLine : QString()));
     heading_.SetAlignment(Qt::AlignHCenter | (endOfBook ? Qt::AlignTop : Qt::AlignVCenter));
     diamondIcon_.SetActive(reward > 0);
+    if (reward > 0)
+        PlaceDiamondAfterReward();
     description_.SetText(endOfBook ? QString()
                                    : GC.LocalizC->GetBookChapterDescription(context_.BookID, chapterN));
     finale_.SetActive(description_.Text().isEmpty());
+}
+
+/// The diamond stands a little after the reward's amount, however long the words before it run.
+void ChapterEndWindow::PlaceDiamondAfterReward() {
+    Node::RebuildLayouts();
+    const QRectF line = heading_.LineRect(heading_.LineCount() - 1);
+    if (line.isEmpty())
+        return;
+    const qreal fromPivot = line.right() - heading_.Pivot().x() * heading_.Width();
+    const qreal x = heading_.AnchoredPosition().x() + fromPivot + RewardIconGap + diamondIcon_.Width() / 2;
+    diamondIcon_.SetAnchoredPosition({std::min(x, MostRewardIconX), diamondIcon_.AnchoredPosition().y()});
 }
 
 void ChapterEndWindow::ArrangeButtons(bool endOfBook, int chapterN) {

@@ -20,6 +20,7 @@ private:
     Node& ImproveEndChapterWindow();
     void Present(bool endOfBook, int chapterN, bool rewarded);
     void WriteTexts(bool endOfBook, int chapterN, int reward);
+    void PlaceDiamondAfterReward();
     void ArrangeButtons(bool endOfBook, int chapterN);
     void ShowReleaseTimer(bool vip);
     void ArrangeForSeparateEdition();

@@ -150,7 +150,9 @@ void Social_UIElement_TableRow::Init(const Social_ReferralsData& referral) {
     Host().Require<Label>("Name")->SetText(named ? referral.first_name + u' ' + referral.last_name
                                                  : Localiz::G("profile_player", {referral.id}));
     Host().Require("StoryCheck")->SetActive(referral.storyPassed);
+    Host().Require("StoryPending")->SetActive(!referral.storyPassed);
     Host().Require("PayCheck")->SetActive(referral.firstPurchaseMade);
+    Host().Require("PayPending")->SetActive(!referral.firstPurchaseMade);
     ImageDownloader::Instanse->Load(*Host().Require<Picture>("Photo"), referral.photo);
 }
 

@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "platform/base/Format.h"
 
+#include <map>
+
 namespace fablewick {
 
 QString Phone::Name() const {
@@ -77,6 +79,20 @@ void Journey::Quit() {
 
 void Journey::Restart() {
     Launch(lastArguments_);
+}
+
+void Journey::ExpectNobodysSex(const QString& path) {
+    // Words that name a reader, a friend or an author as a man.
+    static const std::map<QString, QStringList> sided = {
+        {"fr", {"ami ", "ami.", "invité", "Lecteur"}},
+        {"es", {"Lector", "autor", "invitado por"}},
+    };
+    const auto words = sided.find(phone.language);
+    if (words == sided.end())
+        return;
+    const QString text = Text(path);
+    for (const QString& word : words->second)
+        EXPECT_FALSE(text.contains(word)) << path.toStdString() << ": " << text.toStdString();
 }
 
 } // namespace fablewick

@@ -127,6 +127,9 @@ public:
     void WatchAdvert();
     /// Waits for the information window to show that text, with no loading indicator left, and closes it.
     void DismissMessage(const QString& text);
+    /// Expects the text there to take no side between the sexes where either may read it or be spoken of,
+    /// as masculine forms do in French and Spanish.
+    void ExpectNobodysSex(const QString& path);
 
     Platform& platform() const { return *platform_; }
     GameController& GC() const { return scene_->Game(); }

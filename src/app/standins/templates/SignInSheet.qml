@@ -8,19 +8,17 @@ PhoneSheet {
         fontSize: 15
         key: "SignInSheetNote"
     }
-    PrimaryButton {
+    SignInAccount {
         argument: 0
+        color1: "#B4577A"
         handler: "SignInAs"
-        icon: "icons/user"
-        iconColor: Theme.text
         key: "SignInSheetFirst"
         name: "FirstProfile"
     }
-    PrimaryButton {
+    SignInAccount {
         argument: 1
+        color1: "#3F7A8C"
         handler: "SignInAs"
-        icon: "icons/user"
-        iconColor: Theme.text
         key: "SignInSheetSecond"
         name: "SecondProfile"
     }

@@ -33,6 +33,12 @@ void AuthorPage::Init() {
     Host().Require("EditButton")->SetActive(true);
     Load([this](const StoryModel::Author& author) {
         ShowCount("Stories", author.stories.size());
+        // On a screen of its own (a menu is given only there) nothing follows the page; inside My
+        // Stories the list of stories below it says that there are none.
+        if (moreMenu && author.stories.empty()) {
+            SetText("EmptyState/Text", Localiz::G("chat_no_own_stories"));
+            Host().Require("EmptyState")->SetActive(true);
+        }
         // Editing before this would replace a description that the author has not seen.
         Host().Require<Button>("EditButton")->SetInteractable(true);
     });

@@ -54,6 +54,7 @@ Dimmer {
         }
         Title {
             id: title
+            name: "Title"
             pin: Node.Top
             at: "0,-10"
             size: "360x46"

@@ -82,7 +82,7 @@ Node {
                 PlateText {
                     at: "22,36"
                     color: Theme.gold
-                    key: "SliderStartOfferTitle"
+                    key: "HOM_StartOfferTitle"
                     name: "OfferTitle"
                     size: "240x76"
                 }

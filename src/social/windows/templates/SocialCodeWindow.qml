@@ -22,6 +22,7 @@ Dialog {
         Body {
             fitHeight: true
             key: "social_weclome_ui_ref_code"
+            name: "CodeTitle"
         }
         SocialCodeRow {
         }

@@ -11,6 +11,7 @@ Node {
         fontSize: 18
         insets: [0, 0, 180, 0]
         lineSpacing: 1.15
+        name: "Text"
         pin: Node.Stretch
     }
     SocialReward {

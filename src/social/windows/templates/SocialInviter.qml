@@ -1,28 +1,39 @@
 import Fablewick
 
+// Who invited the player: a picture, and a name that may take a second line, centred together.
 Node {
+    fitHeight: true
     name: "Inviter"
-    size: "0x76"
 
+    HorizontalLayout {
+        align: Qt.AlignCenter
+        spacing: 16
+    }
     SocialPhoto {
-        at: "36,0"
-        pin: Node.Left
         size: "76x76"
     }
-    Caption {
-        align: Qt.AlignLeft | Qt.AlignVCenter
-        insets: [128, 8, 0, 42]
-        key: "social_weclome_ui_invite"
-        name: "Title"
-        pin: Node.Stretch
-    }
-    Title {
-        align: Qt.AlignLeft | Qt.AlignVCenter
-        fontSize: Theme.headingSize
-        insets: [128, 34, 0, 8]
-        name: "Name"
-        overflow: Label.Elide
-        pin: Node.Stretch
-        wrap: false
+    Node {
+        fitHeight: true
+        fitWidth: true
+        VerticalLayout {
+            spacing: 2
+        }
+        Caption {
+            align: Qt.AlignLeft | Qt.AlignVCenter
+            fitHeight: true
+            fitWidth: true
+            key: "social_weclome_ui_invite"
+            maxSize: "250x0"
+            name: "Title"
+        }
+        Title {
+            align: Qt.AlignLeft | Qt.AlignVCenter
+            fitHeight: true
+            fitWidth: true
+            fontSize: Theme.headingSize
+            maxSize: "250x64"
+            name: "Name"
+            overflow: Label.Elide
+        }
     }
 }

@@ -7,42 +7,59 @@ Ground {
         ScrollList {
             name: "Body"
             pin: Node.Stretch
+            // The picture beside the name, as on an author's page, leaves the room below for the list.
             Node {
-                name: "Portrait"
-                size: "0x150"
-                Picture {
-                    borderColor: Theme.gold
-                    borderWidth: 5
-                    name: "VipFrame"
-                    radius: 200
-                    size: "146x146"
+                size: "0x132"
+                Node {
+                    name: "Portrait"
+                    pin: Node.Left
+                    size: "124x132"
+                    Picture {
+                        borderColor: Theme.gold
+                        borderWidth: 4
+                        name: "VipFrame"
+                        radius: 200
+                        size: "120x120"
+                    }
+                    SocialPhoto {
+                        size: "104x104"
+                    }
+                    Badge {
+                        key: "profile_vip_tape"
+                        name: "VipTape"
+                        pin: Node.Bottom
+                    }
                 }
-                SocialPhoto {
-                    size: "128x128"
+                Node {
+                    insets: [140, 0, 0, 0]
+                    pin: Node.Stretch
+                    VerticalLayout {
+                        align: Qt.AlignVCenter
+                        fill: true
+                        spacing: 4
+                    }
+                    Title {
+                        align: Qt.AlignLeft | Qt.AlignVCenter
+                        name: "Name"
+                        overGround: true
+                        overflow: Label.Elide
+                        size: "0x38"
+                        wrap: false
+                    }
+                    Caption {
+                        align: Qt.AlignLeft | Qt.AlignVCenter
+                        name: "Id"
+                        overGround: true
+                        size: "0x20"
+                    }
+                    Body {
+                        align: Qt.AlignLeft | Qt.AlignTop
+                        fitHeight: true
+                        fontSize: 17
+                        name: "Info"
+                        overGround: true
+                    }
                 }
-                Badge {
-                    key: "profile_vip_tape"
-                    name: "VipTape"
-                    pin: Node.Bottom
-                }
-            }
-            Title {
-                name: "Name"
-                overGround: true
-                overflow: Label.Elide
-                size: "0x38"
-                wrap: false
-            }
-            Caption {
-                name: "Id"
-                overGround: true
-                size: "0x18"
-            }
-            Body {
-                fitHeight: true
-                fontSize: 19
-                name: "Info"
-                overGround: true
             }
             Ornament {
                 size: "0x24"
@@ -155,9 +172,25 @@ Ground {
                     }
                 }
             }
-            EmptyState {
-                key: "profile_table_empty"
-                size: "0x170"
+            // As small as a row, so that it shows below the offers on a short screen too.
+            Card {
+                name: "EmptyState"
+                size: "0x76"
+                Icon {
+                    at: "12,0"
+                    pin: Node.Left
+                    size: "64x52"
+                    source: "decor/empty"
+                }
+                Caption {
+                    align: Qt.AlignLeft | Qt.AlignVCenter
+                    fontSize: Theme.controlSize
+                    insets: [90, 6, 16, 6]
+                    key: "profile_table_empty"
+                    name: "Text"
+                    overGround: true
+                    pin: Node.Stretch
+                }
             }
         }
         PageHeader {

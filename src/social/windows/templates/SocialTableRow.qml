@@ -18,6 +18,29 @@ Card {
         pin: Node.Stretch
         wrap: false
     }
+    // A milestone not reached yet: an empty ring in the column of its mark.
+    Picture {
+        at: "-84,0"
+        blocksPointer: false
+        borderColor: Theme.mist
+        borderWidth: 2
+        name: "StoryPending"
+        opacity: 0.55
+        pin: Node.Right
+        radius: 12
+        size: "24x24"
+    }
+    Picture {
+        at: "-24,0"
+        blocksPointer: false
+        borderColor: Theme.mist
+        borderWidth: 2
+        name: "PayPending"
+        opacity: 0.55
+        pin: Node.Right
+        radius: 12
+        size: "24x24"
+    }
     Icon {
         at: "-80,0"
         color: Theme.gold
