@@ -14,7 +14,12 @@ namespace {
 
 class DamagedPackage : public Journey {
 protected:
-    QStringList Downloads() const { return server.web.requests.filter("android/"); }
+    /// The previews are fetched side by side, so in no fixed order.
+    QStringList Downloads() const {
+        QStringList downloads = server.web.requests.filter("android/");
+        downloads.sort();
+        return downloads;
+    }
     QFileInfoList CachedPackages() const {
         return QDir(TemporaryPath(dataFolder + "/packages")).entryInfoList(QDir::Files);
     }

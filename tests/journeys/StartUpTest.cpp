@@ -168,6 +168,17 @@ TEST_F(StartingUp, ACachedPackageThatDoesNotOpenIsDownloadedAgain) {
     EXPECT_EQ(Downloads(), downloads);
 }
 
+TEST_F(StartingUp, APreviewThatIsSlowToComeHoldsBackNoOther) {
+    server.web.Stall("verdane_1_preview");
+    PrepareReturningPlayer();
+    Launch();
+    // Asked for one after another, the rest would wait for it until it timed out.
+    WaitUntil("the next book's preview is asked for",
+              [this] { return Downloads().filter("_preview_").size() > 1; });
+    EXPECT_FALSE(Downloads().filter("brivant_1_preview").isEmpty());
+    EXPECT_FALSE(GC().HasStarted());
+}
+
 TEST_F(StartingUp, AnOddCatalogueStillGivesAMenu) {
     phone.language = "fr";
     EditCatalogue([](ServerStoriesJSONData& catalogue) {

@@ -32,8 +32,26 @@ void BundlesManager::GetPackage(const QString& folderId, const QString& name,
     StartRoutine(LoadOne(folderId, name, std::move(done), std::move(progress), std::move(error)));
 }
 
+/// The previews are fetched and read through side by side, so that start-up waits for the slowest of them
+/// rather than for all of them in turn. They are still given to their books in the list's order, and the
+/// first that fails, in that order, ends the read.
+struct BundlesManager::PreviewRead {
+    BookList books;
+    Callback<BookList> done;
+    Callback<QString> error;
+    std::vector<std::optional<Fetched>> packages;
+    std::vector<RoutineHandle> fetches;
+    std::size_t attached = 0;
+    bool over = false;
+};
+
 void BundlesManager::LoadAllPreviewBundles(BookList books, Callback<BookList> done, Callback<QString> error) {
-    StartRoutine(LoadPreviews(std::move(books), std::move(done), std::move(error)));
+    const auto read = std::make_shared<PreviewRead>(std::move(books), std::move(done), std::move(error));
+    read->packages.resize(read->books.size());
+    // A book that fails at once leaves the later ones unfetched.
+    for (std::size_t index = 0; index < read->books.size() && !read->over; ++index)
+        read->fetches.push_back(StartRoutine(FetchPreview(read, index)));
+    AttachPreviewsInOrder(*read);
 }
 
 void BundlesManager::LoadInitBundlesForBook(const QString& bookId, bool continueChapter,
@@ -90,18 +108,33 @@ Routine BundlesManager::LoadOne(QString folderId, QString name, Callback<std::sh
     package ? done(*package) : Run(error, package.Message());
 }
 
-Routine BundlesManager::LoadPreviews(BookList books, Callback<BookList> done, Callback<QString> error) {
-    for (const auto& book : books) {
-        const QString name = GC.ServerM->GetRelevantBundleName(book->UID, BundleTypeE::Preview, -1,
-                                                               book->Versions.PreviewVersion);
-        Fetched package = Error{};
-        co_await Fetch(book->UID, name, nullptr, package);
-        if (!package)
-            co_return Run(error, package.Message());
+Routine BundlesManager::FetchPreview(std::shared_ptr<PreviewRead> read, std::size_t index) {
+    const auto& book = read->books[index];
+    const QString name =
+        GC.ServerM->GetRelevantBundleName(book->UID, BundleTypeE::Preview, -1, book->Versions.PreviewVersion);
+    Fetched package = Error{};
+    co_await Fetch(book->UID, name, nullptr, package);
+    read->packages[index] = std::move(package);
+    AttachPreviewsInOrder(*read);
+}
+
+void BundlesManager::AttachPreviewsInOrder(PreviewRead& read) {
+    for (; !read.over && read.attached < read.books.size() && read.packages[read.attached]; ++read.attached) {
+        const Fetched& package = *read.packages[read.attached];
+        if (!package) {
+            read.over = true;
+            for (RoutineHandle& fetch : read.fetches)
+                fetch.Stop();
+            return Run(read.error, package.Message());
+        }
+        const auto& book = read.books[read.attached];
         book->PreviewInfo.Attach(*package);
         book->PreviewInfo.GetPreviewCover();
     }
-    done(books);
+    if (!read.over && read.attached == read.books.size()) {
+        read.over = true;
+        read.done(read.books);
+    }
 }
 
 Routine BundlesManager::LoadBook(QString bookId, bool continueChapter, Callback<PackageList> done,

@@ -39,7 +39,9 @@ private:
     Routine Fetch(QString folderId, QString name, Callback<float> progress, Fetched& result);
     Routine LoadOne(QString folderId, QString name, Callback<std::shared_ptr<Package>> done,
                     Callback<float> progress, Callback<QString> error);
-    Routine LoadPreviews(BookList books, Callback<BookList> done, Callback<QString> error);
+    struct PreviewRead;
+    Routine FetchPreview(std::shared_ptr<PreviewRead> read, std::size_t index);
+    static void AttachPreviewsInOrder(PreviewRead& read);
     Routine LoadBook(QString bookId, bool continueChapter, Callback<PackageList> done,
                      Callback<float> progress, Callback<QString> error);
     Routine LoadChapters(QString bookId, int chapterN, bool continueChapter, AJGridAssetJSON grid,
