@@ -143,6 +143,15 @@ protected:
         }
     }
 
+    /// The consequences notice says its words on one line, on a plate that ends with them.
+    void ExpectTheConsequencesOnOneLine() {
+        const auto& words = Get<Label>("WarningBlock/Text");
+        const QRectF plate = Across(WaitFor("WarningBlock"));
+        EXPECT_EQ(words.LineCount(), 1) << words.PlainText();
+        EXPECT_LT(plate.right() - Across(words).right(), plate.height() / 2);
+        EXPECT_TRUE(QRectF(QPointF(), Stage::Current().size()).contains(plate));
+    }
+
     /// The reward's diamond follows its amount closely, in every language's words.
     void ExpectTheDiamondByTheReward() {
         if (!IsShown("EndChapterWindow/DiamondIcon"))
@@ -219,6 +228,8 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         ui.ShowIncreaseResourcesBlock(0, 5);
         ui.ShowIncreaseResourcesBlock(0, -5);
         Screenshot("reader-" + book + "-notices");
+        if (book == "Verdane_1") // Harrowin brings its own screens.
+            ExpectTheConsequencesOnOneLine();
         Wait(5);
         for (const char* notice : {"WarningBlock", "Notification", "IncreaseResources"})
             EXPECT_FALSE(IsShown(notice)) << notice;
@@ -229,6 +240,10 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Screenshot("reader-" + book + "-buy-diamonds");
         Screen().FailedPurchaseHandler();
         Screenshot("reader-" + book + "-buy-failed");
+        if (book == "Verdane_1") {
+            EXPECT_TRUE(Across(WaitFor("SmallWindow/BackgroundHuge"))
+                            .contains(Across(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
+        }
         Tap("SmallWindow/Button");
         Tap("BuyResWindow/SmallButtonLeft/Button");
         Screen().ShowEndChapterWindow(true, false);

@@ -71,19 +71,26 @@ Node {
             name: "dynamic"
         }
     }
+    // As wide as its words, which wrap only past the width of the top bar's left half.
     SkinPicture {
         name: "WarningBlock"
         pin: Node.TopLeft
         at: "22,-82"
-        size: "276x54"
+        size: "0x54"
+        fitWidth: true
         radius: 27
         color: "#E615101F"
         borderColor: Theme.goldDeep
         borderWidth: 1
+        HorizontalLayout {
+            padding: [56, 4, 16, 6]
+            align: Qt.AlignLeft | Qt.AlignVCenter
+        }
         PopIn {
         }
         SkinPicture {
             name: "WarnIcon"
+            ignoreLayout: true
             pin: Node.Left
             at: "8,0"
             size: "40x40"
@@ -91,8 +98,9 @@ Node {
         Body {
             name: "Text"
             overGround: true
-            pin: Node.Stretch
-            insets: [56, 4, 16, 6]
+            size: "0x44"
+            fitWidth: true
+            maxSize: "300x0"
             align: Qt.AlignLeft | Qt.AlignVCenter
             fontSize: 16
             italic: true

@@ -278,19 +278,20 @@ Node {
         }
         WindowShade {
         }
+        // The button lies on the plate, as in the other windows.
         SkinPlate {
             name: "BackgroundHuge"
-            at: "0,40"
-            size: "450x190"
+            at: "0,20"
+            size: "450x240"
         }
         Body {
             name: "Text"
-            at: "0,44"
-            size: "380x130"
+            at: "0,62"
+            size: "380x110"
         }
         Node {
             name: "SmallButtonLeft"
-            at: "0,-96"
+            at: "0,-46"
             SkinButton {
             }
         }
