@@ -57,11 +57,11 @@ struct ChatConstructor : ChatJourney {
         qreal em = 0;
         for (Node* node : FindAll("EditMenu/Label")) {
             const auto& label = *qobject_cast<Label*>(node);
-            const QRectF box = OnScreen(label);
-            const qreal pixels = box.width() / label.Width();
-            const QSizeF text = label.TextSize() * pixels;
-            words.emplace_back(box.center() - QPointF(text.width(), text.height()) / 2, text);
-            em = label.FontSize() * pixels;
+            QRectF text;
+            for (int line = 0; line < label.LineCount(); ++line)
+                text |= label.LineRect(line);
+            words.push_back(label.mapRectToScene(text));
+            em = label.FontSize() * OnScreen(label).width() / label.Width();
         }
         ASSERT_EQ(words.size(), 5U);
         for (size_t i = 1; i < words.size(); ++i)

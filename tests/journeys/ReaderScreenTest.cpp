@@ -146,9 +146,9 @@ protected:
     /// The consequences notice says its words on one line, on a plate that ends with them.
     void ExpectTheConsequencesOnOneLine() {
         const auto& words = Get<Label>("WarningBlock/Text");
-        const QRectF plate = Across(WaitFor("WarningBlock"));
+        const QRectF plate = OnScreen(WaitFor("WarningBlock"));
         EXPECT_EQ(words.LineCount(), 1) << words.PlainText();
-        EXPECT_LT(plate.right() - Across(words).right(), plate.height() / 2);
+        EXPECT_LT(plate.right() - OnScreen(words).right(), plate.height() / 2);
         EXPECT_TRUE(QRectF(QPointF(), Stage::Current().size()).contains(plate));
     }
 
@@ -241,8 +241,8 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Screen().FailedPurchaseHandler();
         Screenshot("reader-" + book + "-buy-failed");
         if (book == "Verdane_1") {
-            EXPECT_TRUE(Across(WaitFor("SmallWindow/BackgroundHuge"))
-                            .contains(Across(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
+            EXPECT_TRUE(OnScreen(WaitFor("SmallWindow/BackgroundHuge"))
+                            .contains(OnScreen(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
         }
         Tap("SmallWindow/Button");
         Tap("BuyResWindow/SmallButtonLeft/Button");

@@ -309,10 +309,6 @@ bool Label::IsCutOff() const {
     return overflow_ == Shrink && Shown().elided;
 }
 
-QSizeF Label::TextSize() const {
-    return text_.isEmpty() ? QSizeF() : Shown().size;
-}
-
 qreal Label::PreferredWidth() const {
     if (!preferredWidth_) {
         const qreal most = MaxSize().width() > 0 ? MaxSize().width() : Unbounded;

@@ -77,8 +77,6 @@ public:
     qreal UnwrappedWidth() const;
     /// The text was meant to shrink into the node, and still does not fit.
     bool IsCutOff() const;
-    /// The room that the text takes as it is drawn, wrapped and shrunk, in the node's units.
-    QSizeF TextSize() const;
 
     qreal PreferredWidth() const override;
     qreal PreferredHeight() const override;
