@@ -182,7 +182,11 @@ TEST_F(MainMenu, ABookThatLeavesTheCatalogueTakesItsWindowAlong) {
     EXPECT_TRUE(IsShown("AskWindow"));
 }
 
-TEST_F(MainMenu, TheSliderAdvancesFollowsTheFingerAndOpensWhatItShows) {
+/// Journeys that are made in English, whose pictures are looked at in every language and shape.
+using MenuOnPhones = PhoneJourney;
+ON_PHONES(MenuOnPhones, Phones[0]);
+
+TEST_P(MenuOnPhones, TheSliderAdvancesFollowsTheFingerAndOpensWhatItShows) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerHasHadVIPEver = true; });
     const auto shows = [this](const QString& plate) {
         return IsShown(plate) && std::abs(WaitFor(plate).WorldPosition().x()) < 0.01;
@@ -313,7 +317,7 @@ TEST_F(BeforeReading, APlayerLearnsBeforePayingThatABookIsNotTranslated) {
     EXPECT_FALSE(IsShown("PreBookWindow/LanguageNotice"));
 }
 
-TEST_F(BeforeReading, AnOfferOpensOverTheMenuAndItsSpinnerAlwaysEnds) {
+TEST_P(MenuOnPhones, AnOfferOpensOverTheMenuAndItsSpinnerAlwaysEnds) {
     LaunchAsReturningPlayer([this](SaveLoadData& state) {
         ReadUpTo(state, "Verdane_1", 1);
         const DateTime end = clock.LocalNow() + TimeSpan::FromHours(1);

@@ -198,6 +198,9 @@ protected:
     }
 };
 ON_EVERY_PHONE(ReaderLooks);
+/// Journeys that are made in English, whose pictures are looked at in every language and shape.
+using ReaderOnPhones = ReaderLooks;
+ON_PHONES(ReaderOnPhones, Phones[0]);
 
 TEST_P(ReaderLooks, Verdane) {
     LookThrough("Verdane_1");
@@ -358,7 +361,7 @@ TEST_F(ReaderScreen, ThePlayersNameIsShownAsTypedAndNeverAsMarkup) {
     EXPECT_EQ(Text("MainHeroBlock/Name"), "<b>Jo-Ann 2</b>");
 }
 
-TEST_F(ReaderScreen, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
+TEST_P(ReaderOnPhones, AnAnswerOutOfReachIsLockedAndBringsAnOffer) {
     LaunchAsReturningPlayer();
     Open("Verdane_1");
     ReadTo("ChoiceBlock/LockIcon");
@@ -441,7 +444,7 @@ TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
     Screenshot("reader-next-chapter-timer");
 }
 
-TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {
+TEST_P(ReaderOnPhones, TheDayPassTakesNoKeyAndPaysNoReward) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Currencies.Keys = 0; });
     Open("Brivant_1");
     ASSERT_TRUE(GC().BookC->IsFDPActive());
@@ -454,7 +457,7 @@ TEST_F(ReaderScreen, TheDayPassTakesNoKeyAndPaysNoReward) {
     ContinueToNextChapter();
 }
 
-TEST_F(ReaderScreen, AFinishedBookNoLongerAdvertisesTheDayPass) {
+TEST_P(ReaderOnPhones, AFinishedBookNoLongerAdvertisesTheDayPass) {
     LaunchAsReturningPlayer();
     Open("Brivant_1");
     ASSERT_TRUE(GC().BookC->IsFDPActive());
@@ -510,7 +513,7 @@ TEST_F(ReaderScreen, DeveloperKeysDoNothingForAPlayer) {
     EXPECT_FALSE(IsShown("EndChapterWindow"));
 }
 
-TEST_F(ReaderScreen, TheSeparateEditionHasNoWayHome) {
+TEST_P(ReaderOnPhones, TheSeparateEditionHasNoWayHome) {
     PrepareReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerHasChosenFirstStory = false; });
     Launch({"--app-id", "com.quorvane.fablewicksep.Morvaine_1"});
     ChooseFirstStory();
@@ -562,7 +565,7 @@ TEST_P(ReaderLooks, AnAnswerTooLongForItsButtonRunsThroughIt) {
     EXPECT_FALSE(label.IsCutOff());
 }
 
-TEST_F(ReaderScreen, TheBackgroundLeansWithThePhone) {
+TEST_P(ReaderOnPhones, TheBackgroundLeansWithThePhone) {
     Slant slant;
     LaunchAsReturningPlayer();
     Open("Verdane_1");

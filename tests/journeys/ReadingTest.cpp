@@ -121,7 +121,11 @@ TEST_F(ReadingBooks, ARestartAtAnyLineChangesNothing) {
     EXPECT_LT(SavedState().Currencies.Diamonds, 30);
 }
 
-TEST_F(ReadingBooks, TheSavedLookOutweighsTheGenderInTheResumePoint) {
+/// Journeys that are made in English, whose pictures are looked at in every language and shape.
+using ReadingOnPhones = PhoneJourney;
+ON_PHONES(ReadingOnPhones, Phones[0]);
+
+TEST_P(ReadingOnPhones, TheSavedLookOutweighsTheGenderInTheResumePoint) {
     LaunchAsReturningPlayer(AskNothing);
     OpenBook("Brivant_1");
     NextLine();

@@ -229,7 +229,14 @@ protected:
     }
 };
 
-TEST_F(Referrals, BothPlayersGetEveryRewardOnce) {
+/// Journeys that are made in English, whose pictures are looked at in every language and shape.
+class ReferralsOnPhones : public Referrals, public testing::WithParamInterface<Phone> {
+protected:
+    ReferralsOnPhones() { phone = GetParam(); }
+};
+ON_PHONES(ReferralsOnPhones, Phones[0]);
+
+TEST_P(ReferralsOnPhones, BothPlayersGetEveryRewardOnce) {
     arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
     const auto takeRewards = [this](int count) {
         const int before = GC().DataC->Diamonds;
@@ -330,7 +337,7 @@ TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
     }
 }
 
-TEST_F(Referrals, AFriendsPhotoComesOnlyFromOurServersOrThePublicInternet) {
+TEST_P(ReferralsOnPhones, AFriendsPhotoComesOnlyFromOurServersOrThePublicInternet) {
     ScriptedWeb stranger;
     stranger.Answer("photo", EncodePng(Sprite::Builtin("currency/key").Image()));
     const std::unique_ptr<PythonPeer> hostile = PrepareRegisteredPlayerOfAHostileServer();
