@@ -95,7 +95,8 @@ public:
 
     // Reading: ReadingSteps.cpp. A step that moves the story returns when that waits for the reader again.
 
-    /// Starts or continues the book from the main menu, waits for it and passes its intro, if that is due.
+    /// Starts or continues the book from the main menu, waits for it and passes the notice that it is not
+    /// in this language and its intro, if those are due.
     void OpenBook(const QString& bookId);
     /// Accepts the first look at each step, and that name or else the default one.
     void PassIntro(const QString& heroName = {});

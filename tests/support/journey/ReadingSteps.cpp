@@ -1,3 +1,4 @@
+#include "core/texts/Localiz.h"
 #include "platform/base/Format.h"
 #include "reader/UIBookInfo.h"
 #include "story/BookController.h"
@@ -21,6 +22,8 @@ void Journey::OpenBook(const QString& bookId) {
     TapBook(bookId);
     TapReadButton();
     WaitForBook();
+    if (IsShown("InformationWindow") && Text("InformationWindow/Text") == Localiz::G("UnvailableLanguageForBook"))
+        Tap("InformationWindow/CloseButtonBig");
     PassIntro();
 }
 
