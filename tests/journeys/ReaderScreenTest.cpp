@@ -497,6 +497,8 @@ TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
     ReadTo("ChoiceBlock/LockIcon");
     WaitFor("StandartOfferWindow");
     Screenshot("reader-offer-window");
+    // The hero of a book may be a woman.
+    ExpectNobodysSex("StandartOfferWindow/Description");
     Tap("CloseButtonWrapper");
     EXPECT_EQ(FindAll("OpenOfferButton").size(), 1u);
 
