@@ -219,6 +219,7 @@ TEST_P(ReaderLooks, Selwyn) {
 TEST_P(ReaderLooks, NoticesAndWindows) {
     LaunchAsReturningPlayer();
     for (const QString book : {"Verdane_1", "Harrowin_1"}) {
+        SCOPED_TRACE(book.toStdString());
         Open(book);
         Screen().SetNextDFragKarmaNotice();
         ShowLine("Main", "A line that was reached by the hero's good name.");
@@ -229,8 +230,7 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         ui.ShowIncreaseResourcesBlock(0, 5);
         ui.ShowIncreaseResourcesBlock(0, -5);
         Screenshot("reader-" + book + "-notices");
-        if (book == "Verdane_1") // Harrowin brings its own screens.
-            ExpectTheConsequencesOnOneLine();
+        ExpectTheConsequencesOnOneLine();
         Wait(5);
         for (const char* notice : {"WarningBlock", "Notification", "IncreaseResources"})
             EXPECT_FALSE(IsShown(notice)) << notice;
@@ -241,10 +241,8 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Screenshot("reader-" + book + "-buy-diamonds");
         Screen().FailedPurchaseHandler();
         Screenshot("reader-" + book + "-buy-failed");
-        if (book == "Verdane_1") {
-            EXPECT_TRUE(Across(WaitFor("SmallWindow/BackgroundHuge"))
-                            .contains(Across(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
-        }
+        EXPECT_TRUE(Across(WaitFor("SmallWindow/BackgroundHuge"))
+                        .contains(Across(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
         Tap("SmallWindow/Button");
         Tap("BuyResWindow/SmallButtonLeft/Button");
         Screen().ShowEndChapterWindow(true, false);
