@@ -593,6 +593,24 @@ TEST_F(ReaderScreen, TheFinishedBookCanBeReadAgainWithWhatWasBought) {
     EXPECT_EQ(SavedState().Currencies.Diamonds, diamonds + 1);
 }
 
+// A dating story is started from its own page, which also knows that it was bought.
+TEST_F(ReaderScreen, AFinishedDateIsReadAgainFromItsOwnPage) {
+    LaunchAsReturningPlayer();
+    Open("Selwyn_1");
+    const int diamonds = SavedState().Currencies.Diamonds;
+    Screen().ShowEndChapterWindow(true, false);
+    Tap("EndChapterWindow/ReadAgainButtonRight/Button");
+    WaitFor("DatePage");
+    EXPECT_FALSE(IsShown("PreBookWindow"));
+    EXPECT_EQ(Text("DatePage/ReadButton/Text"), Localiz::G("dates_start_reading"));
+    EXPECT_FALSE(IsShown("DatePage/Price"));
+    Tap("AskiOSNotificationsWindow/CancelButton"); // The end of a book asks once.
+    Tap("DatePage/ReadButton");
+    WaitForBook();
+    EXPECT_EQ(GC().BookC->GetCurrentChapterN(), 1);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, diamonds + 1);
+}
+
 TEST_F(ReaderScreen, TheTrialTopBarShowsItsOwnCurrenciesEachTwice) {
     LaunchAsReturningPlayer({}, {"--set=reader.testingNewUI=true"});
     Open("Verdane_1");
