@@ -50,6 +50,24 @@ struct ChatConstructor : ChatJourney {
         Type("ReplicaEditor/Input", text);
         Tap("ReplicaEditor/SaveButton");
     }
+    /// Two neighbours' words, as "Imagen arriba Imagen abajo", must not read as one line: an em apart at
+    /// least, where a space between words is a third of one.
+    void ExpectTheEditMenusWordsApart() {
+        std::vector<QRectF> words;
+        qreal em = 0;
+        for (Node* node : FindAll("EditMenu/Label")) {
+            const auto& label = *qobject_cast<Label*>(node);
+            QRectF text;
+            for (int line = 0; line < label.LineCount(); ++line)
+                text |= label.LineRect(line);
+            words.push_back(label.mapRectToScene(text));
+            em = label.FontSize() * OnScreen(label).width() / label.Width();
+        }
+        ASSERT_EQ(words.size(), 5U);
+        for (size_t i = 1; i < words.size(); ++i)
+            EXPECT_GE(words[i].left() - words[i - 1].right(), em)
+                << "between words " << i << " and " << i + 1;
+    }
     void ExpectToast(const char* key) {
         WaitUntil(key, [&] {
             return std::ranges::any_of(FindAll("ChatToast/Text"),
@@ -115,6 +133,7 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
     Choose(0, "RemoveButton");
     Choose(2, {});
     Screenshot("chat-constructor-menu");
+    ExpectTheEditMenusWordsApart();
     Tap("EditMenu/EditButton");
     PickPhoto("ImageEditor/PickButton", Qt::darkRed);
     Screenshot("chat-constructor-picture-editor");

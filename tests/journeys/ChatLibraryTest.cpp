@@ -4,6 +4,7 @@
 #include "chatstories/authoring/library/MoreMenu.h"
 #include "chatstories/authoring/library/StoryRow.h"
 #include "core/texts/Localiz.h"
+#include "platform/scene/Label.h"
 #include "tests/support/journey/ChatJourney.h"
 
 namespace fablewick {
@@ -19,8 +20,28 @@ protected:
     /// The sample story of three chapters about a ferry, in the phone's language.
     int Ferry() const { return IsRussian() ? 7 : 2; }
     QString FerryPoster() const { return "Poster" + QString::number(Ferry()); }
+
+    /// Where the library lists nothing in the phone's language, one note in that language says so, in
+    /// place of a shelf after shelf of the same words.
+    void ExpectOneNoteForTheEmptyLibrary() {
+        WaitFor("ChatLibrary/Nothing");
+        EXPECT_EQ(Text("Nothing/Title"), Localiz::G("chat_library_none"));
+        // In the player's own words: not the English text, nor a key.
+        const std::map<QString, QString> language = {
+            {"de", "Deutsch"}, {"fr", "en français"}, {"es", "en español"}};
+        EXPECT_TRUE(Text("Nothing/Title").contains(language.at(phone.language))) << Text("Nothing/Title");
+        EXPECT_FALSE(IsShown("Shelf1"));
+        EXPECT_FALSE(IsShown("Note"));
+        const QRectF window(QPointF(), QSizeF(phone.screen));
+        for (const QString part : {"Nothing/Title", "Nothing/Text"}) {
+            const Node& label = WaitFor(part);
+            EXPECT_TRUE(window.contains(OnScreen(label))) << part.toStdString();
+            EXPECT_FALSE(Get<Label>(part).IsCutOff()) << part.toStdString();
+        }
+    }
 };
-ON_PHONES(ChatLibrary, Phone{"en", {600, 800}}, Phones[1]);
+// French stands for the languages that the library lists nothing in.
+ON_PHONES(ChatLibrary, Phone{"en", {600, 800}}, Phones[1], Phones[3]);
 
 TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     LaunchAsReturningPlayer();
@@ -61,8 +82,8 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
         WaitFor(FerryPoster());
         EXPECT_FALSE(IsShown("ReadingShelf"));
     } else {
-        WaitFor("Shelf1/Note");
-        EXPECT_FALSE(IsShown(FerryPoster()));
+        ExpectOneNoteForTheEmptyLibrary();
+        EXPECT_FALSE(IsShown("ReadingShelf"));
         Screenshot("chat-library-unlisted");
     }
     Tap("ChatLibrary/BackButton");
@@ -84,47 +105,58 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
 }
 
 TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
-    if (!ListsChatStories())
-        GTEST_SKIP() << "the library lists no chat stories in " << phone.language;
     LaunchAsAuthor();
-    Chat().Data()->readingStories.push_back(
-        {.storyId = Ferry(), .unlockedCount = 2, .currentChapter = 2, .bookmark = 4, .lastEndedChapter = 3});
+    Chat().ReadingOf(Ferry()) = {
+        .storyId = Ferry(), .unlockedCount = 2, .currentChapter = 2, .bookmark = 4, .lastEndedChapter = 3};
     Tap("LibraryButton");
     WaitFor("ReadingShelf/FinishedFlag");
-    WaitFor("Shelf2/Image");
-    Wait(PosterFade);
-    Screenshot("chat-library");
-    EXPECT_EQ(Text("ReadingShelf/Likes/Count"), "8");
-    const QString name = Text("ReadingShelf/Name");
+    if (ListsChatStories()) {
+        WaitFor("Shelf2/Image");
+        Wait(PosterFade);
+        Screenshot("chat-library");
+        EXPECT_EQ(Text("ReadingShelf/Likes/Count"), "8");
+        const QString name = Text("ReadingShelf/Name");
 
-    Drag("ReadingShelf/" + FerryPoster(), {0, 60});
-    Wait(1);
-    EXPECT_FALSE(IsShown("ChatStoryPage")) << "a drag is no tap";
+        Drag("ReadingShelf/" + FerryPoster(), {0, 60});
+        Wait(1);
+        EXPECT_FALSE(IsShown("ChatStoryPage")) << "a drag is no tap";
 
-    Tap("Shelf1/AllButton");
-    WaitFor("ChatAllStories/" + FerryPoster() + "/Image");
-    Wait(PosterFade);
-    Screenshot("chat-all-stories");
-    PressBack();
+        Tap("Shelf1/AllButton");
+        WaitFor("ChatAllStories/" + FerryPoster() + "/Image");
+        Wait(PosterFade);
+        Screenshot("chat-all-stories");
+        PressBack();
 
-    Tap("SearchButton");
-    Tap("Genre1");
-    WaitFor("Results/" + FerryPoster() + "/Image");
-    Wait(PosterFade);
-    Screenshot("chat-search-genre");
-    Type("SearchInput", "zzz");
-    WaitFor("NothingFound");
-    Screenshot("chat-search-nothing");
-    Type("SearchInput", name);
-    WaitFor("Results/" + FerryPoster());
-    EXPECT_EQ(WaitFor("Results/Posters").ChildCount(), 1) << "each letter's search has answered by now";
-    Tap("Results/" + FerryPoster());
-    WaitFor("ChatStoryPage");
-    PressBack();
-    Tap("ChatSearch/BackButton");
-    Tap("SearchButton");
-    EXPECT_EQ(Text("SearchInput"), "");
-    EXPECT_FALSE(IsShown("Results/" + FerryPoster()));
+        Tap("SearchButton");
+        Tap("Genre1");
+        WaitFor("Results/" + FerryPoster() + "/Image");
+        Wait(PosterFade);
+        Screenshot("chat-search-genre");
+        Type("SearchInput", "zzz");
+        WaitFor("NothingFound");
+        Screenshot("chat-search-nothing");
+        Type("SearchInput", name);
+        WaitFor("Results/" + FerryPoster());
+        EXPECT_EQ(WaitFor("Results/Posters").ChildCount(), 1) << "each letter's search has answered by now";
+        Tap("Results/" + FerryPoster());
+        WaitFor("ChatStoryPage");
+        PressBack();
+        Tap("ChatSearch/BackButton");
+        Tap("SearchButton");
+        EXPECT_EQ(Text("SearchInput"), "");
+        EXPECT_FALSE(IsShown("Results/" + FerryPoster()));
+    } else {
+        // The stories begun in another language stay on the reading shelf, and the note stands below.
+        ExpectOneNoteForTheEmptyLibrary();
+        Wait(PosterFade);
+        EXPECT_GE(OnScreen(WaitFor("Nothing/Title")).top(), OnScreen(WaitFor("ReadingShelf")).bottom());
+        Screenshot("chat-library");
+        Tap("SearchButton");
+        Tap("Genre1");
+        WaitFor("NothingFound");
+        Screenshot("chat-search-genre");
+        Tap("ChatSearch/BackButton");
+    }
 
     const int author = IsRussian() ? 13 : 11;
     chat::AuthorPage::Open(Chat(), author);
@@ -132,9 +164,14 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
     Tap("SubButton");
     WaitUntil("the new follower is counted", [this] { return Text("Followers/Count") == "1"; });
     // Each word agrees with its number.
-    EXPECT_EQ(Text("ChatAuthorPage/Followers/Label"), IsRussian() ? u"Подписчик" : u"Follower");
+    const std::map<QString, std::pair<QString, QString>> words = {{"en", {"Follower", "Likes"}},
+                                                                  {"ru", {"Подписчик", "Лайков"}},
+                                                                  {"de", {"Follower", "Likes"}},
+                                                                  {"fr", {"Abonné", "J’aime"}},
+                                                                  {"es", {"Seguidor", "Me gusta"}}};
+    EXPECT_EQ(Text("ChatAuthorPage/Followers/Label"), words.at(phone.language).first);
     WaitUntil("the likes are counted", [this] { return Text("ChatAuthorPage/Likes/Count") == "12"; });
-    EXPECT_EQ(Text("ChatAuthorPage/Likes/Label"), IsRussian() ? u"Лайков" : u"Likes");
+    EXPECT_EQ(Text("ChatAuthorPage/Likes/Label"), words.at(phone.language).second);
     Wait(PosterFade);
     Screenshot("chat-author-page");
     Tap("MoreButton");

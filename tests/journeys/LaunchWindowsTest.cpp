@@ -7,10 +7,6 @@ namespace {
 using LaunchWindows = PhoneJourney;
 ON_EVERY_PHONE(LaunchWindows);
 
-QRectF OnScreen(const Node& node) {
-    return node.mapRectToScene(QRectF(QPointF(), node.Size()));
-}
-
 /// On a wide screen a window in the middle covered the title; each of the first start's windows sits below
 /// it.
 TEST_P(LaunchWindows, LeaveTheTitleInSight) {

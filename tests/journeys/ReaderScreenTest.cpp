@@ -101,7 +101,6 @@ class ReaderLooks : public ReaderScreen, public testing::WithParamInterface<Phon
 protected:
     ReaderLooks() { phone = GetParam(); }
 
-    static QRectF Across(const Node& node) { return node.mapRectToScene(node.boundingRect()); }
     static qsizetype Words(const QString& line) {
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
         return std::ranges::count_if(words, [](const QString& word) {
@@ -112,15 +111,15 @@ protected:
     /// The wallet stands beside the home button on every screen, on its line and not out in the top bar's
     /// middle.
     void ExpectTheWalletByTheHomeButton() {
-        const QRectF home = Across(WaitFor("TopBlock/HomeButton"));
-        const QRectF wallet = Across(WaitFor("TopBlock/PremiumResPlate"));
+        const QRectF home = OnScreen(WaitFor("TopBlock/HomeButton"));
+        const QRectF wallet = OnScreen(WaitFor("TopBlock/PremiumResPlate"));
         EXPECT_GE(wallet.left(), home.right());
         EXPECT_LE(wallet.left() - home.right(), home.width() / 2);
         EXPECT_NEAR(wallet.center().y(), home.center().y(), home.height() / 12);
         for (const char* plate :
              {"TopBlock/ResourcesPlate", "TopBlock/ResourcesPlateType1", "TopBlock/ResourcesPlateType2"}) {
             if (IsShown(plate)) {
-                EXPECT_NEAR(Across(WaitFor(plate)).center().y(), home.center().y(), home.height() / 12)
+                EXPECT_NEAR(OnScreen(WaitFor(plate)).center().y(), home.center().y(), home.height() / 12)
                     << plate;
             }
         }
@@ -134,12 +133,12 @@ protected:
             const auto plates = FindAll(QString("TextAndChoices/Root/%1/Backgrounds").arg(line));
             if (frames.empty() || plates.empty())
                 continue;
-            const QRectF frame = Across(*frames.front());
+            const QRectF frame = OnScreen(*frames.front());
             for (const Node* plate : plates.front()->Children()) {
                 if (!plate->IsShown())
                     continue;
-                EXPECT_GE(frame.left(), Across(*plate).left() - 1) << portrait;
-                EXPECT_LE(frame.right(), Across(*plate).right() + 1) << portrait;
+                EXPECT_GE(frame.left(), OnScreen(*plate).left() - 1) << portrait;
+                EXPECT_LE(frame.right(), OnScreen(*plate).right() + 1) << portrait;
             }
         }
     }
@@ -147,9 +146,9 @@ protected:
     /// The consequences notice says its words on one line, on a plate that ends with them.
     void ExpectTheConsequencesOnOneLine() {
         const auto& words = Get<Label>("WarningBlock/Text");
-        const QRectF plate = Across(WaitFor("WarningBlock"));
+        const QRectF plate = OnScreen(WaitFor("WarningBlock"));
         EXPECT_EQ(words.LineCount(), 1) << words.PlainText();
-        EXPECT_LT(plate.right() - Across(words).right(), plate.height() / 2);
+        EXPECT_LT(plate.right() - OnScreen(words).right(), plate.height() / 2);
         EXPECT_TRUE(QRectF(QPointF(), Stage::Current().size()).contains(plate));
     }
 
@@ -160,7 +159,7 @@ protected:
         const Node& icon = WaitFor("EndChapterWindow/DiamondIcon");
         const auto& heading = Get<Label>("EndChapterWindow/Text1");
         const QRectF line = heading.mapRectToScene(heading.LineRect(heading.LineCount() - 1));
-        const QRectF diamond = Across(icon);
+        const QRectF diamond = OnScreen(icon);
         const qreal gap = diamond.left() - line.right();
         EXPECT_GT(gap, diamond.width() / 10) << heading.Lines().back();
         EXPECT_LT(gap, diamond.width() / 2) << heading.Lines().back();
@@ -241,8 +240,8 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Screenshot("reader-" + book + "-buy-diamonds");
         Screen().FailedPurchaseHandler();
         Screenshot("reader-" + book + "-buy-failed");
-        EXPECT_TRUE(Across(WaitFor("SmallWindow/BackgroundHuge"))
-                        .contains(Across(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
+        EXPECT_TRUE(OnScreen(WaitFor("SmallWindow/BackgroundHuge"))
+                        .contains(OnScreen(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
         Tap("SmallWindow/Button");
         Tap("BuyResWindow/SmallButtonLeft/Button");
         Screen().ShowEndChapterWindow(true, false);
@@ -423,7 +422,7 @@ TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
     LaunchAsReturningPlayer([](SaveLoadData& state) { state.Stats.PlayerFirstStory = "Verdane_1"; });
     Open("Verdane_1");
     GC().BookC->EndCurrentChapter();
-    const QRectF button = Across(WaitFor("BecomeVIPButtonRight/Button"));
+    const QRectF button = OnScreen(WaitFor("BecomeVIPButtonRight/Button"));
     const Label* caption = nullptr;
     const auto seek = [&](const auto& self, const Node& node) -> void {
         if (const auto* label = qobject_cast<const Label*>(&node);
@@ -434,7 +433,7 @@ TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
     };
     seek(seek, WaitFor("BecomeVIPButtonRight"));
     ASSERT_TRUE(caption);
-    EXPECT_TRUE(button.contains(Across(*caption)));
+    EXPECT_TRUE(button.contains(OnScreen(*caption)));
     EXPECT_EQ(Text("BecomeVIPButtonRight/Button/Text"),
               Localiz::G("BookUpdateTimerVariantWithMinutes", {2, 5, 30}));
     Screenshot("reader-next-chapter-timer");
@@ -636,10 +635,10 @@ TEST_P(ReaderLooks, ALockedAnswerKeepsItsLockInsideAndSaysWhatItAsks) {
     ReadTo("ChoiceBlock/LockIcon");
     Screenshot("reader-locked-answer");
     const Node& locked = *WaitFor("ChoiceBlock/LockIcon").Parent();
-    const QRectF button = Across(*locked.Require("Background"));
-    const QRectF lock = Across(*locked.Require("LockIcon"));
+    const QRectF button = OnScreen(*locked.Require("Background"));
+    const QRectF lock = OnScreen(*locked.Require("LockIcon"));
     EXPECT_TRUE(button.contains(lock)) << "the lock pokes out of its button";
-    EXPECT_GE(Across(*locked.Require("PhraseText")).left(), lock.right());
+    EXPECT_GE(OnScreen(*locked.Require("PhraseText")).left(), lock.right());
     // A condition's figure is not a price's.
     EXPECT_EQ(Text("ChoiceBlock/1/ResCountText"), u"\u2265\u202F2");
     EXPECT_EQ(Text("ChoiceBlock/2/ResCountText"), "5");

@@ -35,10 +35,6 @@ protected:
         WaitUntil("the player is registered", [this] { return User().id != -1; });
     }
 
-    QRectF OnScreen(const QString& path) {
-        const Node& node = WaitFor(path);
-        return node.mapRectToScene(QRectF(QPointF(), node.Size()));
-    }
     bool IsWhollyOnScreen(const QString& path) {
         return QRectF(QPointF(), phone.screen).contains(OnScreen(path));
     }

@@ -31,6 +31,9 @@ public:
     }
     /// What a label or a text field shows.
     QString Text(const QString& path);
+    /// Where a node lies in the window, in pixels.
+    static QRectF OnScreen(const Node& node) { return node.mapRectToScene(QRectF(QPointF(), node.Size())); }
+    QRectF OnScreen(const QString& path) { return OnScreen(WaitFor(path)); }
 
     /// Scrolls the node into sight when it is in a list, and fails when it stays covered or off the screen.
     void Tap(const QString& path);

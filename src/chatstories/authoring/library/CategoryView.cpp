@@ -9,7 +9,7 @@
 namespace fablewick::chat {
 
 void CategoryView::Init(const StoryModel::Genre& shown, Callback<int> openStoryPage,
-                        Callback<const StoryModel::Genre&> openAll) {
+                        Callback<const StoryModel::Genre&> openAll, Action answered) {
     genre = shown;
     openAllStories = std::move(openAll);
     Host().SetName("Shelf" + QString::number(genre.id));
@@ -20,13 +20,18 @@ void CategoryView::Init(const StoryModel::Genre& shown, Callback<int> openStoryP
     };
     module.StoryContainer.LoadGenreImage(genre.image_name, {this, showHeader, {}});
 
-    const auto fill = [this, openStoryPage](const std::vector<StoryModel::TableData>& rows) {
+    const auto fill = [this, openStoryPage, answered](const std::vector<StoryModel::TableData>& rows) {
         EndWait(rows.empty() ? "chat_library_empty" : "");
         for (const StoryModel::TableData& row : rows)
             InitStory(row, openStoryPage);
+        answeredEmpty = rows.empty();
+        Run(answered);
     };
-    module.Socket.GetStoryList(limit, 0, genre.id, "",
-                               {this, fill, [this] { EndWait("chat_no_connection"); }});
+    const auto onFailure = [this, answered] {
+        EndWait("chat_no_connection");
+        Run(answered);
+    };
+    module.Socket.GetStoryList(limit, 0, genre.id, "", {this, fill, onFailure});
 }
 
 void CategoryView::Init(Callback<int> openStoryPage) {

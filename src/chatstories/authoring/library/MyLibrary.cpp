@@ -6,6 +6,8 @@
 #include "chatstories/authoring/library/LibraryHelpers.h"
 #include "chatstories/authoring/library/SearchController.h"
 
+#include <algorithm>
+
 namespace fablewick::chat {
 
 void MyLibrary::Init(const std::vector<StoryModel::Genre>& genres) {
@@ -16,10 +18,24 @@ void MyLibrary::Init(const std::vector<StoryModel::Genre>& genres) {
     const auto openStory = [this](int storyId) { OpenStoryPage(storyId); };
     readableBlock = addShelf();
     readableBlock->Init(openStory);
-    for (const StoryModel::Genre& genre : genres)
-        addShelf()->Init(genre, openStory,
-                         [this](const StoryModel::Genre& chosen) { OpenAllStories(chosen); });
+    for (const StoryModel::Genre& genre : genres) {
+        genreShelves.push_back(addShelf());
+        genreShelves.back()->Init(
+            genre, openStory, [this](const StoryModel::Genre& chosen) { OpenAllStories(chosen); },
+            [this] { ShowWhetherEmpty(); });
+    }
+    Part("Nothing").SetSiblingIndex(blockContainer.ChildCount() - 1);
+    ShowWhetherEmpty();
     Node::RebuildLayouts();
+}
+
+void MyLibrary::ShowWhetherEmpty() {
+    const bool empty = std::ranges::all_of(genreShelves, &CategoryView::IsEmpty);
+    for (CategoryView* shelf : genreShelves)
+        shelf->Host().SetActive(!empty);
+    Part("Nothing").SetActive(empty);
+    // Below the stories under way the words alone say it.
+    Part("Nothing/Picture").SetActive(!readableBlock->Host().IsActive());
 }
 
 void MyLibrary::OpenStoryPage(int storyId) {
@@ -29,6 +45,7 @@ void MyLibrary::OpenStoryPage(int storyId) {
 void MyLibrary::AddReadableStory(const StoryModel::TableData& row) {
     readableBlock->Host().SetActive(true);
     readableBlock->InitStory(row, [this](int storyId) { OpenStoryPage(storyId); });
+    ShowWhetherEmpty();
 }
 
 void MyLibrary::OpenAllStories(const StoryModel::Genre& genre) {

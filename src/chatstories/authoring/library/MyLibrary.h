@@ -23,7 +23,11 @@ public:
     Q_INVOKABLE void OpenSearch();
 
 private:
+    /// Where no genre has a story in the player's language, one note says so in place of the shelves.
+    void ShowWhetherEmpty();
+
     CategoryView* readableBlock = nullptr;
+    std::vector<CategoryView*> genreShelves;
     SearchController* search = nullptr;
 };
 

@@ -12,16 +12,18 @@ Button {
     }
     Icon {
         id: mark
-        at: "0,16"
+        at: "0,12"
         color: Theme.light
         size: "30x30"
     }
     Caption {
         id: label
+        name: "Label"
         color: Theme.light
         fontSize: Theme.smallSize
         lineSpacing: 1.1
         pin: Node.BottomStretch
-        size: "-4x38"
+        // Room between the words of neighbours; a long one takes two lines.
+        size: "-16x42"
     }
 }
