@@ -22,7 +22,8 @@ void Journey::OpenBook(const QString& bookId) {
     TapBook(bookId);
     TapReadButton();
     WaitForBook();
-    if (IsShown("InformationWindow") && Text("InformationWindow/Text") == Localiz::G("UnvailableLanguageForBook"))
+    if (IsShown("InformationWindow") &&
+        Text("InformationWindow/Text") == Localiz::G("UnvailableLanguageForBook"))
         Tap("InformationWindow/CloseButtonBig");
     PassIntro();
 }
