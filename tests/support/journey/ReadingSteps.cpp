@@ -1,3 +1,4 @@
+#include "core/texts/Localiz.h"
 #include "platform/base/Format.h"
 #include "reader/UIBookInfo.h"
 #include "story/BookController.h"
@@ -25,6 +26,10 @@ void Journey::OpenBook(const QString& bookId) {
 }
 
 void Journey::PassIntro(const QString& heroName) {
+    // A book in English only says so as it opens.
+    if (const QString untranslated = Localiz::G("UnvailableLanguageForBook");
+        IsShown("InformationWindow") && Text("InformationWindow/Text") == untranslated)
+        DismissMessage(untranslated);
     while (IsShown("ChooseYourLook/AcceptButton"))
         Tap("ChooseYourLook/AcceptButton");
     if (IsShown("TypeYourName/AcceptButton")) {
