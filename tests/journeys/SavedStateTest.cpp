@@ -55,6 +55,7 @@ TEST_P(SavedProgressScreens, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsT
     WaitUntil("the player is told", [this] { return IsShown("InformationWindow/Text"); });
     const QString told = Text("InformationWindow/Text");
     EXPECT_THAT(told, HasText(Localiz::G("DamagedFileText")));
+    ExpectNobodysSex("InformationWindow/Text");
     Screenshot("damaged-file");
     Tap("InformationWindow/CloseButton");
     PassFirstLaunchWindows();

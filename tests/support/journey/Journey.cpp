@@ -82,9 +82,9 @@ void Journey::Restart() {
 }
 
 void Journey::ExpectNobodysSex(const QString& path) {
-    // Words that name a reader, a friend or an author as a man.
+    // Words that name a reader, a friend or an author as a man, or say so of the player.
     static const std::map<QString, QStringList> sided = {
-        {"fr", {"ami ", "ami.", "invité", "Lecteur"}},
+        {"fr", {"ami ", "ami.", "invité", "Lecteur", "connecté"}},
         {"es", {"Lector", "autor", "invitado por"}},
     };
     const auto words = sided.find(phone.language);
