@@ -7,12 +7,14 @@
 #include "core/analytics/EngagementController.h"
 #include "core/log/OwnDebug.h"
 #include "core/net/ExternalController.h"
+#include "core/net/ServerManager.h"
 #include "core/sound/SoundC.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
 #include "economy/vip/VIPSubscriptionUIC.h"
 #include "menu/MenuUIController.h"
 #include "menu/calendar/CalendarController.h"
+#include "menu/dates/DatingsController.h"
 #include "menu/prebook/PreBookUIController.h"
 #include "platform/Platform.h"
 #include "reader/UIBookInfo.h"
@@ -260,7 +262,11 @@ void BookController::RestartAStory() {
     });
     CloseBook(true);
     ClearLastBook();
-    GC.MenuUI->PreBookUI->Open(id, false);
+    // A dating story starts from its own page, which opens the window before reading out of sight.
+    if (const auto book = GC.ServerM->getBookInfoByID(id); book && book->IsItDating)
+        GC.DatesC->OpenDatePage(id);
+    else
+        GC.MenuUI->PreBookUI->Open(id, false);
 }
 
 void BookController::StartNewGameHandler() {

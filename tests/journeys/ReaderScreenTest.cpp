@@ -218,6 +218,7 @@ TEST_P(ReaderLooks, Selwyn) {
 TEST_P(ReaderLooks, NoticesAndWindows) {
     LaunchAsReturningPlayer();
     for (const QString book : {"Verdane_1", "Harrowin_1"}) {
+        SCOPED_TRACE(book.toStdString());
         Open(book);
         Screen().SetNextDFragKarmaNotice();
         ShowLine("Main", "A line that was reached by the hero's good name.");
@@ -228,8 +229,7 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         ui.ShowIncreaseResourcesBlock(0, 5);
         ui.ShowIncreaseResourcesBlock(0, -5);
         Screenshot("reader-" + book + "-notices");
-        if (book == "Verdane_1") // Harrowin brings its own screens.
-            ExpectTheConsequencesOnOneLine();
+        ExpectTheConsequencesOnOneLine();
         Wait(5);
         for (const char* notice : {"WarningBlock", "Notification", "IncreaseResources"})
             EXPECT_FALSE(IsShown(notice)) << notice;
@@ -240,10 +240,8 @@ TEST_P(ReaderLooks, NoticesAndWindows) {
         Screenshot("reader-" + book + "-buy-diamonds");
         Screen().FailedPurchaseHandler();
         Screenshot("reader-" + book + "-buy-failed");
-        if (book == "Verdane_1") {
-            EXPECT_TRUE(OnScreen(WaitFor("SmallWindow/BackgroundHuge"))
-                            .contains(OnScreen(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
-        }
+        EXPECT_TRUE(OnScreen(WaitFor("SmallWindow/BackgroundHuge"))
+                        .contains(OnScreen(WaitFor("SmallWindow/SmallButtonLeft/Button"))));
         Tap("SmallWindow/Button");
         Tap("BuyResWindow/SmallButtonLeft/Button");
         Screen().ShowEndChapterWindow(true, false);
@@ -591,6 +589,24 @@ TEST_F(ReaderScreen, TheFinishedBookCanBeReadAgainWithWhatWasBought) {
     const auto saved = GC().DataC->GetBookData("Verdane_1");
     EXPECT_FALSE(saved->GetSnapshot(ESnapshotType::LastDialogPhrase));
     EXPECT_TRUE(saved->DiamondsWerePaid);
+    EXPECT_EQ(SavedState().Currencies.Diamonds, diamonds + 1);
+}
+
+// A dating story is started from its own page, which also knows that it was bought.
+TEST_F(ReaderScreen, AFinishedDateIsReadAgainFromItsOwnPage) {
+    LaunchAsReturningPlayer();
+    Open("Selwyn_1");
+    const int diamonds = SavedState().Currencies.Diamonds;
+    Screen().ShowEndChapterWindow(true, false);
+    Tap("EndChapterWindow/ReadAgainButtonRight/Button");
+    WaitFor("DatePage");
+    EXPECT_FALSE(IsShown("PreBookWindow"));
+    EXPECT_EQ(Text("DatePage/ReadButton/Text"), Localiz::G("dates_start_reading"));
+    EXPECT_FALSE(IsShown("DatePage/Price"));
+    Tap("AskiOSNotificationsWindow/CancelButton"); // The end of a book asks once.
+    Tap("DatePage/ReadButton");
+    WaitForBook();
+    EXPECT_EQ(GC().BookC->GetCurrentChapterN(), 1);
     EXPECT_EQ(SavedState().Currencies.Diamonds, diamonds + 1);
 }
 
