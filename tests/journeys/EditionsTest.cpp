@@ -21,8 +21,10 @@ struct Edition {
     friend void PrintTo(const Edition& edition, std::ostream* out) { *out << edition.name; }
 };
 
-class Editions : public Journey, public testing::WithParamInterface<Edition> {
+class Editions : public Journey, public testing::WithParamInterface<std::tuple<Edition, Phone>> {
 protected:
+    Editions() { phone = std::get<Phone>(GetParam()); }
+
     /// All that a stand-in has written into its folder.
     QByteArray Received(const QString& folder) const {
         QByteArray text;
@@ -34,20 +36,28 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, Editions,
-                         testing::Values(Edition{"Main", {}, {30, 5}, "Brivant_1", true, true},
-                                         Edition{"ProOnIOS",
-                                                 {"--app-id=com.quorvane.fablewickpro", "--platform=ios"},
-                                                 {50, 12},
-                                                 "Brivant_1",
-                                                 false,
-                                                 true},
-                                         Edition{
-                                             "Separate", {SeparateId}, {80, 12}, "Verdane_1", false, false}),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , Editions,
+    testing::Combine(testing::Values(Edition{"Main", {}, {30, 5}, "Brivant_1", true, true},
+                                     Edition{"ProOnIOS",
+                                             {"--app-id=com.quorvane.fablewickpro", "--platform=ios"},
+                                             {50, 12},
+                                             "Brivant_1",
+                                             false,
+                                             true},
+                                     Edition{"Separate", {SeparateId}, {80, 12}, "Verdane_1", false, false}),
+                     testing::ValuesIn(JourneyPhones({Phones[0]}))),
+    [](const auto& test) {
+        return std::get<Edition>(test.param).name + ('_' + JourneyPhoneName(std::get<Phone>(test.param)));
+    });
 
 TEST_P(Editions, GoFromTheFirstLaunchThroughAChapter) {
-    const Edition& edition = GetParam();
+    const Edition& edition = std::get<Edition>(GetParam());
+    // Beside the separate edition's own book, the one sample book in their language.
+    const QString firstStory =
+        QStringList{"fr", "de", "es"}.contains(phone.language) && !edition.arguments.contains(SeparateId)
+            ? "Morvaine_1"
+            : edition.firstStory;
     EditCatalogue([](ServerStoriesJSONData& catalogue) {
         catalogue.ABTests.clear();
         catalogue.FDP_Books.clear();
@@ -58,7 +68,7 @@ TEST_P(Editions, GoFromTheFirstLaunchThroughAChapter) {
 
     ChooseFirstStory("AdventureButton");
     PassIntro();
-    EXPECT_EQ(SavedState().Stats.PlayerFirstStory, edition.firstStory);
+    EXPECT_EQ(SavedState().Stats.PlayerFirstStory, firstStory);
     EXPECT_EQ(SavedState().Currencies.Diamonds, edition.balances.Diamonds);
     EXPECT_EQ(SavedState().Currencies.Keys, edition.balances.Keys) << "the first chapter is free";
 
@@ -68,8 +78,7 @@ TEST_P(Editions, GoFromTheFirstLaunchThroughAChapter) {
     Screenshot(QString("edition-") + edition.name);
     EXPECT_EQ(SavedState().Stats.TotalChaptersCount, 1);
     EXPECT_GT(SavedState().Currencies.Diamonds, edition.balances.Diamonds);
-    EXPECT_EQ(Received("analytics").contains(QByteArray(edition.firstStory) + "-1-v"),
-              edition.reportsAndCloud);
+    EXPECT_EQ(Received("analytics").contains(firstStory.toUtf8() + "-1-v"), edition.reportsAndCloud);
     EXPECT_EQ(Received("cloud").contains("KeysData"), edition.reportsAndCloud);
 }
 

@@ -160,20 +160,23 @@ TEST_F(GiftCalendar, AGiftOfAnUnsoundAmountSwitchesItOff) {
     }
 }
 
-using Reminders = Journey;
+using ReminderScreens = PhoneJourney;
+ON_PHONES(ReminderScreens, Phones[0]);
 
-TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {
+TEST_P(ReminderScreens, NeedConsentAndComeDueOnThePhone) {
     const auto planned = [this] { return Service<NotificationsStandIn>().Scheduled(); };
     LaunchWithCalendar(*this, Waiting(1),
                        [](SaveLoadData& state) { state.Stats.PlayerConfirmedPush = false; });
-    GC().NotificationC->PlanNativeNotification(0, "Offer", "Ends soon", 3600);
+    const QString title = Localiz::G("HOM_NotificationTitle");
+    const QString text = Localiz::G("HOM_NotificationText");
+    GC().NotificationC->PlanNativeNotification(0, title, text, 3600);
     EXPECT_TRUE(planned().empty());
 
     GC().AskiOSPushNotificationsHandler(true);
     Tap("NotificationPermissionSheet/AllowButton");
     WaitUntil("the player has allowed them", [this] { return GC().DataC->Data.Stats.PlayerConfirmedPush; });
-    GC().NotificationC->PlanNativeNotification(0, "Offer", "Ends soon", 60);
-    GC().NotificationC->PlanNativeNotification(1, "Offer", "Too soon", 59);
+    GC().NotificationC->PlanNativeNotification(0, title, text, 60);
+    GC().NotificationC->PlanNativeNotification(1, title, "Too soon", 59);
     using testing::Key;
     EXPECT_THAT(planned(), testing::ElementsAre(Key(2), Key(3), Key(5), Key(6), Key(1000)));
     EXPECT_EQ(planned().at(2).userData.at("notification_type"), "SecondDayPush");
@@ -187,11 +190,12 @@ TEST_F(Reminders, NeedConsentAndComeDueOnThePhone) {
     ASSERT_TRUE(planned().contains(1000));
     WaitUntil(
         "the offer's reminder shows",
-        [this] { return IsShown("NotificationBanner") && Text("NotificationBanner/Text") == "Ends soon"; },
-        80);
+        [&] { return IsShown("NotificationBanner") && Text("NotificationBanner/Text") == text; }, 80);
     Screenshot("notification");
     EXPECT_FALSE(planned().contains(1000));
 }
+
+using Reminders = Journey;
 
 TEST_F(Reminders, TheKeysComeBackInTheVoiceOfTheBookBeingRead) {
     LaunchAsReturningPlayer([](SaveLoadData& state) {

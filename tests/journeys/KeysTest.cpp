@@ -25,6 +25,9 @@ protected:
     }
 };
 
+using KeysScreens = OnPhones<Keys>;
+ON_PHONES(KeysScreens, Phones[0]);
+
 TEST_F(Keys, RecoverWhileTheApplicationIsClosed) {
     const struct {
         int keys;
@@ -68,7 +71,7 @@ TEST_F(Keys, ComeOnlyWhenNetworkTimeSaysSo) {
     WaitUntil("the key is granted", [&] { return GC().DataC->Keys == 1; });
 }
 
-TEST_F(Keys, FourVideosCutTheWaitAndThenAPackIsOffered) {
+TEST_P(KeysScreens, FourVideosCutTheWaitAndThenAPackIsOffered) {
     LaunchWithKeys(0);
     for (const int minutes : {75, 30, 105, 60}) {
         CutTheWait();
@@ -81,7 +84,8 @@ TEST_F(Keys, FourVideosCutTheWaitAndThenAPackIsOffered) {
     Screenshot("keys-timer");
 
     Tap("KeysTimerBlock/ReduceButton");
-    EXPECT_THAT(Text("ReduceWaitingWindow/Text"), HasText("$2.49"));
+    EXPECT_THAT(Text("ReduceWaitingWindow/Text"),
+                HasText(QString(phone.language) == "en" ? "$2.49" : "2,49\u00A0$"));
     Screenshot("keys-limit");
     Tap("ReduceWaitingWindow/HandlerButton");
     Pay();

@@ -1,6 +1,7 @@
 #include "app/standins/StoreStandIn.h"
 #include "core/state/SaveLoadSystem.h"
 #include "core/texts/Localiz.h"
+#include "core/texts/LocalizController.h"
 #include "economy/offers/BookOffersController.h"
 #include "economy/shop/ShopInfo.h"
 #include "reader/UIBookInfo.h"
@@ -30,6 +31,9 @@ protected:
         WaitFor("StandartOfferWindow");
     }
 };
+
+using BookOfferScreens = OnPhones<Purchases>;
+ON_PHONES(BookOfferScreens, Phones[0]);
 
 TEST_F(Purchases, ThatDoNotGoThroughChangeNothing) {
     LaunchAsReturningPlayer();
@@ -126,14 +130,15 @@ TEST_F(Purchases, DiamondsBoughtForAChoiceTakeIt) {
     EXPECT_EQ(SavedState().Currencies.Diamonds, 30 - 5);
 }
 
-TEST_F(Purchases, ABookOfferIsGrantedThoughItRanOutWhilePaying) {
+TEST_P(BookOfferScreens, ABookOfferIsGrantedThoughItRanOutWhilePaying) {
     ReadToBookOffer();
     const int before = SavedFriendship();
     Screenshot("offer-book");
     Tap("StandartOfferWindow/BuyButton");
     WaitFor("PurchaseSheet");
     // The sheet names the book, as it names the diamonds that it sells.
-    EXPECT_EQ(Text("PurchaseSheet/Product"), u"Offer in “The Lantern Orchard”");
+    EXPECT_EQ(Text("PurchaseSheet/Product"),
+              Localiz::G("StoreListingBookOffer", {GC().LocalizC->GetBookName("Verdane_1")}));
     Screenshot("offer-book-purchase-sheet");
     clock.Advance(TimeSpan::FromHours(2));
     WaitUntilGone("StandartOfferWindow");
@@ -145,7 +150,7 @@ TEST_F(Purchases, ABookOfferIsGrantedThoughItRanOutWhilePaying) {
     EXPECT_TRUE(GC().BookC->CurrentChoice()->Entries.back()->IsAllowed());
 }
 
-TEST_F(Purchases, ABookOfferIsBoughtFromTheSliderWithoutOpeningItsBook) {
+TEST_P(BookOfferScreens, ABookOfferIsBoughtFromTheSliderWithoutOpeningItsBook) {
     ReadToBookOffer();
     ReadToChapterEnd();
     const int before = SavedFriendship();

@@ -20,6 +20,10 @@ protected:
     SaveLoadSystem& State() const { return *GC().DataC; }
 };
 
+/// Those that tell the player of the disk, in every language.
+using SavedProgressScreens = OnPhones<SavedProgress>;
+ON_PHONES(SavedProgressScreens, Phones[0]);
+
 TEST_F(SavedProgress, AnUnreadableDocumentIsKeptAsideAndThePlayerStartsAfresh) {
     const QByteArray documents[] = {R"({"KeysData": {}, "Curr)", R"({"Currencies": {"Diamonds": 900}})"};
     for (const QByteArray& document : documents) {
@@ -33,7 +37,7 @@ TEST_F(SavedProgress, AnUnreadableDocumentIsKeptAsideAndThePlayerStartsAfresh) {
     EXPECT_EQ(OpenPreferences()->GetInt("GDPRAccepted"), 1);
 }
 
-TEST_F(SavedProgress, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsTheProgressBack) {
+TEST_P(SavedProgressScreens, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsTheProgressBack) {
     arguments = {"--set=cloud.folder=" + TemporaryPath("cloud")};
     LaunchAsReturningPlayer([](SaveLoadData& state) {
         state.Stats.TotalChaptersCount = 2;
@@ -51,6 +55,7 @@ TEST_F(SavedProgress, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsTheProgr
     WaitUntil("the player is told", [this] { return IsShown("InformationWindow/Text"); });
     const QString told = Text("InformationWindow/Text");
     EXPECT_THAT(told, HasText(Localiz::G("DamagedFileText")));
+    ExpectNobodysSex("InformationWindow/Text");
     Screenshot("damaged-file");
     Tap("InformationWindow/CloseButton");
     PassFirstLaunchWindows();
@@ -116,7 +121,7 @@ TEST_F(SavedProgress, BalancesKeepWithinTheirBoundsWhateverChangesThem) {
     EXPECT_TRUE(LogCapture::Contains("Diamonds would be -970, and are kept at 0"));
 }
 
-TEST_F(SavedProgress, AFailedSaveIsReportedOnceAndMadeGoodByTheNext) {
+TEST_P(SavedProgressScreens, AFailedSaveIsReportedOnceAndMadeGoodByTheNext) {
     LaunchAsReturningPlayer();
     const QByteArray lastGood = SavedDocument();
     SetDiskFull(true);

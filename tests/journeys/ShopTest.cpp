@@ -190,9 +190,10 @@ TEST_F(VIPWindow, BoughtAtAChaptersEndOpensTheNextChapterWithoutAnAdvert) {
     EXPECT_EQ(GC().DataC->Data.Stats.TotalVideoAdCount, 0);
 }
 
-using FreeDiamond = Journey;
+using FreeDiamond = PhoneJourney;
+ON_PHONES(FreeDiamond, Phones[0]);
 
-TEST_F(FreeDiamond, ComesEightTimesADayAndOnlyForAVideo) {
+TEST_P(FreeDiamond, ComesEightTimesADayAndOnlyForAVideo) {
     LaunchAsReturningPlayer();
     OpenShop();
     EXPECT_EQ(Text("WatchAd/TotalAmount"), "/8");

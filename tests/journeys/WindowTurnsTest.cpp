@@ -25,7 +25,10 @@ protected:
     }
 };
 
-TEST_F(WindowTurns, TheQuestionsOfAChapterEndWaitForItAndForEachOther) {
+using WindowTurnsScreens = OnPhones<WindowTurns>;
+ON_PHONES(WindowTurnsScreens, Phones[0]);
+
+TEST_P(WindowTurnsScreens, TheQuestionsOfAChapterEndWaitForItAndForEachOther) {
     EditCatalogue([](ServerStoriesJSONData& catalogue) {
         catalogue.AB_AskRateWindowChapterN = 1;
         catalogue.socialData = {};

@@ -175,16 +175,19 @@ BookLoadData& ReadUpTo(SaveLoadData& state, const QString& bookId, int chapterIn
 ///
 ///     using ShopScreens = PhoneJourney;
 ///     ON_EVERY_PHONE(ShopScreens);
-class PhoneJourney : public Journey, public testing::WithParamInterface<Phone> {
+template <class Fixture = Journey>
+class OnPhones : public Fixture, public testing::WithParamInterface<Phone> {
 public:
-    PhoneJourney() { phone = GetParam(); }
+    OnPhones() { this->phone = this->GetParam(); }
 };
+using PhoneJourney = OnPhones<>;
 
 #define ON_EVERY_PHONE(Fixture)                                                                              \
     INSTANTIATE_TEST_SUITE_P(, Fixture, testing::ValuesIn(JourneyPhones()),                                  \
                              [](const auto& test) { return JourneyPhoneName(test.param); })
 
 /// A journey made on those phones alone, unless every shape is asked for: ON_PHONES(Fixture, Phones[1]).
+/// A fixture of its own is made on phones as `using KeysOnPhones = OnPhones<Keys>;`.
 #define ON_PHONES(Fixture, ...)                                                                              \
     INSTANTIATE_TEST_SUITE_P(, Fixture, testing::ValuesIn(JourneyPhones({__VA_ARGS__})),                     \
                              [](const auto& test) { return JourneyPhoneName(test.param); })

@@ -29,6 +29,10 @@ void Journey::OpenBook(const QString& bookId) {
 }
 
 void Journey::PassIntro(const QString& heroName) {
+    // A book in English only says so as it opens.
+    if (const QString untranslated = Localiz::G("UnvailableLanguageForBook");
+        IsShown("InformationWindow") && Text("InformationWindow/Text") == untranslated)
+        DismissMessage(untranslated);
     while (IsShown("ChooseYourLook/AcceptButton"))
         Tap("ChooseYourLook/AcceptButton");
     if (IsShown("TypeYourName/AcceptButton")) {
