@@ -22,9 +22,6 @@ void Journey::OpenBook(const QString& bookId) {
     TapBook(bookId);
     TapReadButton();
     WaitForBook();
-    if (IsShown("InformationWindow") &&
-        Text("InformationWindow/Text") == Localiz::G("UnvailableLanguageForBook"))
-        Tap("InformationWindow/CloseButtonBig");
     PassIntro();
 }
 
