@@ -82,7 +82,8 @@ void Journey::Restart() {
 }
 
 void Journey::ExpectNobodysSex(const QString& path) {
-    // Words that name a reader, a friend, an author or the reader's character as a man, or say so of the player.
+    // Words that name a reader, a friend, an author or the reader's character as a man, or say so of the
+    // player.
     static const std::map<QString, QStringList> sided = {
         {"fr", {"ami ", "ami.", "invité", "Lecteur", "votre héros", "connecté"}},
         {"es", {"Lector", "autor", "invitado por"}},
