@@ -1,3 +1,4 @@
+#include "core/log/OwnDebug.h"
 #include "tools/Packer.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
     // Covers need fonts, but no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
+    // The story engine's parsers log what they cannot read; the packer says it once, with its place.
+    fablewick::OwnDebug::logAll = false;
+    fablewick::OwnDebug::runtimePlatforms.clear();
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Packs books and their catalogue into a tree for a web server.");

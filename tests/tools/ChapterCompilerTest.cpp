@@ -6,7 +6,11 @@ namespace fablewick::pack {
 namespace {
 
 Result<Chapter> Compile(const QString& source, const QStringList& languages = {"en"}) {
-    const Vocabulary vocabulary{languages, {"Main", "Ann"}, {"yard"}, {"Currency.Premium", "Story.Met"}};
+    const Vocabulary vocabulary{languages,
+                                {"Main", "Ann"},
+                                {"yard"},
+                                {"Currency.Premium", "Story.Met", "Story.Oil", "Music.Fear", "Story.MusicBox",
+                                 "Story.ENDING", "Actions.OpenWardrobe"}};
     Problems problems;
     Chapter chapter = CompileChapter(1, "a.story", source, vocabulary, problems);
     if (problems.Any())
@@ -110,6 +114,77 @@ TEST(ChapterCompiler, NamesTheFileAndLineOfAFault) {
     EXPECT_EQ(Compile("scene a at yard\nAnn: Hello.", {"en", "ru"}).Message(),
               "a.story:2: the ru translation is missing");
     EXPECT_EQ(Compile("").Message(), "a.story: the chapter has no scene");
+}
+
+/// A statement packs only as the reader's own parsers read it; each that they would read otherwise is
+/// refused in one line that says what the reader does with it.
+TEST(ChapterCompiler, ReadsStatementsAsTheReaderDoes) {
+    const std::pair<QString, const char*> cases[] = {
+        {"do Story.Oil -= 1; Story.Met = true; Story.Oil /= 2; Story.Oil = Story.Met", ""},
+        {"do Music.Fear = true", ""},
+        {"if Story.Met == true && Story.Oil >= 2\n  end", ""},
+        {"if Story.Met != Story.Oil || Story.Oil < 1\n  end", ""},
+        {"do Story.Oil - 1", "a.story:3: the reader cannot read \"Story.Oil - 1\" and skips it: a statement "
+                             "sets a variable with =, "
+                             "+=, -= or /=; did you mean \"Story.Oil -= 1\"?"},
+        {"do Story.Oil == 1", "a.story:3: \"Story.Oil == 1\" compares, and the reader skips it: a statement "
+                              "sets a variable with =, "
+                              "+=, -= or /=; did you mean \"Story.Oil = 1\"?"},
+        {"do Story.Met += true",
+         "a.story:3: true and false are set with =, so the reader skips \"Story.Met += true\""},
+        {"do Story.Oil = 1 + 2", "a.story:3: the reader cannot read \"Story.Oil = 1 + 2\" and skips it: on "
+                                 "the right of = stands a whole "
+                                 "number, true, false or a variable"},
+        {"do Story.Oil = 1 = 2",
+         "a.story:3: the reader reads \"Story.Oil = 1 = 2\" as \"Story.Oil = 1\" and ignores the rest"},
+        {"do Story.Oil += 1; Story.ENDING = 1", "a.story:3: the reader takes \"Story.ENDING = 1\" for a "
+                                                "command, since it holds END: it ends the book "
+                                                "here; keep END out of variables' names"},
+        {"do Actions.OpenWardrobe = true",
+         "a.story:3: the reader takes \"Actions.OpenWardrobe = true\" for a command, since it holds "
+         "Actions.OpenWardrobe: it opens the wardrobe here; write it \"wardrobe\""},
+        {"do Story.MusicBox = true", "a.story:3: the reader takes \"Story.MusicBox = true\" for a music "
+                                     "command too, since it holds Music: it "
+                                     "stops the music here; keep Music out of variables' names"},
+        {"do Story.MusicBox += 1", "a.story:3: \"Story.MusicBox += 1\" holds Music, which makes a statement "
+                                   "that sets true or false a music "
+                                   "command; keep Music out of variables' names"},
+        {"if Story.Met = true\n  end", "a.story:3: \"Story.Met = true\" compares nothing, so the reader "
+                                       "leaves it out and the condition always "
+                                       "holds; did you mean \"Story.Met == true\"?"},
+        {"if Story.Met == true && Story.Oil > 1 || Story.Oil < 0\n  end",
+         "a.story:3: && and || in one condition make all of it an OR, which holds when any one comparison "
+         "holds; "
+         "put one if inside another for comparisons that must hold together"},
+        {"if Story.Met || Story.Oil > 1\n  end", "a.story:3: the reader cannot read \"Story.Met\" as a "
+                                                 "comparison (==, !=, <, <=, > or >=) and leaves it "
+                                                 "out, so it never counts"},
+        {"if Story.Oil > 1 &&\n  end", "a.story:3: an && or || has no comparison on one side"},
+        {"if Story.Oil >= 1 >= 2\n  end",
+         "a.story:3: the reader reads \"Story.Oil >= 1 >= 2\" as \"Story.Oil >= 1\" and ignores the rest"},
+        // A name that is not known is the one fault, whatever else the statement holds.
+        {"do Story.Oli - 1", "a.story:3: unknown variable Story.Oli"},
+    };
+    for (const auto& [source, fault] : cases) {
+        const auto chapter = Compile("scene a at yard\nAnn: Hi.\n" + source);
+        EXPECT_EQ(chapter ? QString() : chapter.Message(), fault) << source.toStdString();
+    }
+}
+
+/// A line that cannot be read says what it should be, and what follows is not blamed for it.
+TEST(ChapterCompiler, OneMistakeGivesOneLine) {
+    const std::pair<QString, const char*> cases[] = {
+        {"scene tide yard\nAnn: Hi.\nask Main: Well?\n  * A\n  * B\nscene b at yard\nAnn: Back.\ngoto tide",
+         "a.story:1: cannot read \"scene tide yard\", which is written \"scene NAME at PLACE [as "
+         "CHARACTER]\""},
+        {"Ann: Hi.\nAnn: Again.\nend", "a.story:1: a chapter begins with a scene"},
+        {"scene a at yard\nmusic\nAnn: Hi.",
+         "a.story:2: cannot read \"music\", which is written \"music MOOD\""},
+        {"scene a at yard\ngoto the gate",
+         "a.story:2: cannot read \"goto the gate\", which is written \"goto NAME\""},
+    };
+    for (const auto& [source, fault] : cases)
+        EXPECT_EQ(Compile(source).Message(), QString(fault)) << source.toStdString();
 }
 
 } // namespace

@@ -103,10 +103,9 @@ TEST_F(Packing, FaultySourcesAreAllNamedAndPublishNothing) {
 
     const Status packed = Run().status;
     ASSERT_FALSE(packed);
-    for (const char* fault :
-         {"books/Tale_1/chapter1.story:2: unknown speaker Bob", "Tale_1 has fewer chapters",
-          "art/pair.svg:1: art/pair.svg places itself", "unknown palette mauve",
-          "books/Tale_1/book.json:2: art/dot.svg: not a usable drawing"})
+    for (const char* fault : {"books/Tale_1/chapter1.story:2: unknown speaker Bob",
+                              "Tale_1 has fewer chapters", "art/pair.svg:1: art/pair.svg places itself",
+                              "unknown palette mauve", "art/dot.svg:1: Premature end of document."})
         EXPECT_THAT(packed.Message(), HasText(fault));
     EXPECT_FALSE(QFile::exists(output.filePath("content")));
 }
@@ -156,6 +155,16 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "books/Tale_1/book.json:4: art/none.score: no such file"},
         {{{"art/pair.svg", R"(<use href="art/dot.svg"/>)", R"(<use href="art/none.svg"/>)"}},
          "art/pair.svg:1: art/none.svg: no such file (drawn for the recipe at books/Tale_1/book.json:1)"},
+        // A drawing that four recipes use is named once, by its own line, and Qt's own lines are held back.
+        {{{"art/dot.svg", R"x(fill="url(#g)")x", R"x(fill="url(#h)")x"}},
+         "art/dot.svg:3: Could not resolve property: #h"},
+        {{{"art/dot.svg", R"(stop-color="#FF0000"/></linearGradient>)",
+           R"(stop-color="#FF0000"></linearGradient>)"}},
+         "art/dot.svg:2: Opening and ending tag mismatch."},
+        {{{chapter, "scene a at yard", "scene a yard"}},
+         "books/Tale_1/chapter1.story:1: cannot read \"scene a yard\", which is written \"scene NAME at "
+         "PLACE [as "
+         "CHARACTER]\""},
         {{{chapter, "Main: One.", "Main: One.\nask Main: Well?\n\t* Yes.\n  * No."}},
          "books/Tale_1/chapter1.story:4: indentation is made of spaces, and this line's holds a tab"},
     };

@@ -2,15 +2,19 @@
 
 #include "platform/storage/Files.h"
 #include "tools/BookSource.h"
+#include "tools/assets/LibraryMessages.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace fablewick::pack {
 namespace {
 
 constexpr int DeepestPlacing = 8;
+
+const QRegularExpression Placing(R"(<use\s([^>]*\bhref="[^"#]+\.svg"[^>]*)/>)");
 
 template <class Replacement>
 QString ReplaceEach(const QString& text, const QRegularExpression& pattern, Replacement replacement) {
@@ -63,10 +67,10 @@ std::optional<QString> Drawings::Compose(const QString& file, const QStringList&
                                          const Substitutions& texts, const RecipePlace& recipe) {
     placed_ = 0;
     recipe_ = &recipe;
-    const qsizetype faults = problems_.Count();
+    faulty_ = false;
     QString svg = Expand(file, {}, palettes, 0, {});
     recipe_ = nullptr;
-    if (problems_.Count() > faults)
+    if (faulty_)
         return std::nullopt;
     for (const auto& [key, text] : texts)
         svg.replace('{' + key + '}', text.toHtmlEscaped());
@@ -76,7 +80,6 @@ std::optional<QString> Drawings::Compose(const QString& file, const QStringList&
 QString Drawings::Expand(const QString& file, Substitutions colours, const QStringList& palettes, int depth,
                          const QString& placedAt) {
     static const QRegularExpression colour("#[0-9A-Fa-f]{6}\\b");
-    static const QRegularExpression placing(R"(<use\s([^>]*\bhref="[^"#]+\.svg"[^>]*)/>)");
     if (depth > DeepestPlacing) {
         Complain(placedAt, file + " places itself");
         return {};
@@ -96,11 +99,15 @@ QString Drawings::Expand(const QString& file, Substitutions colours, const QStri
         return {};
     }
     QString svg = QString::fromUtf8(*bytes);
+    if (!Examine(file, svg)) {
+        faulty_ = true;
+        return {};
+    }
     svg = ReplaceEach(svg, colour, [&](const auto& match) {
         const auto found = colours.find(match.captured().toUpper());
         return found != colours.end() ? found->second : match.captured();
     });
-    return ReplaceEach(svg, placing, [&](const auto& match) {
+    return ReplaceEach(svg, Placing, [&](const auto& match) {
         QString attributes = match.captured(1);
         const QString placed = TakeAttribute(attributes, "href");
         const QStringList own = TakeAttribute(attributes, "data-palette").split(' ', Qt::SkipEmptyParts);
@@ -111,10 +118,36 @@ QString Drawings::Expand(const QString& file, Substitutions colours, const QStri
 
 /// A fault of the recipe's own drawing is the recipe's; one further in is where the drawing is placed.
 void Drawings::Complain(const QString& placedAt, const QString& what) {
+    faulty_ = true;
     if (placedAt.isEmpty())
         problems_.Add((*recipe_)(), what);
     else
         problems_.Add(placedAt, what + " (drawn for the recipe at " + (*recipe_)() + ')');
+}
+
+bool Drawings::Examine(const QString& file, const QString& svg) {
+    if (const auto known = examined_.find(file); known != examined_.end())
+        return known->second;
+    // The drawings that it places are examined on their own; a blank keeps the lines where they were.
+    const QString alone = ReplaceEach(svg, Placing, [](const QRegularExpressionMatch& match) {
+        return "<g/>" + QString(match.captured().count('\n'), '\n');
+    });
+    QXmlStreamReader xml(alone);
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError()) {
+        problems_.Add(file + ':' + QString::number(xml.lineNumber()), xml.errorString());
+        return examined_[file] = false;
+    }
+    const LibraryMessages messages;
+    const bool usable = QSvgRenderer(alone.toUtf8()).isValid();
+    if (!usable && messages.Lines().isEmpty())
+        problems_.Add(file, "not a usable drawing");
+    for (const QString& line : messages.Lines()) {
+        const auto [where, what] = LibraryMessages::Placed(file, line);
+        problems_.Add(where, what);
+    }
+    return examined_[file] = usable && messages.Lines().isEmpty();
 }
 
 /// The drawing's contents as a group, with ids that clash with no other's.
@@ -129,6 +162,7 @@ QString Drawings::Place(const QString& svg, const QString& attributes) {
 Result<QImage> Rasterise(const QStringList& layers, const QStringList& names, double scale) {
     QImage picture;
     for (qsizetype i = 0; i < layers.size(); ++i) {
+        const LibraryMessages messages;
         QSvgRenderer renderer(layers[i].toUtf8());
         if (renderer.isValid() && picture.isNull()) {
             picture = QImage(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
@@ -138,6 +172,10 @@ Result<QImage> Rasterise(const QStringList& layers, const QStringList& names, do
             return Error{names.value(i) + ": not a usable drawing"};
         QPainter painter(&picture);
         renderer.render(&painter, QRectF(QPointF(), QSizeF(renderer.defaultSize()) * scale));
+        // Each drawing was sound on its own, so this concerns them as placed together.
+        if (!messages.Lines().isEmpty())
+            return Error{names.value(i) + ": with the drawings that it places, " +
+                         LibraryMessages::Placed({}, messages.Lines()[0]).second};
     }
     return picture;
 }

@@ -35,10 +35,15 @@ private:
                    const QString& placedAt);
     QString Place(const QString& svg, const QString& attributes);
     void Complain(const QString& placedAt, const QString& what);
+    /// Whether the drawing reads, on its own, as written. What is wrong with it is named once, by its own
+    /// lines, however many recipes draw it.
+    bool Examine(const QString& file, const QString& svg);
 
     QDir sources_;
     Problems& problems_;
     std::map<QString, Substitutions> palettes_;
+    std::map<QString, bool> examined_; ///< Whether each drawing is sound.
+    bool faulty_ = false;              ///< The drawing being composed.
     int placed_ = 0;
     const RecipePlace* recipe_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "tools/story/ChapterCompiler.h"
 
 #include "tools/story/GraphBuilder.h"
+#include "tools/story/ScriptCheck.h"
 
 #include <QRegularExpression>
 
@@ -21,12 +22,15 @@ using Match = QRegularExpressionMatch;
 class Compiler {
 public:
     Compiler(int number, QString file, const Vocabulary& vocabulary, Problems& problems)
-        : file_(std::move(file)), vocabulary_(vocabulary), problems_(problems), graph_(number) {}
+        : file_(std::move(file)), vocabulary_(vocabulary), problems_(problems), graph_(number) {
+        for (const QString& name : vocabulary.variables)
+            variables_.emplace(name, 0);
+    }
 
     Chapter Run(const std::vector<Statement>& statements) {
         Block(statements);
         CheckSceneEnd();
-        if (!graph_.IsInScene())
+        if (!graph_.IsInScene() && !toldOfScene_)
             problems_.Add(file_, "the chapter has no scene");
         for (const auto& [statement, name] : gotos_) {
             statement_ = statement;
@@ -76,14 +80,41 @@ private:
             const auto form = std::ranges::find_if(
                 Forms, [&](const Form& f) { return f.pattern.match(statement.text).hasMatch(); });
             if (form == std::end(Forms))
-                Complain("cannot read \"" + statement.text + '"');
-            else if (!graph_.IsInScene() && form->compile != &Compiler::Scene)
-                Complain("a chapter begins with a scene");
-            else if (form->hasChildren == statement.children.empty())
+                Unreadable(statement.text);
+            else if (!graph_.IsInScene() && form->compile != &Compiler::Scene) {
+                if (!std::exchange(toldOfScene_, true))
+                    Complain("a chapter begins with a scene");
+            } else if (form->hasChildren == statement.children.empty())
                 Complain(form->hasChildren ? "nothing is indented under this"
                                            : "nothing may be indented under this");
             else
                 (this->*form->compile)(form->pattern.match(statement.text));
+        }
+    }
+
+    void Unreadable(const QString& text) {
+        static const std::map<QString, const char*> Shapes = {
+            {"scene", "scene NAME at PLACE [as CHARACTER]"},
+            {"ask", "ask SPEAKER [timed]: QUESTION"},
+            {"music", "music MOOD"},
+            {"place", "place PLACE"},
+            {"label", "label NAME"},
+            {"goto", "goto NAME"},
+            {"checkpoint", "checkpoint NAME"},
+            {"rewind", "rewind NAME"},
+        };
+        const QString keyword = text.section(' ', 0, 0);
+        const auto shape = Shapes.find(keyword);
+        Complain(
+            "cannot read \"" + text + '"' +
+            (shape == Shapes.end() ? QString() : QString(", which is written \"%1\"").arg(shape->second)));
+        // What follows belongs to the scene all the same, so that none of it is blamed for this line.
+        if (keyword == "scene") {
+            CheckSceneEnd();
+            const QString name = text.section(' ', 1, 1);
+            static const QRegularExpression word(R"(^\w+$)");
+            const bool free = word.match(name).hasMatch() && !graph_.HasName(name);
+            graph_.BeginScene(free ? name : "unread" + QString::number(statement_->line));
         }
     }
 
@@ -169,7 +200,7 @@ private:
 
     void If(const Match& match) {
         const Statement* otherwise = else_;
-        graph_.Add(AJType::Condition, "if").Expression = Checked(match.captured(1));
+        graph_.Add(AJType::Condition, "if").Expression = Read(match.captured(1), &MisreadCondition);
         const std::size_t condition = graph_.openEnds[0].object;
         Block(statement_->children);
         const auto held = std::exchange(graph_.openEnds, {{condition, 1}});
@@ -178,7 +209,7 @@ private:
         graph_.openEnds.insert(graph_.openEnds.end(), held.begin(), held.end());
     }
 
-    void Do(const Match& match) { Instruct(Checked(match.captured(1))); }
+    void Do(const Match& match) { Instruct(Read(match.captured(1), &MisreadInstruction)); }
     void Music(const Match& match) { Instruct(Checked("Music." + match.captured(1) + " = true")); }
     void Remember(const Match&) { Instruct("Story.Remember += 1"); }
     void End(const Match&) { Instruct("END"); }
@@ -258,6 +289,17 @@ private:
         return script;
     }
 
+    /// An author's script, checked as the reader will read it once its names are known.
+    QString Read(const QString& script, QStringList (*misread)(const QString&, const StoryVariables&)) {
+        const qsizetype faults = problems_.Count();
+        Checked(script);
+        if (problems_.Count() == faults) {
+            for (const QString& fault : misread(script, variables_))
+                Complain(fault);
+        }
+        return script;
+    }
+
     QString UseCharacter(const QString& name) {
         if (!vocabulary_.characters.contains(name))
             Complain("unknown speaker " + name);
@@ -289,6 +331,7 @@ private:
 
     QString file_;
     const Vocabulary& vocabulary_;
+    StoryVariables variables_; ///< As the reader's parsers take them.
     Problems& problems_;
     GraphBuilder graph_;
     Chapter chapter_;
@@ -296,6 +339,7 @@ private:
     const Statement* else_ = nullptr;
     std::vector<std::pair<const Statement*, QString>> gotos_;
     std::set<QString> checkpoints_;
+    bool toldOfScene_ = false; ///< That the chapter begins without one.
 };
 
 } // namespace

@@ -40,7 +40,7 @@ bool Parse(ACondition& clause, const QString& text, const StoryVariables& variab
 }
 
 bool Parse(AInstruction& statement, const QString& text, const StoryVariables& variables, float multiplier) {
-    const auto operation = StoryScript::Cut(text, {"-=", "+=", "/=", "="});
+    const auto operation = StoryScript::CutAssignment(text);
     if (!operation) {
         OwnDebug::Log("bad sign index" + text);
         return false;
@@ -112,12 +112,16 @@ int AInstruction::ResultFor(int current) const {
 namespace StoryScript {
 
 std::optional<Operation> Cut(QString text, std::initializer_list<const char*> operators) {
+    return Cut(std::move(text), std::span(operators.begin(), operators.size()));
+}
+
+std::optional<Operation> Cut(QString text, std::span<const char* const> operators) {
     int index = 0;
     for (const char* sign : operators) {
         if (text.contains(QLatin1StringView(sign))) {
             const QStringList pieces =
                 text.replace(QLatin1StringView(sign), QLatin1StringView("|")).split(u'|');
-            return Operation{index, pieces[0], pieces[1]};
+            return Operation{index, pieces[0], pieces[1], pieces.size()};
         }
         ++index;
     }
@@ -125,7 +129,11 @@ std::optional<Operation> Cut(QString text, std::initializer_list<const char*> op
 }
 
 std::optional<Operation> CutComparison(const QString& text) {
-    return Cut(text, {"==", "!=", "<=", "<", ">=", ">"});
+    return Cut(text, ComparisonOperators);
+}
+
+std::optional<Operation> CutAssignment(const QString& text) {
+    return Cut(text, AssignmentOperators);
 }
 
 QString Trim(QStringView text, QStringView characters) {
@@ -170,9 +178,13 @@ QStringList Clauses(QString script) {
     return script.replace("&&", "|").replace("||", "|").split(u'|');
 }
 
+bool IsDisjunction(const QString& script) {
+    return script.contains(u"||");
+}
+
 bool Evaluate(const QString& script, const StoryVariables& variables) {
     OwnDebug::Log("condFragment " + script);
-    const bool anyIsEnough = script.contains(u"||");
+    const bool anyIsEnough = IsDisjunction(script);
     bool result = !anyIsEnough;
     for (const QString& text : Clauses(script)) {
         OwnDebug::Log("entry " + text);

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <span>
+
 // The small language of a graph's conditions and instructions.
 namespace fablewick {
 
@@ -42,12 +44,21 @@ struct Operation {
     int index; ///< Of the operator in the list searched.
     QString left;
     QString right;
+    /// Of the text cut at every occurrence of the operator; beyond two, the rest is ignored.
+    qsizetype pieces = 2;
 };
 
+/// In the order searched, which puts "<=" before "<".
+inline constexpr const char* ComparisonOperators[] = {"==", "!=", "<=", "<", ">=", ">"};
+inline constexpr const char* AssignmentOperators[] = {"-=", "+=", "/=", "="};
+
 /// Cuts at the first operator of the list that occurs anywhere in the text.
+std::optional<Operation> Cut(QString text, std::span<const char* const> operators);
 std::optional<Operation> Cut(QString text, std::initializer_list<const char*> operators);
 /// The index is an EChoiceEntryCompareType.
 std::optional<Operation> CutComparison(const QString& text);
+/// The index is a DInstuctionAction.
+std::optional<Operation> CutAssignment(const QString& text);
 QString Trim(QStringView text, QStringView characters);
 std::optional<int> ParseInteger(QStringView text);
 
@@ -59,6 +70,8 @@ int MultiplyPremium(int count, float multiplier);
 
 /// The pieces between "&&" and "||", empty ones included.
 QStringList Clauses(QString script);
+/// Any "||" makes the whole script an OR, whatever "&&" it holds too.
+bool IsDisjunction(const QString& script);
 /// Any "||" makes the whole script an OR. Clauses that do not parse do not count.
 bool Evaluate(const QString& script, const StoryVariables& variables);
 /// The non-empty statements of an instruction's script.

@@ -2,20 +2,18 @@
 
 namespace fablewick {
 
-StoryCommand CommandOf(const QString& statement) {
-    constexpr std::pair<QStringView, StoryCommand> words[] = {
-        {u"Checkpoint", StoryCommand::Checkpoint},
-        {u"Restart", StoryCommand::Restart},
-        {u"END", StoryCommand::EndOfBook},
-        {u"pname", StoryCommand::Ignored},
-    };
-    for (const auto& [word, command] : words) {
+FoundCommand FindCommand(const QString& statement) {
+    for (const auto& [word, command] : CommandWords) {
         if (statement.contains(word))
-            return command;
+            return {command, word};
     }
-    return statement.contains(u"Actions.OpenWardrobe") && statement.contains(u"true")
-               ? StoryCommand::OpenWardrobe
-               : StoryCommand::Assignment;
+    if (statement.contains(WardrobeWord) && statement.contains(u"true"))
+        return {StoryCommand::OpenWardrobe, WardrobeWord};
+    return {};
+}
+
+StoryCommand CommandOf(const QString& statement) {
+    return FindCommand(statement).command;
 }
 
 std::optional<EMusicType> MusicOf(const QString& statement) {
@@ -24,7 +22,7 @@ std::optional<EMusicType> MusicOf(const QString& statement) {
         {u"Drama", EMusicType::Drama},         {u"Fear", EMusicType::Fear},
         {u"Romance", EMusicType::Romantic},
     };
-    if (!statement.contains(u"Music"))
+    if (!statement.contains(MusicWord))
         return std::nullopt;
     if (statement.contains(u"Silence") || statement.contains(u"false"))
         return EMusicType::Silence;
