@@ -167,7 +167,7 @@ TEST(ChapterCompiler, ReadsStatementsAsTheReaderDoes) {
     };
     for (const auto& [source, fault] : cases) {
         const auto chapter = Compile("scene a at yard\nAnn: Hi.\n" + source);
-        EXPECT_EQ(chapter ? QString() : chapter.Message(), fault) << source.toStdString();
+        EXPECT_EQ(chapter ? QString() : chapter.Message(), QString(fault)) << source.toStdString();
     }
 }
 
