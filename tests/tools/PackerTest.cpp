@@ -179,5 +179,47 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
     }
 }
 
+/// A picture that goes into a package as it is must be one that the reader decodes; what the decoder's
+/// library says of it is said once, with the file's name, and not on standard error.
+TEST_F(Packing, APictureCopiedAsItIsIsOneThatTheReaderDecodes) {
+    QImage picture(128, 128, QImage::Format_RGB32);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x)
+            picture.setPixel(x, y, qRgb(x * 2, y * 2, (x ^ y) * 2));
+    }
+    const QByteArray png = EncodePng(picture), jpeg = EncodeJpeg(picture);
+    QByteArray damaged = png;
+    damaged[damaged.indexOf("IDAT") + 6] = char(damaged[damaged.indexOf("IDAT") + 6] ^ 0x55);
+    const struct {
+        QByteArray bytes;
+        const char* name;
+        const char* fault;
+        const char* warning = "";
+    } cases[] = {
+        {png, "art/p.png", ""},
+        {png.first(png.size() - 20), "art/p.png",
+         "books/Tale_1/book.json:4: art/p.png: the picture is cut short"},
+        {damaged, "art/p.png",
+         "books/Tale_1/book.json:4: art/p.png: the picture is damaged in its IDAT chunk"},
+        {jpeg.first(jpeg.size() * 3 / 4), "art/p.jpg", "",
+         "art/p.jpg: warning: Corrupt JPEG data: premature end of data segment"},
+        {jpeg.first(3), "art/p.jpg",
+         "books/Tale_1/book.json:4: art/p.jpg: The picture is damaged (JPEG datastream contains no image)"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.fault);
+        PutBook();
+        Put(row.name, row.bytes);
+        // The place and the skin both take it, and hear of it once.
+        Change("books/Tale_1/book.json", R"("Picture": "art/dot.svg")",
+               QByteArray(R"("Picture": ")") + row.name + '"');
+        Change("books/Tale_1/book.json", R"("UI/Root/plate.png": "art/dot.svg")",
+               QByteArray(R"("UI/Root/plate.png": ")") + row.name + '"');
+        const PackReport report = Run();
+        EXPECT_EQ(report.status ? QString() : report.status.Message(), QString(row.fault));
+        EXPECT_EQ(report.warnings.join(QChar(10)), QString(row.warning));
+    }
+}
+
 } // namespace
 } // namespace fablewick::pack

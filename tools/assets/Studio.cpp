@@ -3,12 +3,16 @@
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
 #include "tools/BookSource.h"
+#include "tools/assets/LibraryMessages.h"
 #include "tools/assets/Synthesiser.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QtEndian>
+
+#include <array>
 
 namespace fablewick::pack {
 namespace {
@@ -26,6 +30,44 @@ Result<QByteArray> ReadFont(const QString& name) {
             return ReadFile(found.next());
     }
     return Error{"no such font is installed"};
+}
+
+/// The checksum of a PNG's chunk, over its type and data.
+quint32 Crc32(QByteArrayView bytes) {
+    static const auto table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+/// What is wrong with a PNG's chunks, up to its last, IEND: libpng prints its own line of such faults,
+/// which no message handler sees.
+QString PngFault(const QByteArray& bytes) {
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (!bytes.startsWith(signature))
+        return {}; // Not a PNG: the decoder says what it is not.
+    for (qsizetype at = signature.size(); at + 12 <= bytes.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length > bytes.size() - at - 12)
+            break;
+        const QByteArrayView chunk(bytes.constData() + at + 4, length + 4);
+        if (Crc32(chunk) != qFromBigEndian<quint32>(bytes.constData() + at + 8 + length))
+            return "the picture is damaged in its " + chunk.first(4).toByteArray() + " chunk";
+        if (chunk.startsWith("IEND"))
+            return {};
+        at += 12 + length;
+    }
+    return "the picture is cut short";
 }
 
 } // namespace
@@ -105,6 +147,8 @@ Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Sub
             problems_.Add(place(), bytes.Message());
             return {};
         }
+        if (IsPicture(first) && !CheckPicture(first, *bytes, place))
+            return {};
         if (!first.endsWith(".score"))
             return [bytes = *std::move(bytes)] { return bytes; };
         const QString score = QString::fromUtf8(*bytes);
@@ -129,6 +173,32 @@ Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Sub
                           return picture.Failure();
                       return jpeg ? EncodeJpeg(*picture, JpegQuality) : EncodePng(*picture);
                   });
+}
+
+bool Studio::IsPicture(const QString& file) {
+    return QStringList{"png", "jpg", "jpeg"}.contains(QFileInfo(file).suffix().toLower());
+}
+
+/// A picture goes into the package as it is, so the reader's own decoder must read it. What the decoder's
+/// library says of it is the file's.
+bool Studio::CheckPicture(const QString& file, const QByteArray& bytes, const RecipePlace& place) {
+    if (const auto known = pictures_.find(file); known != pictures_.end())
+        return known->second;
+    if (const QString fault = PngFault(bytes); !fault.isEmpty()) {
+        problems_.Add(place(), file + ": " + fault);
+        return pictures_[file] = false;
+    }
+    const LibraryMessages messages;
+    const auto picture = DecodePicture(bytes);
+    if (!picture) {
+        const QString said = messages.Lines().isEmpty() ? QString() : " (" + messages.Lines()[0] + ')';
+        problems_.Add(place(), file + ": " + picture.Message() + said);
+    }
+    for (const QString& line : picture ? messages.Lines() : QStringList()) {
+        const auto [where, what] = LibraryMessages::Placed(file, line);
+        problems_.Warn(where, what);
+    }
+    return pictures_[file] = bool(picture);
 }
 
 Studio::Job Studio::Cached(const QString& source, Job render) const {

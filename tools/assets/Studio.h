@@ -32,11 +32,14 @@ private:
     Job Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts,
                 const RecipePlace& place);
     Job Cached(const QString& source, Job render) const;
+    static bool IsPicture(const QString& file);
+    bool CheckPicture(const QString& file, const QByteArray& bytes, const RecipePlace& place);
 
     QDir sources_;
     QDir cache_;
     Problems& problems_;
     Drawings drawings_;
+    std::map<QString, bool> pictures_; ///< Whether each picture of the sources reads.
 };
 
 } // namespace fablewick::pack
