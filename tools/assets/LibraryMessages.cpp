@@ -24,7 +24,8 @@ LibraryMessages::~LibraryMessages() {
 }
 
 void LibraryMessages::Catch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (catching)
+    // A fatal message ends the process, so it has to be seen now.
+    if (catching && type != QtFatalMsg)
         catching->lines_ << message;
     else if (passOn)
         passOn(type, context, message);
