@@ -158,9 +158,8 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
         // A drawing that four recipes use is named once, by its own line, and Qt's own lines are held back.
         {{{"art/dot.svg", R"x(fill="url(#g)")x", R"x(fill="url(#h)")x"}},
          "art/dot.svg:3: Could not resolve property: #h"},
-        {{{"art/dot.svg", R"(stop-color="#FF0000"/></linearGradient>)",
-           R"(stop-color="#FF0000"></linearGradient>)"}},
-         "art/dot.svg:2: Opening and ending tag mismatch."},
+        {{{"art/dot.svg", "</linearGradient>", ""}},
+         "art/dot.svg:2: <linearGradient> is left open, so the </svg> of line 3 does not close it"},
         {{{chapter, "scene a at yard", "scene a yard"}},
          "books/Tale_1/chapter1.story:1: cannot read \"scene a yard\", which is written \"scene NAME at "
          "PLACE [as "

@@ -38,6 +38,29 @@ QString TakeAttribute(QString& attributes, const QString& name) {
     return value;
 }
 
+/// The line and the words of what keeps a text from being XML. An element left open is named where it
+/// opens, not where a later tag fails to close it.
+std::pair<qint64, QString> XmlFault(const QString& text) {
+    QXmlStreamReader xml(text);
+    std::vector<std::pair<QString, qint64>> open; // Each element's name and line.
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            open.emplace_back(xml.name().toString(), xml.lineNumber());
+        else if (token == QXmlStreamReader::EndElement)
+            open.pop_back();
+    }
+    if (!xml.hasError())
+        return {};
+    static const QRegularExpression closing(R"(</([\w:.-]+)\s*>?$)");
+    const auto match = closing.match(QStringView(text).first(xml.characterOffset()));
+    if (open.empty() || !match.hasMatch() || match.captured(1) == open.back().first)
+        return {xml.lineNumber(), xml.errorString()};
+    return {open.back().second, QString("<%1> is left open, so the </%2> of line %3 does not close it")
+                                    .arg(open.back().first, match.captured(1))
+                                    .arg(xml.lineNumber())};
+}
+
 } // namespace
 
 Result<QByteArray> ReadSource(const QDir& sources, const QString& file) {
@@ -132,11 +155,8 @@ bool Drawings::Examine(const QString& file, const QString& svg) {
     const QString alone = ReplaceEach(svg, Placing, [](const QRegularExpressionMatch& match) {
         return "<g/>" + QString(match.captured().count('\n'), '\n');
     });
-    QXmlStreamReader xml(alone);
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError()) {
-        problems_.Add(file + ':' + QString::number(xml.lineNumber()), xml.errorString());
+    if (const auto [where, what] = XmlFault(alone); !what.isEmpty()) {
+        problems_.Add(file + ':' + QString::number(where), what);
         return examined_[file] = false;
     }
     const LibraryMessages messages;
