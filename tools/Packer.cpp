@@ -4,6 +4,8 @@
 #include "tools/BookPacker.h"
 #include "tools/BookSource.h"
 
+#include <QDirIterator>
+
 namespace fablewick::pack {
 namespace {
 
@@ -69,6 +71,7 @@ public:
                 AddBook(entry);
         }
         WarnOfHiddenBooks(catalogue);
+        WarnOfUnusedFiles();
         if (sources_.exists("hard-offers.json"))
             catalogue["HardOffers"] =
                 ReadObject(sources_, "hard-offers.json", problems_).value_or(Json::Object());
@@ -112,6 +115,21 @@ private:
         }
     }
 
+    /// What lies in a packed book's folder, but that nothing draws, plays or copies.
+    void WarnOfUnusedFiles() {
+        const std::set<QString> used = studio_.Used();
+        for (const QString& id : packedBooks_) {
+            const QString folder = "books/" + id + '/';
+            for (QDirIterator files(sources_.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+                 files.hasNext();) {
+                const QString file = sources_.relativeFilePath(QFileInfo(files.next()).absoluteFilePath());
+                if (!used.contains(file) && !file.endsWith(".story") &&
+                    !QStringList{"book.json", "skin.json"}.contains(QFileInfo(file).fileName()))
+                    problems_.Warn(file, "nothing uses this file");
+            }
+        }
+    }
+
     /// Packs the book and completes its entry of the catalogue.
     void AddBook(Json::Value& entry) {
         const QString id = Json::TextOf(Json::Member(entry, "UniqueID"));
@@ -123,17 +141,43 @@ private:
         if (!packed)
             return;
         PackedBook& book = *packed;
+        packedBooks_ << id;
         Json::Value& profile = entry.at("Profiles").at("Public");
-        for (const char* count : {"AvailableChapters", "AvailableChaptersForVIP"}) {
-            if (Json::IntegerOf(Json::Member(profile, count)) > book.chapterCount)
-                problems_.Add(LineOf(sources_, {"catalogue.json"}, id),
-                              id + " has fewer chapters than its " + count);
-        }
+        CheckChapters(id, profile, book.chapterCount);
         profile.get_object()["Versions"] = Json::ToValue(book.versions);
         entry.get_object()["AdditionalLocalizes"] = Json::ToValue(book.translations);
         if (extras_.ShippedPreviews.contains(id))
             shippedAddresses_ << book.previewAddress;
         packages_.merge(book.packages);
+    }
+
+    /// Each chapter that a player is promised needs its file, and each file a chapter that a player
+    /// can reach.
+    void CheckChapters(const QString& id, const Json::Value& profile, int packed) {
+        const QString file = "books/" + id + "/chapter%1.story";
+        QString promise;
+        int promised = 0;
+        for (const char* count : {"AvailableChapters", "AvailableChaptersForVIP"}) {
+            if (const int chapters = int(Json::IntegerOf(Json::Member(profile, count)).value_or(0));
+                chapters > promised)
+                promised = chapters, promise = count;
+        }
+        if (promised > packed)
+            problems_.Add(file.arg(packed + 1),
+                          QString("no such file, though %1 of %2 is %3").arg(promise, id).arg(promised));
+        static const QRegularExpression chapter(R"(^chapter(\d+)\.story$)");
+        for (const QString& name : QDir(sources_.filePath("books/" + id)).entryList(QDir::Files)) {
+            const int number = chapter.match(name).captured(1).toInt();
+            if (number > packed + 1)
+                problems_.Warn(file.arg(number),
+                               QString("not packed, since chapter%1.story is missing").arg(packed + 1));
+            else if (number > promised && number <= packed)
+                problems_.Warn(file.arg(number),
+                               QString("beyond the %1 chapters of %2's %3, so no player "
+                                       "reaches it")
+                                   .arg(promised)
+                                   .arg(id, promise.isEmpty() ? "AvailableChapters" : promise));
+        }
     }
 
     void WritePackages(const Assets& shipped) {
@@ -171,6 +215,7 @@ private:
     Studio studio_;
     Extras extras_;
     QStringList books_;
+    QStringList packedBooks_;
     std::map<QString, Assets> packages_;
     QStringList shippedAddresses_;
 };
