@@ -50,7 +50,7 @@ public:
           file_("books/" + id + "/book.json"), writtenIn_{file_, "books/" + id + "/skin.json"},
           studio_(studio), problems_(problems), source_(std::move(source)) {}
 
-    std::optional<PackedBook> Run() {
+    std::optional<PackedBook> Run(int promisedChapters) {
         if (!CheckLanguages())
             return std::nullopt;
         book_.versions.PreviewVersion = AddPackage("preview", Preview());
@@ -75,8 +75,8 @@ public:
                 AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_));
         const qsizetype faults = problems_.Count();
         AddStory();
-        // A chapter that cannot be read would make the rest look unused.
-        if (problems_.Count() == faults)
+        // A chapter that cannot be read, or is missing, would make the rest look unused.
+        if (problems_.Count() == faults && book_.chapterCount >= promisedChapters)
             CheckWhatPlayersSee(lists && !skin_.empty());
         // The reader refuses to open a book that has neither.
         if (!meta_.StandartizedUI && !ownTemplate)
@@ -360,12 +360,12 @@ private:
 
 } // namespace
 
-std::optional<PackedBook> PackBook(const QDir& sources, const QString& id, Studio& studio,
-                                   Problems& problems) {
+std::optional<PackedBook> PackBook(const QDir& sources, const QString& id, int promisedChapters,
+                                   Studio& studio, Problems& problems) {
     auto source = ReadBookSource(sources, id, problems);
     if (!source)
         return std::nullopt;
-    return BookPacker(sources, id, studio, problems, *std::move(source)).Run();
+    return BookPacker(sources, id, studio, problems, *std::move(source)).Run(promisedChapters);
 }
 
 } // namespace fablewick::pack

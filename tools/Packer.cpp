@@ -137,13 +137,14 @@ private:
             return problems_.Add("catalogue.json", "a book needs a UniqueID and Profiles.Public");
 
         books_ << id;
-        std::optional<PackedBook> packed = PackBook(sources_, id, studio_, problems_);
+        Json::Value& profile = entry.at("Profiles").at("Public");
+        const Promise promise = PromiseOf(profile);
+        std::optional<PackedBook> packed = PackBook(sources_, id, promise.chapters, studio_, problems_);
         if (!packed)
             return;
         PackedBook& book = *packed;
         packedBooks_ << id;
-        Json::Value& profile = entry.at("Profiles").at("Public");
-        CheckChapters(id, profile, book.chapterCount);
+        CheckChapters(id, promise, book.chapterCount);
         profile.get_object()["Versions"] = Json::ToValue(book.versions);
         entry.get_object()["AdditionalLocalizes"] = Json::ToValue(book.translations);
         if (extras_.ShippedPreviews.contains(id))
@@ -151,32 +152,40 @@ private:
         packages_.merge(book.packages);
     }
 
+    /// The most chapters that the catalogue offers any player, and the field that offers them.
+    struct Promise {
+        int chapters = 0;
+        QString field = "AvailableChapters";
+    };
+    static Promise PromiseOf(const Json::Value& profile) {
+        Promise promise;
+        for (const char* field : {"AvailableChapters", "AvailableChaptersForVIP"}) {
+            if (const int chapters = int(Json::IntegerOf(Json::Member(profile, field)).value_or(0));
+                chapters > promise.chapters)
+                promise = {chapters, field};
+        }
+        return promise;
+    }
+
     /// Each chapter that a player is promised needs its file, and each file a chapter that a player
     /// can reach.
-    void CheckChapters(const QString& id, const Json::Value& profile, int packed) {
+    void CheckChapters(const QString& id, const Promise& promise, int packed) {
         const QString file = "books/" + id + "/chapter%1.story";
-        QString promise;
-        int promised = 0;
-        for (const char* count : {"AvailableChapters", "AvailableChaptersForVIP"}) {
-            if (const int chapters = int(Json::IntegerOf(Json::Member(profile, count)).value_or(0));
-                chapters > promised)
-                promised = chapters, promise = count;
-        }
-        if (promised > packed)
-            problems_.Add(file.arg(packed + 1),
-                          QString("no such file, though %1 of %2 is %3").arg(promise, id).arg(promised));
+        if (promise.chapters > packed)
+            return problems_.Add(
+                file.arg(packed + 1),
+                QString("no such file, though %1 of %2 is %3").arg(promise.field, id).arg(promise.chapters));
         static const QRegularExpression chapter(R"(^chapter(\d+)\.story$)");
         for (const QString& name : QDir(sources_.filePath("books/" + id)).entryList(QDir::Files)) {
             const int number = chapter.match(name).captured(1).toInt();
             if (number > packed + 1)
                 problems_.Warn(file.arg(number),
                                QString("not packed, since chapter%1.story is missing").arg(packed + 1));
-            else if (number > promised && number <= packed)
-                problems_.Warn(file.arg(number),
-                               QString("beyond the %1 chapters of %2's %3, so no player "
-                                       "reaches it")
-                                   .arg(promised)
-                                   .arg(id, promise.isEmpty() ? "AvailableChapters" : promise));
+            else if (number > promise.chapters && number <= packed)
+                problems_.Warn(file.arg(number), QString("beyond the %1 chapters of %2's %3, so no player "
+                                                         "reaches it")
+                                                     .arg(promise.chapters)
+                                                     .arg(id, promise.field));
         }
     }
 

@@ -183,6 +183,9 @@ void CheckPortraits(const QString& bookId, const AJLinkerMeta& meta, bool hasWar
     for (const auto& [place, names] : missing)
         problems.Add(place, "a portrait lacks " + Listed(names) + ", which no Sprites make");
     for (const auto& [why, entry] : unseen) {
+        // A picture left over by a missing one is the same mistake.
+        if (!entry.meant && !missing.empty())
+            continue;
         const QString what =
             Listed(entry.sprites) + (entry.sprites.size() == 1 ? " is" : " are") + " never drawn: " + why;
         entry.meant ? problems.Add(entry.place, what) : problems.Warn(entry.place, what);

@@ -180,6 +180,7 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "(\"WardrobeEnabled\": true)"},
         {{{book, R"({"StandartizedUI": true})", R"({"StandartizedUI": true, "WardrobeEnabled": true})"},
           {book, R"({"Id": "Main"})", hero},
+          {book, R"("Main_0.png")", R"("Main_1.png": "art/dot.svg", "Main_0.png")"},
           {chapter, "Main: One.", wardrobe},
           {chapter, "(1) Coat", "(5) Coat"}},
          "books/Tale_1/chapter1.story:6: a portrait lacks Main_5, which no Sprites make"},
@@ -225,8 +226,7 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "books/Tale_1/chapter3.story: warning: beyond the 2 chapters of Tale_1's AvailableChapters, so no "
          "player reaches it"},
         {{{"books/Tale_1/chapter2.story", nullptr, nullptr}},
-         "books/Tale_1/chapter2.story: no such file, though AvailableChapters of Tale_1 is 2",
-         "books/Tale_1/book.json:3: warning: Ann never speaks, so no player meets them"},
+         "books/Tale_1/chapter2.story: no such file, though AvailableChapters of Tale_1 is 2"},
     };
     for (const Broken& broken : table) {
         SCOPED_TRACE(broken.edits[0].to);
