@@ -99,8 +99,11 @@ private:
 /// out what the author plainly meant to show, rather than a spare picture.
 std::pair<QString, bool> WhyNeverDrawn(const QString& sprite, const AJLinkerMeta& meta,
                                        const CastMember& member) {
-    static const QRegularExpression hair("(?:^|_)Hair\\d*$");
     static const QRegularExpression gendered("^(?:MainMale|MainFemale)_");
+    static const QRegularExpression raced(R"(^([A-Za-z]+)_(?:Base|Hair\d*|Emotions_\w+)$)");
+    static const QRegularExpression hair(R"(^Hair\d*$)");
+    static const QRegularExpression racePrefix(R"(^[A-Za-z]+_(?=Base$|Hair\d*$))");
+    static const QRegularExpression number(R"(^\d+$)");
     const bool hero = member.meta.BaseNameInAtlas == u"Main";
     const QString id = member.meta.BaseNameInAtlas;
     QString layer = sprite.mid(meta.SpritePrefix.size());
@@ -114,6 +117,11 @@ std::pair<QString, bool> WhyNeverDrawn(const QString& sprite, const AJLinkerMeta
     layer.remove(gendered);
     if (layer.startsWith(id + '_'))
         layer = layer.mid(id.size() + 1);
+    if (const QString race = raced.match(layer).captured(1);
+        hero && !race.isEmpty() && std::ranges::find(meta.RacesList, race) == meta.RacesList.end())
+        return {"a race is drawn only when Meta.RacesList names it (\"RacesList\": [\"Black\", \"Olive\"])",
+                true};
+    layer.remove(racePrefix);
     if (hair.match(layer).hasMatch()) {
         if (!hero)
             return {"only the hero has a hair layer; draw the hair into the clothes", true};
@@ -121,15 +129,9 @@ std::pair<QString, bool> WhyNeverDrawn(const QString& sprite, const AJLinkerMeta
             return {"the hero's hair is drawn only with Meta.CustomHairCount (\"CustomHairCount\": 3)", true};
         return {"the hair layers are Hair1 to Hair3, or Hair alone without Meta.CustomHairCount", true};
     }
-    if (const QString race = layer.section('_', 0, 0);
-        hero && layer.contains('_') && !layer.startsWith("Emotions_") &&
-        std::ranges::find(meta.RacesList, race) == meta.RacesList.end())
-        return {"the race " + race + " is drawn only when Meta.RacesList names it (\"RacesList\": [\"" +
-                    race + "\"])",
-                true};
     if (layer.startsWith("Emotions_"))
         return {"the faces are Emotions_Standart, _Happy, _Sad, _Angry and _Surprised", false};
-    if (bool number = false; layer.toInt(&number), number)
+    if (number.match(layer).hasMatch())
         return {"no statement puts " + id + " in outfit " + layer + " (do Clothes." + id + " = " + layer +
                     ", or a wardrobe's * (" + layer + "))",
                 false};
@@ -166,10 +168,7 @@ void CheckPortraits(const QString& bookId, const AJLinkerMeta& meta, bool hasWar
         if (member.sprites.empty())
             continue;
         const std::map<QString, QString> asked = Requests(bookId, meta, member).Everything(hasWardrobe);
-        for (const auto& [name, place] : asked) {
-            if (!member.sprites.contains(name))
-                missing[place] << name;
-        }
+        bool misnamed = false;
         for (const QString& sprite : member.sprites) {
             if (asked.contains(sprite))
                 continue;
@@ -178,6 +177,12 @@ void CheckPortraits(const QString& bookId, const AJLinkerMeta& meta, bool hasWar
             if (entry.sprites.isEmpty())
                 entry = {member.placeOf(sprite), meant, {}};
             entry.sprites << sprite;
+            misnamed |= meant;
+        }
+        // The pictures that a field would draw are those that the portrait lacks.
+        for (const auto& [name, place] : asked) {
+            if (!member.sprites.contains(name) && !misnamed)
+                missing[place] << name;
         }
     }
     for (const auto& [place, names] : missing)

@@ -196,6 +196,11 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
           {book, R"({"Id": "Main"})", hero},
           {book, R"("Main_0.png")", R"("Main_Standart.png")"}},
          ""},
+        {{{book, R"({"StandartizedUI": true})",
+           R"({"StandartizedUI": true, "MainHeroHasDifferentGenders": true})"},
+          {book, R"({"Id": "Main"})", hero}},
+         "books/Tale_1/book.json:3: Main_0, Main_Base and Main_Emotions_Standart are never drawn: with "
+         "Meta.MainHeroHasDifferentGenders the hero's pictures begin MainMale_ or MainFemale_"},
         {{{book, R"("Ann_Base.png")",
            R"("Ann_0.png": "art/dot.svg", "Ann_1.png": "art/dot.svg", "Ann_Base.png")"}},
          "",
