@@ -1,10 +1,12 @@
 #include "tools/BookPacker.h"
 
 #include "platform/storage/Files.h"
+#include "reader/model/ReaderRules.h"
 #include "story/graph/AJGridAssetJSON.h"
 #include "story/graph/AJLinkerMeta.h"
 #include "story/graph/AJLocalizInJSONFile.h"
 #include "tools/BookSource.h"
+#include "tools/PortraitCheck.h"
 #include "tools/story/ChapterCompiler.h"
 #include "tools/story/GraphBuilder.h"
 
@@ -48,9 +50,9 @@ public:
           file_("books/" + id + "/book.json"), writtenIn_{file_, "books/" + id + "/skin.json"},
           studio_(studio), problems_(problems), source_(std::move(source)) {}
 
-    PackedBook Run() {
+    std::optional<PackedBook> Run(int promisedChapters) {
         if (!CheckLanguages())
-            return {};
+            return std::nullopt;
         book_.versions.PreviewVersion = AddPackage("preview", Preview());
         book_.previewAddress = book_.packages.begin()->first;
         // A book without chapters is only an announcement in the catalogue.
@@ -65,11 +67,17 @@ public:
             std::ranges::none_of(*lists, [](const auto& list) { return list.key().starts_with("UI/Root/"); }))
             problems_.Warn(file_, "BaseResources has no UI/Root/, so the reader shows no plates or buttons; "
                                   "a sample book's skin.json is one to start from");
+        for (const auto& asset : baseResources)
+            skin_.insert(asset.first);
         book_.versions.BaseResourcesVersion = AddPackage("baseresources", std::move(baseResources));
         if (!source_.Offers.is_null())
             book_.versions.OffersVersion =
                 AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_));
+        const qsizetype faults = problems_.Count();
         AddStory();
+        // A chapter that cannot be read, or is missing, would make the rest look unused.
+        if (problems_.Count() == faults && book_.chapterCount >= promisedChapters)
+            CheckWhatPlayersSee(lists && !skin_.empty());
         // The reader refuses to open a book that has neither.
         if (!meta_.StandartizedUI && !ownTemplate)
             problems_.Add(file_,
@@ -83,7 +91,8 @@ private:
     bool CheckLanguages() {
         for (const QString& language : source_.Languages) {
             if (!LanguageNames.contains(language)) {
-                problems_.Add(LineOf(sources_, writtenIn_, language), "unknown language " + language);
+                problems_.Add(LineOf(sources_, writtenIn_, language),
+                              "unknown language " + language + DidYouMean(language, Codes()));
                 return false;
             }
             if (language != "ru")
@@ -226,6 +235,7 @@ private:
         // The intro shows the hero in its place before the first chapter begins.
         chapter.characters.insert("Main");
         chapter.places.insert(vocabulary_.places.value(meta_.IntroLocation - 1));
+        Remember(chapter);
 
         Assets assets = Strings(folder + "Strings/", chapter.texts);
         assets[root_ + folder + "Flow.json"] = Json::Write(chapter.flow);
@@ -234,8 +244,11 @@ private:
             if (!chapter.characters.contains(character.Id) || !IsNew(CharacterId(character.Id)))
                 continue;
             row.CharactersIDs.push_back(CharacterId(character.Id));
-            assets.merge(studio_.Make(root_ + folder + "Characters/" + AtlasName(character) + '/',
-                                      character.Sprites, writtenIn_));
+            Assets atlas = studio_.Make(root_ + folder + "Characters/" + AtlasName(character) + '/',
+                                        character.Sprites, writtenIn_);
+            for (const auto& sprite : atlas)
+                sprites_[character.Id].insert(QFileInfo(sprite.first).completeBaseName());
+            assets.merge(std::move(atlas));
         }
         Json::Object scenery;
         for (const PlaceSource& place : source_.Places) {
@@ -250,6 +263,76 @@ private:
         }
         assets.merge(studio_.Make(root_ + folder, scenery, writtenIn_));
         return assets;
+    }
+
+    void Remember(const Chapter& chapter) {
+        seen_.characters.insert(chapter.characters.begin(), chapter.characters.end());
+        seen_.places.insert(chapter.places.begin(), chapter.places.end());
+        for (const auto& [character, outfits] : chapter.outfits)
+            seen_.outfits[character].insert(outfits.begin(), outfits.end());
+        seen_.prices.insert(chapter.prices.begin(), chapter.prices.end());
+        if (seen_.wardrobe.isEmpty())
+            seen_.wardrobe = chapter.wardrobe;
+    }
+
+    /// By the reader's own rules: what would stay still, undrawn or out of reach.
+    void CheckWhatPlayersSee(bool hasSkin) {
+        if (!seen_.wardrobe.isEmpty() && !WardrobeResponds(meta_))
+            problems_.Add(seen_.wardrobe, "the wardrobe answers no tap unless Meta.WardrobeEnabled is set "
+                                          "(\"WardrobeEnabled\": true)");
+        for (const auto& [currency, place] : seen_.prices) {
+            const auto& order = meta_.CurrenciesInOrderOfUI;
+            const int look = ChoiceLookOf(order, currency);
+            const QString folder = ChoiceButtonFolder(look);
+            if (std::ranges::find(order, currency.toLower()) == order.end())
+                problems_.Add(place, currency + " is not in Meta.CurrenciesInOrderOfUI, so its button looks "
+                                                "like that of keys");
+            else if (hasSkin && !folder.isEmpty() &&
+                     !skin_.contains(SkinRoot(id_) + ChoiceButtonPictures(folder) + "idle.png"))
+                problems_.Add(place, "the skin has no " + ChoiceButtonPictures(folder) +
+                                         "idle.png in BaseResources, so an answer priced in " + currency +
+                                         " is nearly invisible");
+        }
+
+        std::vector<CastMember> cast;
+        for (const CharacterSource& character : source_.Characters) {
+            const QString declared = LineOf(sources_, writtenIn_, character.Id);
+            if (!seen_.characters.contains(character.Id)) {
+                problems_.Warn(declared, character.Id + " never speaks, so no player meets them");
+                continue;
+            }
+            const auto meta =
+                std::ranges::find(meta_.Characters, character.Id, &AJMetaCharacterData::BaseNameInAtlas);
+            cast.push_back(
+                {*meta, sprites_[character.Id], seen_.outfits[character.Id], declared,
+                 [this, &character](const QString& sprite) { return SpritePlace(character, sprite); }});
+        }
+        CheckPortraits(id_, meta_, !seen_.wardrobe.isEmpty(), cast, problems_);
+        for (const PlaceSource& place : source_.Places) {
+            if (!seen_.places.contains(place.Id))
+                problems_.Warn(LineOf(sources_, writtenIn_, place.Id),
+                               "no scene is at " + place.Id + ", so no player sees it");
+        }
+    }
+
+    /// The line of the recipe that made the sprite: its own, or that of the folder it came from.
+    QString SpritePlace(const CharacterSource& character, const QString& sprite) const {
+        QString key;
+        if (const Json::Object* recipes = character.Sprites.if_object()) {
+            for (const auto& recipe : *recipes) {
+                const QString path = QString::fromUtf8(recipe.key_c_str());
+                if (sprite.startsWith(QFileInfo(path).completeBaseName()) && path.size() > key.size())
+                    key = path;
+            }
+        }
+        return LineOf(sources_, writtenIn_, key);
+    }
+
+    static QStringList Codes() {
+        QStringList codes;
+        for (const auto& language : LanguageNames)
+            codes << language.first;
+        return codes;
     }
 
     /// True once for each asset: it travels with the first chapter that needs it.
@@ -269,17 +352,20 @@ private:
     AJLinkerOutputBase base_;
     AJGridAssetJSON grid_;
     std::set<QString> packed_;
+    std::set<QString> skin_;                       ///< The paths of the BaseResources package.
+    std::map<QString, std::set<QString>> sprites_; ///< By character.
+    Chapter seen_;                                 ///< What the chapters use, put together.
     PackedBook book_;
 };
 
 } // namespace
 
-std::optional<PackedBook> PackBook(const QDir& sources, const QString& id, Studio& studio,
-                                   Problems& problems) {
+std::optional<PackedBook> PackBook(const QDir& sources, const QString& id, int promisedChapters,
+                                   Studio& studio, Problems& problems) {
     auto source = ReadBookSource(sources, id, problems);
     if (!source)
         return std::nullopt;
-    return BookPacker(sources, id, studio, problems, *std::move(source)).Run();
+    return BookPacker(sources, id, studio, problems, *std::move(source)).Run(promisedChapters);
 }
 
 } // namespace fablewick::pack

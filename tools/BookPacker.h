@@ -13,8 +13,9 @@ struct PackedBook {
     std::map<QString, Assets> packages; ///< By address below the package root.
 };
 
-/// Makes every package of the book in books/<id>/. Nothing when its book.json or skin.json is unreadable.
-std::optional<PackedBook> PackBook(const QDir& sources, const QString& id, Studio& studio,
-                                   Problems& problems);
+/// Makes every package of the book in books/<id>/, of which the catalogue offers some chapters. Nothing
+/// when its book.json or skin.json is unreadable.
+std::optional<PackedBook> PackBook(const QDir& sources, const QString& id, int promisedChapters,
+                                   Studio& studio, Problems& problems);
 
 } // namespace fablewick::pack

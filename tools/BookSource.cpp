@@ -1,9 +1,12 @@
 #include "tools/BookSource.h"
 
 #include "platform/storage/Files.h"
+#include "story/graph/AJLinkerMeta.h"
 
 #include <boost/json/serialize.hpp>
 #include <boost/json/stream_parser.hpp>
+
+#include <numeric>
 
 namespace fablewick::pack {
 namespace {
@@ -23,7 +26,77 @@ QString FaultPlace(QByteArrayView text) {
         .arg(QString::fromUtf8(read.sliced(lineStart)).size() + 1);
 }
 
+/// Letters to add, drop or change to turn one word into the other, in any letter case.
+qsizetype Distance(const QString& from, const QString& to) {
+    std::vector<qsizetype> row(std::size_t(to.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= from.size(); ++i) {
+        qsizetype diagonal = std::exchange(row[0], i);
+        for (qsizetype j = 1; j <= to.size(); ++j) {
+            const bool same = from[i - 1].toLower() == to[j - 1].toLower();
+            diagonal = std::exchange(
+                row[std::size_t(j)],
+                std::min({row[std::size_t(j)] + 1, row[std::size_t(j - 1)] + 1, diagonal + (same ? 0 : 1)}));
+        }
+    }
+    return row.back();
+}
+
+/// Each field of the object that the record lacks, as one problem. The rest would be read as if it
+/// were missing, and what follows from that is not the author's mistake.
+template <class Record>
+bool KnowsEveryField(const Json::Value& json, const QString& path, const QDir& sources,
+                     const QStringList& files, Problems& problems) {
+    const Json::Object* object = json.if_object();
+    if (!object)
+        return true;
+    const QStringList names = FieldsOf<Record>();
+    bool known = true;
+    for (const auto& member : *object) {
+        const QString key = QString::fromUtf8(member.key_c_str());
+        if (names.contains(key))
+            continue;
+        problems.Add(LineOf(sources, files, key), "unknown field " + path + key + DidYouMean(key, names));
+        known = false;
+    }
+    return known;
+}
+
+template <class Record>
+bool KnowsEveryEntry(const Json::Object& book, const char* list, const QDir& sources,
+                     const QStringList& files, Problems& problems) {
+    const auto entries = book.find(list);
+    bool known = true;
+    if (entries != book.end() && entries->value().is_array()) {
+        for (const Json::Value& entry : entries->value().get_array())
+            known &= KnowsEveryField<Record>(entry, QString(list) + '.', sources, files, problems);
+    }
+    return known;
+}
+
+bool KnowsEveryBookField(const Json::Object& book, const QDir& sources, const QStringList& files,
+                         Problems& problems) {
+    bool known = KnowsEveryField<BookSource>(book, {}, sources, files, problems);
+    if (const auto meta = book.find("Meta"); meta != book.end())
+        known &= KnowsEveryField<AJLinkerMeta>(meta->value(), "Meta.", sources, files, problems);
+    known &= KnowsEveryEntry<CharacterSource>(book, "Characters", sources, files, problems);
+    known &= KnowsEveryEntry<PlaceSource>(book, "Places", sources, files, problems);
+    return known;
+}
+
 } // namespace
+
+QString DidYouMean(const QString& word, const QStringList& names) {
+    const QString* nearest = nullptr;
+    qsizetype least = std::max<qsizetype>(1, word.size() / 4) + 1;
+    for (const QString& name : names) {
+        // A word cut short is as near as one slip of the pen.
+        const bool cut = word.size() >= 4 && name.startsWith(word, Qt::CaseInsensitive);
+        if (const qsizetype distance = cut ? 1 : Distance(word, name); distance < least)
+            least = distance, nearest = &name;
+    }
+    return nearest ? "; did you mean " + *nearest + '?' : QString();
+}
 
 std::optional<Json::Object> ReadObject(const QDir& sources, const QString& file, Problems& problems) {
     const auto bytes = ReadFile(sources.filePath(file));
@@ -56,6 +129,8 @@ std::optional<BookSource> ReadBookSource(const QDir& sources, const QString& id,
         for (const auto& member : section.value().get_object())
             merged.get_object()[member.key()] = member.value();
     }
+    if (!KnowsEveryBookField(*book, sources, {file, skin}, problems))
+        return std::nullopt;
     auto source = Json::FromValue<BookSource>(*book);
     if (!source) {
         problems.Add(file, source.Message());

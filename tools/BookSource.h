@@ -40,11 +40,23 @@ BOOST_DESCRIBE_STRUCT(BookSource, (),
                       (Languages, Texts, Cover, LoadingCover, Banner, Variables, Characters, Places, Meta,
                        Preview, BaseResources, Offers))
 
+/// "; did you mean X?" for the nearest of the names, when one lies within a slip of the pen; else nothing.
+QString DidYouMean(const QString& word, const QStringList& names);
+
+/// The field names of a described record.
+template <class Record>
+QStringList FieldsOf() {
+    QStringList names;
+    boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
+        [&](auto member) { names << member.name; });
+    return names;
+}
+
 /// Nothing when the file holds no JSON object; the problem gives the line and column of a syntax error.
 std::optional<Json::Object> ReadObject(const QDir& sources, const QString& file, Problems& problems);
 
-/// Nothing when book.json or skin.json cannot be read: what could be made of the rest would only lead
-/// to faults that are not there.
+/// Nothing when book.json or skin.json cannot be read, or holds a field that no rule knows: what could be
+/// made of the rest would only lead to faults that are not there.
 std::optional<BookSource> ReadBookSource(const QDir& sources, const QString& id, Problems& problems);
 
 /// "file:line" of the first line in the files that holds the text as a JSON string, or the first file

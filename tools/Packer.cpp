@@ -4,6 +4,8 @@
 #include "tools/BookPacker.h"
 #include "tools/BookSource.h"
 
+#include <QDirIterator>
+
 namespace fablewick::pack {
 namespace {
 
@@ -69,6 +71,7 @@ public:
                 AddBook(entry);
         }
         WarnOfHiddenBooks(catalogue);
+        WarnOfUnusedFiles();
         if (sources_.exists("hard-offers.json"))
             catalogue["HardOffers"] =
                 ReadObject(sources_, "hard-offers.json", problems_).value_or(Json::Object());
@@ -112,6 +115,21 @@ private:
         }
     }
 
+    /// What lies in a packed book's folder, but that nothing draws, plays or copies.
+    void WarnOfUnusedFiles() {
+        const std::set<QString> used = studio_.Used();
+        for (const QString& id : packedBooks_) {
+            const QString folder = "books/" + id + '/';
+            for (QDirIterator files(sources_.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+                 files.hasNext();) {
+                const QString file = sources_.relativeFilePath(QFileInfo(files.next()).absoluteFilePath());
+                if (!used.contains(file) && !file.endsWith(".story") &&
+                    !QStringList{"book.json", "skin.json"}.contains(QFileInfo(file).fileName()))
+                    problems_.Warn(file, "nothing uses this file");
+            }
+        }
+    }
+
     /// Packs the book and completes its entry of the catalogue.
     void AddBook(Json::Value& entry) {
         const QString id = Json::TextOf(Json::Member(entry, "UniqueID"));
@@ -119,21 +137,56 @@ private:
             return problems_.Add("catalogue.json", "a book needs a UniqueID and Profiles.Public");
 
         books_ << id;
-        std::optional<PackedBook> packed = PackBook(sources_, id, studio_, problems_);
+        Json::Value& profile = entry.at("Profiles").at("Public");
+        const Promise promise = PromiseOf(profile);
+        std::optional<PackedBook> packed = PackBook(sources_, id, promise.chapters, studio_, problems_);
         if (!packed)
             return;
         PackedBook& book = *packed;
-        Json::Value& profile = entry.at("Profiles").at("Public");
-        for (const char* count : {"AvailableChapters", "AvailableChaptersForVIP"}) {
-            if (Json::IntegerOf(Json::Member(profile, count)) > book.chapterCount)
-                problems_.Add(LineOf(sources_, {"catalogue.json"}, id),
-                              id + " has fewer chapters than its " + count);
-        }
+        packedBooks_ << id;
+        CheckChapters(id, promise, book.chapterCount);
         profile.get_object()["Versions"] = Json::ToValue(book.versions);
         entry.get_object()["AdditionalLocalizes"] = Json::ToValue(book.translations);
         if (extras_.ShippedPreviews.contains(id))
             shippedAddresses_ << book.previewAddress;
         packages_.merge(book.packages);
+    }
+
+    /// The most chapters that the catalogue offers any player, and the field that offers them.
+    struct Promise {
+        int chapters = 0;
+        QString field = "AvailableChapters";
+    };
+    static Promise PromiseOf(const Json::Value& profile) {
+        Promise promise;
+        for (const char* field : {"AvailableChapters", "AvailableChaptersForVIP"}) {
+            if (const int chapters = int(Json::IntegerOf(Json::Member(profile, field)).value_or(0));
+                chapters > promise.chapters)
+                promise = {chapters, field};
+        }
+        return promise;
+    }
+
+    /// Each chapter that a player is promised needs its file, and each file a chapter that a player
+    /// can reach.
+    void CheckChapters(const QString& id, const Promise& promise, int packed) {
+        const QString file = "books/" + id + "/chapter%1.story";
+        if (promise.chapters > packed)
+            return problems_.Add(
+                file.arg(packed + 1),
+                QString("no such file, though %1 of %2 is %3").arg(promise.field, id).arg(promise.chapters));
+        static const QRegularExpression chapter(R"(^chapter(\d+)\.story$)");
+        for (const QString& name : QDir(sources_.filePath("books/" + id)).entryList(QDir::Files)) {
+            const int number = chapter.match(name).captured(1).toInt();
+            if (number > packed + 1)
+                problems_.Warn(file.arg(number),
+                               QString("not packed, since chapter%1.story is missing").arg(packed + 1));
+            else if (number > promise.chapters && number <= packed)
+                problems_.Warn(file.arg(number), QString("beyond the %1 chapters of %2's %3, so no player "
+                                                         "reaches it")
+                                                     .arg(promise.chapters)
+                                                     .arg(id, promise.field));
+        }
     }
 
     void WritePackages(const Assets& shipped) {
@@ -171,6 +224,7 @@ private:
     Studio studio_;
     Extras extras_;
     QStringList books_;
+    QStringList packedBooks_;
     std::map<QString, Assets> packages_;
     QStringList shippedAddresses_;
 };

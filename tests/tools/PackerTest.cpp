@@ -22,7 +22,8 @@ public:
         Put("books/Tale_1/book.json",
             R"({"Languages": ["ru"], "Cover": "art/pair.svg green x2", "Meta": {"StandartizedUI": true},
             "Texts": {"UniversalPush": {"ru": "Ключи вернулись."}},
-            "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg"}}],
+            "Characters": [{"Id": "Main"}, {"Id": "Ann", "Sprites": {"Ann_Base.png": "art/dot.svg",
+                "Ann_Emotions_Standart.png": "art/dot.svg"}}],
             "Places": [{"Id": "yard", "Picture": "art/dot.svg", "Ambience": "art/hum.score"}],
             "BaseResources": {"UI/Root/plate.png": "art/dot.svg"}})");
         Put("books/Tale_1/chapter1.story", "scene a at yard\nMain: One.");
@@ -103,9 +104,11 @@ TEST_F(Packing, FaultySourcesAreAllNamedAndPublishNothing) {
 
     const Status packed = Run().status;
     ASSERT_FALSE(packed);
-    for (const char* fault : {"books/Tale_1/chapter1.story:2: unknown speaker Bob",
-                              "Tale_1 has fewer chapters", "art/pair.svg:1: art/pair.svg places itself",
-                              "unknown palette mauve", "art/dot.svg:1: Premature end of document."})
+    for (const char* fault :
+         {"books/Tale_1/chapter1.story:2: unknown speaker Bob",
+          "books/Tale_1/chapter2.story: no such file, though AvailableChapters of Tale_1 is 2",
+          "art/pair.svg:1: art/pair.svg places itself", "unknown palette mauve",
+          "art/dot.svg:1: Premature end of document."})
         EXPECT_THAT(packed.Message(), HasText(fault));
     EXPECT_FALSE(QFile::exists(output.filePath("content")));
 }
@@ -115,8 +118,8 @@ TEST_F(Packing, FaultySourcesAreAllNamedAndPublishNothing) {
 TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
     struct Edit {
         const char* file;
-        const char* from;
-        const char* to;
+        const char* from; ///< Nothing to write the whole file, which the next case is without.
+        const char* to;   ///< Nothing to remove the file.
     };
     struct Broken {
         std::vector<Edit> edits;
@@ -124,6 +127,9 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
         const char* warning = "";
     };
     const QByteArray book = "books/Tale_1/book.json", chapter = "books/Tale_1/chapter1.story";
+    const char* const hero = R"({"Id": "Main", "Sprites": {"Main_Base.png": "art/dot.svg", )"
+                             R"("Main_Emotions_Standart.png": "art/dot.svg", "Main_0.png": "art/dot.svg"}})";
+    const char* const wardrobe = "Main: One.\nwardrobe\n  * (current) Mine.\n  * (0) Plain.\n  * (1) Coat.";
     const Broken table[] = {
         {{{book, R"("Texts": {"UniversalPush": {"ru": "Ключи вернулись."}})", R"("Texts": {})"}},
          "",
@@ -150,9 +156,9 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "catalogue.json:1:10: Unreadable JSON: syntax error"},
         {{{"palettes/all.json", "}}", "}"}}, "palettes/all.json:1:65: Unreadable JSON: incomplete JSON"},
         {{{book, R"("Picture": "art/dot.svg")", R"("Picture": "art/none.svg")"}},
-         "books/Tale_1/book.json:4: art/none.svg: no such file"},
+         "books/Tale_1/book.json:5: art/none.svg: no such file"},
         {{{book, R"("Ambience": "art/hum.score")", R"("Ambience": "art/none.score")"}},
-         "books/Tale_1/book.json:4: art/none.score: no such file"},
+         "books/Tale_1/book.json:5: art/none.score: no such file"},
         {{{"art/pair.svg", R"(<use href="art/dot.svg"/>)", R"(<use href="art/none.svg"/>)"}},
          "art/pair.svg:1: art/none.svg: no such file (drawn for the recipe at books/Tale_1/book.json:1)"},
         // A drawing that four recipes use is named once, by its own line, and Qt's own lines are held back.
@@ -166,13 +172,92 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "CHARACTER]\""},
         {{{chapter, "Main: One.", "Main: One.\nask Main: Well?\n\t* Yes.\n  * No."}},
          "books/Tale_1/chapter1.story:4: indentation is made of spaces, and this line's holds a tab"},
+
+        // A field that no rule knows, and nothing of what follows from it.
+        {{{book, R"("Characters": [)", R"("Charaters": [)"}},
+         "books/Tale_1/book.json:3: unknown field Charaters; did you mean Characters?"},
+        {{{book, R"({"StandartizedUI": true})", R"({"StandartizedUi": true})"}},
+         "books/Tale_1/book.json:1: unknown field Meta.StandartizedUi; did you mean StandartizedUI?"},
+        {{{book, R"("Id": "yard")", R"("Id": "yard", "Sound": "art/hum.score")"}},
+         "books/Tale_1/book.json:5: unknown field Places.Sound"},
+        {{{book, R"(["ru"])", R"(["ru", "eng"])"}},
+         "books/Tale_1/book.json:1: unknown language eng; did you mean en?"},
+
+        // What the reader would leave still or undrawn.
+        {{{chapter, "Main: One.", wardrobe}},
+         "books/Tale_1/chapter1.story:3: the wardrobe answers no tap unless Meta.WardrobeEnabled is set "
+         "(\"WardrobeEnabled\": true)"},
+        {{{book, R"({"StandartizedUI": true})", R"({"StandartizedUI": true, "WardrobeEnabled": true})"},
+          {book, R"({"Id": "Main"})", hero},
+          {book, R"("Main_0.png")", R"("Main_1.png": "art/dot.svg", "Main_0.png")"},
+          {chapter, "Main: One.", wardrobe},
+          {chapter, "(1) Coat", "(5) Coat"}},
+         "books/Tale_1/chapter1.story:6: a portrait lacks Main_5, which no Sprites make"},
+        {{{book, R"({"Id": "Main"})", hero},
+          {book, R"("Main_0.png")", R"("Main_Hair1.png": "art/dot.svg", "Main_0.png")"}},
+         "books/Tale_1/book.json:3: Main_Hair1 is never drawn: the hero's hair is drawn only with "
+         "Meta.CustomHairCount (\"CustomHairCount\": 3)"},
+        {{{book, R"({"Id": "Main"})", hero}, {book, R"("Main_0.png")", R"("Main_Standart.png")"}},
+         "books/Tale_1/book.json:3: Main_Standart is never drawn: outfits are drawn by number (NAME_0.png) "
+         "unless Meta.ClothesSpriteNames names them (\"ClothesSpriteNames\": [\"Standart\", \"1\", \"2\"])"},
+        {{{book, R"({"StandartizedUI": true})",
+           R"({"StandartizedUI": true, "ClothesSpriteNames": ["Standart", "1"]})"},
+          {book, R"({"Id": "Main"})", hero},
+          {book, R"("Main_0.png")", R"("Main_Standart.png")"}},
+         ""},
+        {{{book, R"({"StandartizedUI": true})",
+           R"({"StandartizedUI": true, "MainHeroHasDifferentGenders": true})"},
+          {book, R"({"Id": "Main"})", hero}},
+         "books/Tale_1/book.json:3: Main_0, Main_Base and Main_Emotions_Standart are never drawn: with "
+         "Meta.MainHeroHasDifferentGenders the hero's pictures begin MainMale_ or MainFemale_"},
+        {{{book, R"("Ann_Base.png")",
+           R"("Ann_0.png": "art/dot.svg", "Ann_1.png": "art/dot.svg", "Ann_Base.png")"}},
+         "",
+         "books/Tale_1/book.json:3: warning: Ann_1 is never drawn: no statement puts Ann in outfit 1 (do "
+         "Clothes.Ann = 1, or a wardrobe's * (1))"},
+        {{{book, R"({"StandartizedUI": true})",
+           R"({"StandartizedUI": true, "CurrenciesInOrderOfUI": ["keys", "premium"]})"},
+          {chapter, "Main: One.", "Main: One.\nask Main: Well?\n  * [keys -= 1] Yes.\n  * No."}},
+         "books/Tale_1/chapter1.story:4: the skin has no Choice/ChoiceButtons/keys/btn_idle.png in "
+         "BaseResources, so an answer priced in keys is nearly invisible"},
+        {{{book, R"("Languages")", R"("Variables": {"Currency.Gold": 0}, "Languages")"},
+          {chapter, "Main: One.", "Main: One.\nask Main: Well?\n  * [gold >= 1] Yes.\n  * No."}},
+         "books/Tale_1/chapter1.story:4: gold is not in Meta.CurrenciesInOrderOfUI, so its button looks like "
+         "that of keys"},
+
+        // What no player reaches.
+        {{{book, R"({"Id": "Main"})", R"({"Id": "Main"}, {"Id": "Bob"})"}},
+         "",
+         "books/Tale_1/book.json:3: warning: Bob never speaks, so no player meets them"},
+        {{{book, R"("art/hum.score"}])", R"("art/hum.score"}, {"Id": "attic", "Picture": "art/dot.svg"}])"}},
+         "",
+         "books/Tale_1/book.json:5: warning: no scene is at attic, so no player sees it"},
+        {{{"books/Tale_1/old.svg", nullptr, "<svg/>"}},
+         "",
+         "books/Tale_1/old.svg: warning: nothing uses this file"},
+        {{{"books/Tale_1/chapter3.story", nullptr, "scene a at yard\nAnn: Three."}},
+         "",
+         "books/Tale_1/chapter3.story: warning: beyond the 2 chapters of Tale_1's AvailableChapters, so no "
+         "player reaches it"},
+        {{{"books/Tale_1/chapter2.story", nullptr, nullptr}},
+         "books/Tale_1/chapter2.story: no such file, though AvailableChapters of Tale_1 is 2"},
     };
     for (const Broken& broken : table) {
         SCOPED_TRACE(broken.edits[0].to);
         PutBook();
-        for (const Edit& edit : broken.edits)
-            Change(edit.file, edit.from, edit.to);
+        for (const Edit& edit : broken.edits) {
+            if (!edit.to)
+                QFile::remove(sources.filePath(edit.file));
+            else if (!edit.from)
+                Put(edit.file, edit.to);
+            else
+                Change(edit.file, edit.from, edit.to);
+        }
         const PackReport report = Run();
+        for (const Edit& edit : broken.edits) {
+            if (!edit.from)
+                QFile::remove(sources.filePath(edit.file));
+        }
         EXPECT_EQ(report.status ? QString() : report.status.Message(), QString(broken.fault));
         EXPECT_EQ(report.warnings.join(QChar(10)), QString(broken.warning));
     }
@@ -197,13 +282,13 @@ TEST_F(Packing, APictureCopiedAsItIsIsOneThatTheReaderDecodes) {
     } cases[] = {
         {png, "art/p.png", ""},
         {png.first(png.size() - 20), "art/p.png",
-         "books/Tale_1/book.json:4: art/p.png: the picture is cut short"},
+         "books/Tale_1/book.json:5: art/p.png: the picture is cut short"},
         {damaged, "art/p.png",
-         "books/Tale_1/book.json:4: art/p.png: the picture is damaged in its IDAT chunk"},
+         "books/Tale_1/book.json:5: art/p.png: the picture is damaged in its IDAT chunk"},
         {jpeg.first(jpeg.size() * 3 / 4), "art/p.jpg", "",
          "art/p.jpg: warning: Corrupt JPEG data: premature end of data segment"},
         {jpeg.first(3), "art/p.jpg",
-         "books/Tale_1/book.json:4: art/p.jpg: The picture is damaged (JPEG datastream contains no image)"},
+         "books/Tale_1/book.json:5: art/p.jpg: The picture is damaged (JPEG datastream contains no image)"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.fault);

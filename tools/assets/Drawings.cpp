@@ -116,6 +116,7 @@ QString Drawings::Expand(const QString& file, Substitutions colours, const QStri
             colours[from.toUpper()] = to;
     }
 
+    read_.insert(QDir::cleanPath(file));
     const auto bytes = ReadSource(sources_, file);
     if (!bytes) {
         Complain(placedAt, bytes.Message());

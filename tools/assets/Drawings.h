@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace fablewick::pack {
 
@@ -28,6 +29,8 @@ public:
     /// Nothing when one of them is faulty; each fault names the recipe that drew it.
     std::optional<QString> Compose(const QString& file, const QStringList& palettes,
                                    const Substitutions& texts, const RecipePlace& recipe);
+    /// Every drawing that has been read, placed ones included.
+    const std::set<QString>& Read() const { return read_; }
 
 private:
     /// `placedAt` is the file and line that place this drawing: nothing for the recipe's own.
@@ -44,6 +47,7 @@ private:
     std::map<QString, Substitutions> palettes_;
     std::map<QString, bool> examined_; ///< Whether each drawing is sound.
     bool faulty_ = false;              ///< The drawing being composed.
+    std::set<QString> read_;
     int placed_ = 0;
     const RecipePlace* recipe_ = nullptr;
 };

@@ -136,6 +136,8 @@ void Studio::Order(Orders& orders, const QString& path, const QString& words, co
 Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Substitutions& texts,
                             const RecipePlace& place) {
     const QString first = recipe.files[0];
+    for (const QString& file : recipe.files)
+        used_.insert(QDir::cleanPath(file));
     if (first.startsWith("font:"))
         return [first]() -> Result<QByteArray> {
             auto font = ReadFont(first.section(':', 1));
@@ -199,6 +201,12 @@ bool Studio::CheckPicture(const QString& file, const QByteArray& bytes, const Re
         problems_.Warn(where, what);
     }
     return pictures_[file] = bool(picture);
+}
+
+std::set<QString> Studio::Used() const {
+    std::set<QString> used = drawings_.Read();
+    used.insert(used_.begin(), used_.end());
+    return used;
 }
 
 Studio::Job Studio::Cached(const QString& source, Job render) const {

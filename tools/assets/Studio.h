@@ -16,6 +16,8 @@ public:
     /// written in the first of those files that holds them, which is where a fault in them is named.
     Assets Make(const QString& prefix, const Json::Value& list, const QStringList& writtenIn,
                 const Substitutions& texts = {});
+    /// The files of the sources that some recipe has used so far.
+    std::set<QString> Used() const;
 
 private:
     struct Recipe {
@@ -40,6 +42,7 @@ private:
     Problems& problems_;
     Drawings drawings_;
     std::map<QString, bool> pictures_; ///< Whether each picture of the sources reads.
+    std::set<QString> used_;
 };
 
 } // namespace fablewick::pack

@@ -146,6 +146,8 @@ private:
     void Wardrobe(const Match&) {
         if (statement_->children.size() != 3)
             Complain("a wardrobe has three outfits");
+        if (chapter_.wardrobe.isEmpty())
+            chapter_.wardrobe = Here();
         Instruct("Actions.OpenWardrobe = true");
         Answers("Main", std::nullopt, false);
     }
@@ -190,6 +192,8 @@ private:
     void Settle(const QString& terms) {
         static const QRegularExpression pattern(R"(^([a-z]+) (([-+]=)|[=!<>]=|[<>]) \d+$)");
         const Match match = pattern.match(terms);
+        if (match.hasMatch())
+            chapter_.prices.try_emplace(match.captured(1), Here());
         if (!match.hasMatch())
             Complain("cannot read [" + terms + ']');
         else if (match.hasCaptured(3))
@@ -250,7 +254,12 @@ private:
         graph_.openEnds.clear();
     }
 
-    void Instruct(const QString& script) { graph_.Add(AJType::Instruction, "do").Expression = script + ';'; }
+    void Instruct(const QString& script) {
+        static const QRegularExpression dressing(R"(\bClothes\.(\w+) *= *(\d+))");
+        for (const Match& match : dressing.globalMatch(script))
+            chapter_.outfits[match.captured(1)].try_emplace(match.captured(2).toInt(), Here());
+        graph_.Add(AJType::Instruction, "do").Expression = script + ';';
+    }
 
     AJObjProps& Speak(const char* kind, const QString& speaker, const QString& text) {
         AJObjProps& line = graph_.Add(AJType::DialogueFragment, kind);
@@ -325,9 +334,8 @@ private:
             Complain("a scene cannot end on a label");
     }
 
-    void Complain(const QString& what) {
-        problems_.Add(file_ + ':' + QString::number(statement_->line), what);
-    }
+    QString Here() const { return file_ + ':' + QString::number(statement_->line); }
+    void Complain(const QString& what) { problems_.Add(Here(), what); }
 
     QString file_;
     const Vocabulary& vocabulary_;

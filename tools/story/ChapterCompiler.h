@@ -21,6 +21,10 @@ struct Chapter {
     std::map<QString, Translations> texts; ///< By string key.
     std::set<QString> characters;
     std::set<QString> places;
+    // What the checks of the whole book look at again, each with the "file:line" of its first statement.
+    std::map<QString, std::map<int, QString>> outfits; ///< That statements put characters in, by number.
+    std::map<QString, QString> prices;                 ///< The currencies of terms, as written.
+    QString wardrobe;                                  ///< Empty without one.
 };
 
 inline QString CharacterId(const QString& name) {

@@ -31,7 +31,8 @@ std::vector<Portraits::Layer> Portraits::BuildCharacterSpritesList(const AJMetaC
         .wornOutfit =
             context_.DC.FlowPlayer->GetVariableValueByName("Clothes." + character.ClothesVariableName),
         .spriteExists = std::bind_front(&BundlesController::IsCharacterSpriteExist, &content),
-        .findClothes = std::bind_front(&BundlesController::IsCharacterClothesExist, &content),
+        .findClothes = std::bind_front(FindClothes,
+                                       std::bind_front(&BundlesController::IsCharacterSpriteExist, &content)),
     };
     std::vector<Layer> layers;
     for (const QString& name : rules.Names(character, emotion, lookN, wardrobeMode)) {

@@ -1,6 +1,7 @@
 #include "reader/appearance/WardrobeWindow.h"
 
 #include "core/texts/Localiz.h"
+#include "reader/model/ReaderRules.h"
 #include "story/BookController.h"
 
 namespace fablewick {
@@ -17,7 +18,7 @@ WardrobeWindow::WardrobeWindow(ReaderContext& context, const BookSkin& skin, con
     title.SetText(Localiz::G("InBookChooseClothesTitle"));
     title.SetWrap(false);
     parts.Text(WardrobeTF, "AcceptButton/Text").SetText(Localiz::G("InBookChooseLookAcceptButton"));
-    if (context.Meta.WardrobeEnabled) {
+    if (WardrobeResponds(context.Meta)) {
         WardrobePentagons.OnChosen(context, [this](int n) { WardrobeChoose(n); });
         context.AssignHandler(ReaderContext::Feel::ScalesAndClicks, parts.Need(WardrobeTF, "AcceptButton"),
                               [this] { WardrobeAccept(); });

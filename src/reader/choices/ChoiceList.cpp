@@ -78,12 +78,7 @@ ChoiceList::Demand ChoiceList::DemandOf(const ChoiceEntry& entry) const {
         return {};
 
     const QString currency = (price ? price->PriceCurrency : condition->CompareCurrency).toLower();
-    const std::vector<QString>& all = context_.Meta.CurrenciesInOrderOfUI;
-    const auto found = std::ranges::find(all, currency);
-    const int position = found == all.end() ? 0 : int(found - all.begin());
-    const int look = position == 0   ? int(BookSkin::KeysLook)
-                     : position == 1 ? int(BookSkin::DiamondsLook)
-                                     : position - 1;
+    const int look = ChoiceLookOf(context_.Meta.CurrenciesInOrderOfUI, currency);
     // A condition is only looked at, so its figure carries the comparison and never reads as a price.
     const QString amount = QString::number(price ? price->PriceValue : condition->CompareDisplayValue);
     return {look, currency, price ? amount : ComparisonSign(condition->CompareType) + QChar(0x202F) + amount,

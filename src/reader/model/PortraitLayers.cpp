@@ -11,6 +11,14 @@ const QStringList BooksWithHairBehindTheFace = {"Harrowin_1", "Corvelle_1", "Cor
 
 }
 
+QString FindClothes(const std::function<bool(const QString& name)>& spriteExists, const QString& base,
+                    int outfit, const std::vector<QString>& names) {
+    if (outfit >= 0 && outfit < std::ssize(names) && spriteExists(base + names[std::size_t(outfit)]))
+        return names[std::size_t(outfit)];
+    const QString number = QString::number(outfit);
+    return spriteExists(base + number) ? number : QString();
+}
+
 QStringList PortraitLayers::Names(const AJMetaCharacterData& character, EChEmotion emotion, int lookN,
                                   bool wardrobeMode) const {
     QString name = character.BaseNameInAtlas;
@@ -102,7 +110,7 @@ QString PortraitLayers::ClothesLayer(const QString& base, int outfit,
     do
         layer = findClothes(base, number, names);
     while (layer.isEmpty() && ++number < std::ssize(names));
-    if (layer.isEmpty())
+    if (layer.isEmpty() && logsMissingClothes)
         Log::Error(fromPrevious ? "clothes aren't exist"
                                 : Format("clothes aren't exist  {0} {1}", base, outfit));
     return layer;

@@ -19,6 +19,11 @@ struct HeroLook {
     int LookChoosedClothes = 0;
 };
 
+/// What follows `base` in the name of that outfit's picture: its entry of `names`, else its number, else
+/// nothing.
+QString FindClothes(const std::function<bool(const QString& name)>& spriteExists, const QString& base,
+                    int outfit, const std::vector<QString>& names);
+
 /// Decides which pictures make up a portrait. `lookN` is the variant on show in the intro or the outfit
 /// on show in the wardrobe, and -1 on a line of the story.
 struct PortraitLayers {
@@ -36,6 +41,8 @@ struct PortraitLayers {
     int wornOutfit = 0;
     std::function<bool(const QString& name)> spriteExists;
     std::function<QString(const QString& base, int outfit, const std::vector<QString>& names)> findClothes;
+    /// Whether a portrait without clothes is an error of the log; the packer names it otherwise.
+    bool logsMissingClothes = true;
 
 private:
     /// The variant on show during that step, and the chosen one at any other time.

@@ -76,13 +76,12 @@ BookSkin::BookSkin(ReaderContext& context)
     : TestingNewUI(context.GC.platform.settings.Flag("reader.testingNewUI")), context_(context) {}
 
 void BookSkin::InitUISprites() {
-    const QString buttons = "Choice/ChoiceButtons/%1/btn_";
-    RegularChoice = LoadStates(buttons.arg("default"));
-    PremiumChoice = LoadStates(buttons.arg("premium"));
-    KeyChoice = LoadStates(buttons.arg("keys"));
+    RegularChoice = LoadStates(ChoiceButtonPictures(ChoiceButtonFolder(PlainLook)));
+    PremiumChoice = LoadStates(ChoiceButtonPictures(ChoiceButtonFolder(DiamondsLook)));
+    KeyChoice = LoadStates(ChoiceButtonPictures(ChoiceButtonFolder(KeysLook)));
     for (const QString& currency : OwnCurrencies()) {
         // A skin need not have buttons for its karma.
-        const UIBookButtonSpritesData own = LoadStates(buttons.arg(currency));
+        const UIBookButtonSpritesData own = LoadStates(ChoiceButtonPictures(currency));
         CurrenciesChoices.push_back(own.States.front() ? own : RegularChoice);
         IncrResPlateSprites.push_back(Load("Others/ChangingResourcesPopups/changing_" + currency + "_popup"));
     }
@@ -97,7 +96,7 @@ void BookSkin::InitUISprites() {
 }
 
 QString BookSkin::Root() const {
-    return "Assets/Bundles/" + context_.BookID + "/BaseResources/UI/Root/";
+    return SkinRoot(context_.BookID);
 }
 
 Sprite BookSkin::Load(const QString& path) const {
@@ -165,7 +164,7 @@ void BookSkin::InitStandartizedUI() {
         if (auto* icon = qobject_cast<Picture*>(child); icon && icon->Name() == u"plus_icon")
             icon->SetSprite(plus);
     }
-    if (context_.Meta.WardrobeEnabled)
+    if (WardrobeResponds(context_.Meta))
         context_.parts.Image(root, Windows + "Wardrobe/TextBlock")
             .SetSprite(Load("Others/Wardrobe/text_plate"));
 }

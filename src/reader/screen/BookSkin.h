@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reader/model/ReaderRules.h"
 #include "reader/screen/ReaderContext.h"
 
 namespace fablewick {
@@ -13,8 +14,7 @@ struct UIBookButtonSpritesData {
 class BookSkin {
 public:
     enum class ESpriteState { Blocked, Idle, Pressed, Released };
-    /// The looks of choice buttons. From 1 on they are those of the book's own currencies.
-    enum Look { KeysLook = -2, DiamondsLook = -1, PlainLook = 0 };
+    using enum ChoiceLook;
 
     explicit BookSkin(ReaderContext& context);
 

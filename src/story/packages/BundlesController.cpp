@@ -265,14 +265,6 @@ Sprite BundlesController::GetCharacterSprite(const QString& name) const {
     return found != CurrentChapterCharacters.end() ? found->second : Sprite();
 }
 
-QString BundlesController::IsCharacterClothesExist(const QString& base, int clothId,
-                                                   const std::vector<QString>& names) const {
-    if (const QString* name = At(names, clothId); name && IsCharacterSpriteExist(base + *name))
-        return *name;
-    const QString number = QString::number(clothId);
-    return IsCharacterSpriteExist(base + number) ? number : QString();
-}
-
 QString BundlesController::GetIntroLocation() {
     if (Meta.IntroLocation <= 0)
         Meta.IntroLocation = DefaultIntroLocation;

@@ -52,9 +52,6 @@ public:
     QString GetChAtlasNameByAID(const QString& aid) const;
     bool IsCharacterSpriteExist(const QString& name) const { return CurrentChapterCharacters.contains(name); }
     Sprite GetCharacterSprite(const QString& name) const;
-    /// What follows `base` in the name of that outfit's sprite: its name, else its number, else nothing.
-    QString IsCharacterClothesExist(const QString& base, int clothId,
-                                    const std::vector<QString>& names) const;
 
     // Locations and music. An asset of a chapter that is not loaded, or an ambience that no chapter lists,
     // starts the recovery.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "story/graph/AJLinkerMeta.h"
+
+namespace fablewick {
+
+// What the reader makes of a book's meta file and skin. The packer holds each book to the same rules, so
+// that what packs is drawn and answers as written.
+
+/// The wardrobe opens in any book, but answers the player's taps only in one that enables it.
+inline bool WardrobeResponds(const AJLinkerMeta& meta) {
+    return meta.WardrobeEnabled;
+}
+
+/// The look of a choice button: from 1 on, that of the book's own currency at that position.
+enum ChoiceLook { KeysLook = -2, DiamondsLook = -1, PlainLook = 0 };
+
+/// By the currency's position in CurrenciesInOrderOfUI, keys first and diamonds second. A currency
+/// that the list lacks looks like keys.
+int ChoiceLookOf(const std::vector<QString>& currenciesInOrderOfUI, const QString& currency);
+
+/// The skin's folder of button pictures for keys, diamonds and plain answers. Empty for the book's own
+/// currencies, which borrow the plain button's pictures where the skin has none of their own.
+QString ChoiceButtonFolder(int look);
+
+/// Below the skin's root, without the extension; a state ("idle") completes it.
+inline QString ChoiceButtonPictures(const QString& folder) {
+    return "Choice/ChoiceButtons/" + folder + "/btn_";
+}
+
+/// The skin's pictures, below the book's UI package.
+inline QString SkinRoot(const QString& bookId) {
+    return "Assets/Bundles/" + bookId + "/BaseResources/UI/Root/";
+}
+
+} // namespace fablewick
