@@ -54,15 +54,22 @@ void OpenAndClose(const QString& path) {
     sqlite3_close(other);
 }
 
-/// The other process of the test below: saves one new key at a time and tells of each.
-TEST(SavedState, Saver) {
-    if (!qEnvironmentVariableIsSet(SaverFile))
-        GTEST_SKIP() << "the test below runs it";
-    const auto preferences = *Preferences::Open(qEnvironmentVariable(SaverFile));
-    for (int n = 1; n <= MostSaves; ++n) {
+/// Saves one new key at a time. Run by the test below, it tells of each save. Run by itself, it opens and
+/// closes another connection of its own after each: the lock of the first stays.
+TEST(SavedState, EachSaveKeepsItsLockWhileAnotherConnectionComesAndGoes) {
+    const bool watched = qEnvironmentVariableIsSet(SaverFile);
+    const QTemporaryDir folder;
+    const QString path = watched ? qEnvironmentVariable(SaverFile) : folder.filePath("preferences.db");
+    const auto preferences = *Preferences::Open(path);
+    for (int n = 1; n <= (watched ? MostSaves : 20); ++n) {
         preferences->SetInt(Format("k{0}", n), n);
         ASSERT_TRUE(preferences->Save());
-        std::cout << SavedMark << n << std::endl;
+        if (watched) {
+            std::cout << SavedMark << n << std::endl;
+            continue;
+        }
+        EXPECT_EQ((*Preferences::Open(path))->GetInt(Format("k{0}", n)), n);
+        EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), path)) << n;
     }
 }
 
@@ -73,7 +80,7 @@ TEST(SavedState, EverySaveOutlastsAKillWhileAnotherProgramOpensAndClosesTheFile)
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(SaverFile, path);
     saver.setProcessEnvironment(environment);
-    saver.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SavedState.Saver"});
+    saver.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SavedState.EachSaveKeepsItsLock*"});
     ASSERT_TRUE(saver.waitForStarted(-1));
 
     QByteArray told;
