@@ -37,9 +37,10 @@ QStringList ClientSettings(const QString& host, const Ports& ports) {
     };
 }
 
-LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<Records> records)
-    : content_(ContentPages(options.packedFolder + "/content", clock)), time_(clock),
-      records_(std::move(records)), accounts_(std::make_unique<Accounts>(*records_)),
+LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<DataFolder> folder,
+                         std::unique_ptr<Records> records)
+    : folder_(std::move(folder)), content_(ContentPages(options.packedFolder + "/content", clock)),
+      time_(clock), records_(std::move(records)), accounts_(std::make_unique<Accounts>(*records_)),
       social_(std::make_unique<SocialServer>(*records_, *accounts_)),
       chat_(std::make_unique<ChatServer>(*records_, *accounts_, options.packedFolder, options.dataFolder,
                                          clock)) {}
@@ -47,10 +48,15 @@ LocalServer::LocalServer(const ServerOptions& options, const Clock& clock, std::
 LocalServer::~LocalServer() = default;
 
 Result<std::unique_ptr<LocalServer>> LocalServer::Start(const ServerOptions& options, const Clock& clock) {
+    // One server on a folder; moderation, which comes and goes, needs no hold on it.
+    auto folder = DataFolder::Open(options.dataFolder);
+    if (!folder)
+        return folder.Failure();
     auto records = Records::Open(options.dataFolder);
     if (!records)
         return records.Failure();
-    std::unique_ptr<LocalServer> server(new LocalServer(options, clock, std::move(*records)));
+    std::unique_ptr<LocalServer> server(
+        new LocalServer(options, clock, std::move(*folder), std::move(*records)));
     if (const Status listening = server->Listen(options); !listening)
         return listening.Failure();
     return server;

@@ -2,6 +2,7 @@
 
 #include "localserver/net/TimeServer.h"
 #include "localserver/net/WebServer.h"
+#include "platform/storage/DataFolder.h"
 
 namespace fablewick::server {
 
@@ -44,9 +45,11 @@ public:
     ChatServer& Chat() const { return *chat_; }
 
 private:
-    LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<Records> records);
+    LocalServer(const ServerOptions& options, const Clock& clock, std::unique_ptr<DataFolder> folder,
+                std::unique_ptr<Records> records);
     Status Listen(const ServerOptions& options);
 
+    std::unique_ptr<DataFolder> folder_;
     WebServer content_;
     TimeServer time_;
     std::unique_ptr<Records> records_;

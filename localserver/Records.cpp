@@ -41,7 +41,15 @@ bool Records::Run(const char* sql, const SqlRow& parameters) {
 }
 
 bool Records::Together(const std::function<bool()>& work) {
-    return bool(database_.Transaction([&] { return work() ? Status() : Error{"given up"}; }));
+    bool givenUp = false;
+    const Status status = database_.Transaction([&] {
+        givenUp = !work();
+        return givenUp ? Status(Error{"given up"}) : Status();
+    });
+    // A statement that failed in the work has told why already.
+    if (!status && !givenUp)
+        Log::Error("Database: nothing was kept: " + status.Message());
+    return bool(status);
 }
 
 } // namespace fablewick::server

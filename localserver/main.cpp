@@ -2,6 +2,7 @@
 #include "localserver/chat/Moderation.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/loop/QuitSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,6 +50,7 @@ int Serve(const ServerOptions& options) {
     if (!server)
         return Refuse(server.Message(), EXIT_FAILURE);
     Announce(options.address, (*server)->ListeningPorts());
+    QuitOnSignals(&QCoreApplication::quit);
     return QCoreApplication::exec();
 }
 

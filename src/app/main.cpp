@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/FirstScene.h"
 #include "platform/base/Log.h"
+#include "platform/loop/QuitSignals.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -28,23 +29,24 @@ int RunApplication(const PlatformOptions& options, char* programName) {
     QGuiApplication application(argc, &programName);
 
     const SystemClock clock;
+    bool reload = false;
+    // Taking the scene and the platform down takes a second or more (sockets, the network's and the
+    // media's threads); the player has left already, so the window goes at once.
+    const auto quit = [&reload] {
+        reload = false;
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            window->hide();
+        QCoreApplication::quit();
+    };
+    QuitOnSignals(quit);
     for (;;) {
         const auto created = Platform::Create(options, clock, QRandomGenerator::system()->generate());
         if (!created)
             return Refuse(created.Failure(), EXIT_FAILURE);
         Platform& platform = **created;
-        bool reload = false;
+        reload = false;
         QObject::connect(&platform.device, &Device::openRequested, &QDesktopServices::openUrl);
-        // Taking the scene and the platform down takes a second or more (sockets, the network's and the
-        // media's threads); the player has left already, so the window goes at once.
-        QObject::connect(
-            &platform.device, &Device::quitRequested, &application,
-            [] {
-                for (QWindow* window : QGuiApplication::topLevelWindows())
-                    window->hide();
-                QCoreApplication::quit();
-            },
-            Qt::QueuedConnection);
+        QObject::connect(&platform.device, &Device::quitRequested, &application, quit, Qt::QueuedConnection);
         QObject::connect(
             &platform.device, &Device::reloadRequested, &application,
             [&] {

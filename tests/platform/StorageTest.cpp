@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,6 +200,11 @@ TEST_F(Storage, ADataFolderIsPrivateAndHeldByOne) {
     auto first = DataFolder::Open(path);
     ASSERT_TRUE(first);
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther));
+    EXPECT_THAT(DataFolder::Open(path).Message(), HasText("already running"));
+    // Nor does closing another descriptor of the folder, or of a file in it, let go of it.
+    ::close(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY));
+    ASSERT_TRUE(WriteFile((*first)->PathOf("file"), "x"));
+    ASSERT_TRUE(ReadFile((*first)->PathOf("file")));
     EXPECT_THAT(DataFolder::Open(path).Message(), HasText("already running"));
     first->reset();
     EXPECT_TRUE(DataFolder::Open(path));

@@ -37,8 +37,12 @@ protected:
                                 {"call", call},
                                 {"name", FromText(name)},
                                 {"data", std::move(data)}};
-        if (const Status written = AppendToFile(path_, Json::Write(line) + '\n'); !written)
-            Log::Warning("An analytics event was lost: " + written.Message());
+        const Status written = AppendToFile(path_, Json::Write(line) + '\n');
+        // Once, not for every event, until the file takes one again.
+        if (!written && !std::exchange(losing_, true))
+            Log::Warning("Analytics events are lost: " + written.Message());
+        if (written)
+            losing_ = false;
     }
 
     const QString& Path() const { return path_; }
@@ -46,6 +50,7 @@ protected:
 private:
     const Clock& clock_;
     QString path_;
+    mutable bool losing_ = false;
 };
 
 class ProductFile : public ProductAnalytics, Journal {

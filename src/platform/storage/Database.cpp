@@ -3,7 +3,10 @@
 #include "platform/base/Format.h"
 #include "platform/storage/PrivateFolder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
+#include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -14,6 +17,41 @@ namespace fablewick {
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+/// How long after a commit its pages are copied from the log into the file at the latest.
+constexpr int RestMs = 1000;
+/// The names of the files that SQLite keeps beside a database, after the database's own.
+constexpr const char* Beside[] = {"-wal", "-shm", "-journal"};
+
+/// Looks at a database's files before SQLite opens them: each must be a regular file, and none a link.
+/// Only O_PATH descriptors are opened for that, since closing any other descriptor of a file would end
+/// every lock that this process holds on it, and SQLite would take itself for the file's only user no
+/// longer: another program that opens and closes the file would then move the log into it and delete it
+/// under this connection, whose commits then go to a log that has no name.
+Status LookAtFiles(const QString& path, bool makePrivate) {
+    if (makePrivate) {
+        // Made here, since SQLite would make it readable by others. A new file has no lock to lose.
+        std::ignore = OpenPath(path, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    }
+    const auto file = OpenRegular(path, O_PATH | O_NOFOLLOW);
+    if (!file)
+        return file.Failure();
+    struct stat status {};
+    // SQLite gives the log and the index the file's mode as they are made.
+    if (makePrivate && ::fstat(file->Get(), &status) == 0 &&
+        (status.st_mode & 07777) != (S_IRUSR | S_IWUSR)) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file->Get());
+        if (::chmod(self.constData(), S_IRUSR | S_IWUSR) != 0)
+            return Error{Format("cannot open {0}: {1}", path, qt_error_string(errno))};
+    }
+    for (const char* suffix : Beside) {
+        struct stat beside {};
+        if (::lstat(QFile::encodeName(path + suffix).constData(), &beside) != 0)
+            continue;
+        if (const auto other = OpenRegular(path + suffix, O_PATH | O_NOFOLLOW); !other)
+            return other.Failure();
+    }
+    return {};
+}
 
 std::int64_t PragmaValue(sqlite3* connection, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -62,15 +100,48 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
+struct Database::Rest {
+    sqlite3* connection = nullptr;
+    int largestLog = 0;
+    bool settled = false;
+    QTimer timer;
+
+    void CopyLog() {
+        settled = true;
+        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+
+    /// SQLite's hook after each commit to the log, which may copy it.
+    static int AfterCommit(void* self, sqlite3*, const char*, int pages) {
+        Rest& rest = *static_cast<Rest*>(self);
+        const bool waits =
+            QAbstractEventDispatcher::instance() && rest.timer.thread() == QThread::currentThread();
+        if (!rest.settled || pages >= rest.largestLog)
+            rest.CopyLog();
+        else if (waits && !rest.timer.isActive())
+            rest.timer.start();
+        return SQLITE_OK;
+    }
+};
+
 Database::Database(sqlite3* connection) : connection_(connection, sqlite3_close) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+void Database::Settle(int largestLog) {
+    rest_ = std::make_unique<Rest>();
+    rest_->connection = connection_.get();
+    rest_->largestLog = std::max(largestLog, 1);
+    rest_->timer.setSingleShot(true);
+    rest_->timer.setInterval(RestMs);
+    QObject::connect(&rest_->timer, &QTimer::timeout, [rest = rest_.get()] { rest->CopyLog(); });
+    sqlite3_wal_hook(connection_.get(), &Rest::AfterCommit, rest_.get());
+}
 
 Result<Database> Database::Open(const QString& path, const char* schema, int pageSize) {
-    // SQLite would follow a link to the file, and so would a change of its mode by the path.
-    const auto file = OpenPath(path, O_RDWR | O_CREAT | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-    if (!file)
-        return file.Failure();
-    if (::fchmod(file->Get(), S_IRUSR | S_IWUSR) != 0)
-        return Error{Format("cannot open {0}: {1}", path, qt_error_string(errno))};
+    if (const Status looked = LookAtFiles(path, true); !looked)
+        return looked.Failure();
     sqlite3* connection = nullptr;
     const int opened =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
@@ -87,10 +158,11 @@ Result<Database> Database::Open(const QString& path, const char* schema, int pag
         // only where that costs no more writes: wiping them all would log them all a second time.
         const QByteArray settings =
             "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
-            "PRAGMA cache_size=-8192; PRAGMA secure_delete=FAST; PRAGMA wal_autocheckpoint=" +
-            QByteArray::number(16 * 1024 * 1024 / pageSize);
-        if (run(settings.constData()) && run(schema))
+            "PRAGMA cache_size=-8192; PRAGMA secure_delete=FAST";
+        if (run(settings.constData()) && run(schema)) {
+            database.Settle(16 * 1024 * 1024 / int(PragmaValue(connection, "PRAGMA page_size")));
             return database;
+        }
     }
     return Error{Format("cannot open {0}: {1}", path, database.LastError().message)};
 }
@@ -135,6 +207,8 @@ Status Database::Transaction(const std::function<Status()>& work) {
 }
 
 Result<Database> Database::OpenToRead(const QString& path) {
+    if (const Status looked = LookAtFiles(path, false); !looked)
+        return looked.Failure();
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
@@ -159,6 +233,8 @@ bool Database::IsDamaged() {
 }
 
 void Database::LeaveAsItIs() {
+    sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
+    rest_.reset();
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 

@@ -40,6 +40,11 @@ private:
 using SqlRow = std::vector<SqlValue>;
 
 /// An SQLite file whose commits survive a power cut. Statements are literals; values are parameters.
+///
+/// Its locks last as long as the connection: no descriptor of its files that could end them is opened.
+/// The log is copied into the file itself after the connection's first commit, within a second of any
+/// later one when the thread runs its event loop, when it grows large and when the connection closes,
+/// so that the file alone holds what was committed once the program rests.
 class Database {
 public:
     /// Opens or creates the file, never through a link and readable by its owner alone, and runs the schema's
@@ -49,6 +54,10 @@ public:
 
     /// Opens a file only to read what it still holds: neither it nor its log is ever written.
     static Result<Database> OpenToRead(const QString& path);
+
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    ~Database();
 
     static constexpr int DefaultPageSize = 16384;
     static constexpr int LargestPageSize = 65536;
@@ -62,14 +71,20 @@ public:
     /// Whether SQLite finds the file, or the log laid over it, malformed or no database at all. A disk that
     /// fails or is full is no damage.
     bool IsDamaged();
-    /// Leaves the file and its log as they are when the connection closes: nothing is moved into the file.
+    /// Leaves the file and its log as they are from now on: nothing is moved into the file.
     void LeaveAsItIs();
 
 private:
+    struct Rest;
+
     explicit Database(sqlite3* connection);
     Error LastError() const;
+    /// From now on each commit is followed by a copy of the log into the file, as said above. A log of
+    /// largestLog pages is copied at once.
+    void Settle(int largestLog);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    std::unique_ptr<Rest> rest_;
 };
 
 } // namespace fablewick

@@ -25,19 +25,6 @@ Error Failure(const char* verb, const QFileDevice& file) {
     return Failure(verb, file.fileName(), file.errorString());
 }
 
-/// The descriptor of a file for reading, refused unless it is a regular file. A pipe is opened without
-/// waiting for a writer.
-Result<Descriptor> OpenRegular(const QString& path) {
-    auto file = OpenPath(path, O_RDONLY | O_NONBLOCK);
-    if (!file)
-        return file;
-    struct stat status {};
-    if (::fstat(file->Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return Error{Failure("read", path, "it is not a regular file")};
-    ::fcntl(file->Get(), F_SETFL, ::fcntl(file->Get(), F_GETFL) & ~O_NONBLOCK);
-    return file;
-}
-
 bool WriteAll(int descriptor, const QByteArray& bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
@@ -94,7 +81,7 @@ Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes) {
         if (!file.open(QIODevice::ReadOnly))
             return Failure("read", file);
     } else {
-        auto opened = OpenRegular(path);
+        auto opened = OpenRegular(path, O_RDONLY);
         if (!opened)
             return opened.Failure();
         if (!file.open(opened->Release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
@@ -135,7 +122,7 @@ Status WritePrivateFile(const QString& path, const QByteArray& bytes) {
 }
 
 Status AppendToFile(const QString& path, const QByteArray& bytes) {
-    auto opened = OpenPath(path, O_WRONLY | O_APPEND | O_CREAT, 0666);
+    auto opened = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, 0666);
     if (!opened)
         return opened.Failure();
     QFile file(path);

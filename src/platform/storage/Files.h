@@ -11,7 +11,7 @@ namespace fablewick {
 // Below a private folder that is held, each of these opens its path from that folder down and never
 // through a link (see PrivateFolder).
 
-/// A regular file, whole. A device, a pipe or a folder is refused before it is opened, since reading one
+/// A regular file, whole. A device, a pipe or a folder is refused without waiting for it, since reading one
 /// may never end, and so is a file of more than largestBytes.
 Result<QByteArray> ReadFile(const QString& path, qint64 largestBytes = std::numeric_limits<qint64>::max());
 
@@ -25,7 +25,8 @@ Status WritePrivateFile(const QString& path, const QByteArray& bytes);
 /// Creates the folder and those above it that are missing, each 0700.
 bool MakePrivateFolder(const QString& path);
 
-/// Adds to the end of the file, creating it and its folder when needed.
+/// Adds to the end of the file, creating it and its folder when needed; anything but a regular file is
+/// refused without waiting for it.
 Status AppendToFile(const QString& path, const QByteArray& bytes);
 
 /// The path of a file that is shipped with the application, beside its program.

@@ -244,7 +244,7 @@ Result<std::shared_ptr<Package>> Package::Admit(std::unique_ptr<Archive> archive
 }
 
 Result<std::shared_ptr<Package>> Package::Open(const QString& path) {
-    auto file = OpenPath(path, O_RDONLY);
+    auto file = OpenRegular(path, O_RDONLY);
     if (!file)
         return file.Failure();
     // The archive closes the descriptor from now on, but only once it is open.

@@ -195,4 +195,29 @@ Result<Descriptor> OpenPath(const QString& path, int flags, mode_t mode) {
     return Descriptor(opened);
 }
 
+Result<Descriptor> OpenRegular(const QString& path, int flags, mode_t mode) {
+    const bool looking = flags & O_PATH;
+    const auto notRegular = [&] { return Error{Format("cannot open {0}: it is not a regular file", path)}; };
+    auto file = OpenPath(path, looking ? flags : flags | O_NONBLOCK, mode);
+    struct stat status {};
+    // A pipe that nobody reads is not opened for writing at all.
+    if (!file && !looking) {
+        if (const auto seen = OpenPath(path, O_PATH | (flags & O_NOFOLLOW));
+            seen && ::fstat(seen->Get(), &status) == 0 && !S_ISREG(status.st_mode) &&
+            !S_ISLNK(status.st_mode))
+            return notRegular();
+    }
+    if (!file)
+        return file;
+    if (::fstat(file->Get(), &status) != 0)
+        return Error{Format("cannot open {0}: {1}", path, LastError())};
+    if (S_ISLNK(status.st_mode))
+        return Error{Format("cannot open {0}: {1} is a link", path, QFileInfo(path).fileName())};
+    if (!S_ISREG(status.st_mode))
+        return notRegular();
+    if (!looking && !(flags & O_NONBLOCK))
+        ::fcntl(file->Get(), F_SETFL, ::fcntl(file->Get(), F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
 } // namespace fablewick

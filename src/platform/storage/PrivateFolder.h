@@ -58,4 +58,10 @@ private:
 /// the folder named, with the mode then (else 0777), less the umask; below a private folder, each 0700.
 Result<Descriptor> OpenPath(const QString& path, int flags, mode_t mode = 0600);
 
+/// OpenPath for a file that must be a regular one: a pipe, a device, a folder or, below a private folder, a
+/// link is refused, and the open never waits for a pipe's other end. Every file that the programs open from
+/// their folders is opened through it. With O_PATH it only looks: such a descriptor reads and writes
+/// nothing, and closing it ends none of the locks that the process holds on the file, SQLite's among them.
+Result<Descriptor> OpenRegular(const QString& path, int flags, mode_t mode = 0600);
+
 } // namespace fablewick
