@@ -289,6 +289,11 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     Tap("Poster" + story);
     Tap("Chapter1/Summary");
     Screenshot("chat-own-story");
+    // The chevron points the way that the row will go.
+    EXPECT_EQ(Get<Node>("Chapter1/Summary/Arrow").LocalRotation(), 180);
+    Tap("Chapter1/Summary");
+    EXPECT_FALSE(IsShown("Chapter1/Menu"));
+    EXPECT_EQ(Get<Node>("Chapter1/Summary/Arrow").LocalRotation(), 0);
     ChapterAction(1, "FeedbackButton");
     WaitUntil("the remark is shown", [this] { return ShowsText("Nobody answers"); });
     Screenshot("chat-remarks");

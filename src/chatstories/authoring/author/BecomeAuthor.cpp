@@ -25,14 +25,17 @@ Window& BecomeAuthor::OpenWindow(const QString& templateName) {
     return *Stage::Current().Open<Window>(templateName, Host(), module);
 }
 
-void BecomeAuthor::OpenBecomeAuthorDialog(Action action) {
+void BecomeAuthor::OpenBecomeAuthorDialog(Action action, bool toRead) {
     callback = std::move(action);
+    toRead_ = toRead;
     const auto onAuthor = [this](QString name, QString photoUrl) {
         username = std::move(name);
         photo = std::move(photoUrl);
         OpenInfoWindows();
     };
-    OpenWindow<BecomeAuthorAuth>("ChatAuthorSignIn").Init(onAuthor, [this] { Close(); });
+    OpenWindow<BecomeAuthorAuth>("ChatAuthorSignIn")
+        .Init(
+            onAuthor, [this] { Close(); }, toRead);
 }
 
 void BecomeAuthor::OpenInfoWindows() {
@@ -40,9 +43,13 @@ void BecomeAuthor::OpenInfoWindows() {
         OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription").Init(username, photo, [this] { End(); });
     };
     const auto second = [this, describe] {
-        OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorRules").Init(describe);
+        auto& rules = OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorRules");
+        toRead_ ? rules.Init(describe, "chat_reader_rules_title", "chat_reader_rules_text")
+                : rules.Init(describe);
     };
-    OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorWelcome").Init(second);
+    auto& welcome = OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorWelcome");
+    toRead_ ? welcome.Init(second, "chat_reader_welcome_title", "chat_reader_welcome_text")
+            : welcome.Init(second);
 }
 
 void BecomeAuthor::End() {
@@ -50,9 +57,11 @@ void BecomeAuthor::End() {
     Run(std::exchange(callback, {}));
 }
 
-void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed) {
+void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed, bool toRead) {
     callback = std::move(onAuthor);
     onClose = std::move(onClosed);
+    if (toRead)
+        Part<Label>("Title").SetText(Localiz::G("chat_library_block_title"));
     const char* network = LocalizController::ShowVk() ? "chat_auth_vk" : "chat_auth_fb";
     const Social_UserData& user = module.User();
     Part<Label>("SignInButton/Text").SetText(Localiz::G(user.authorized ? "chat_continue" : network));
@@ -85,6 +94,14 @@ void BecomeAuthorAuth::OnNewId(int id, const Social_TempSocialApiData& profile) 
     module.Loading.Hide(this);
     Run(callback, QString(profile.firstName + u' ' + profile.lastName), profile.photo);
     Host().Destroy();
+}
+
+void BecomeAuthorInfoWindow::Init(Action action, const char* titleKey, const char* textKey) {
+    callback = std::move(action);
+    if (titleKey)
+        Part<Label>("Title").SetText(Localiz::G(titleKey));
+    if (textKey)
+        Part<Label>("Text").SetText(Localiz::G(textKey));
 }
 
 void BecomeAuthorInfoWindow::Next() {

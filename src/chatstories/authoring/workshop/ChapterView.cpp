@@ -67,12 +67,17 @@ int ChapterView::StoryId() const {
 }
 
 void ChapterView::OnOpenMenu() {
-    Node& menu = *Host().Require("Menu");
-    menu.SetActive(!menu.IsActive() && status != State::Released);
+    ShowMenu(!Host().Require("Menu")->IsActive() && status != State::Released);
 }
 
 void ChapterView::OnCloseMenu() {
-    Host().Require("Menu")->SetActive(false);
+    ShowMenu(false);
+}
+
+void ChapterView::ShowMenu(bool open) {
+    Host().Require("Menu")->SetActive(open);
+    // The chevron points the way the row will move: down to open it, up to close it.
+    Host().Require("Arrow")->SetLocalRotation(open ? 180 : 0);
 }
 
 void ChapterView::OnEdit() {
