@@ -78,6 +78,7 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     EXPECT_EQ(Text("ChatAuthorRules/Title"), Localiz::G("chat_reader_rules_title"));
     Tap("ChatAuthorRules/NextButton");
 
+    EXPECT_EQ(Text("DescriptionInput/Placeholder"), Localiz::G("chat_reader_description_hint"));
     Type("DescriptionInput", "No IDIOT");
     Tap("SaveButton");
     EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_bad_words"));

@@ -40,7 +40,9 @@ void BecomeAuthor::OpenBecomeAuthorDialog(Action action, bool toRead) {
 
 void BecomeAuthor::OpenInfoWindows() {
     const auto describe = [this] {
-        OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription").Init(username, photo, [this] { End(); });
+        OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription")
+            .Init(
+                username, photo, [this] { End(); }, toRead_);
     };
     const auto second = [this, describe] {
         auto& rules = OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorRules");
@@ -109,8 +111,11 @@ void BecomeAuthorInfoWindow::Next() {
     Close();
 }
 
-void BecomeAuthorDescription::Init(const QString& name, const QString& photoUrl, Action action) {
+void BecomeAuthorDescription::Init(const QString& name, const QString& photoUrl, Action action, bool toRead) {
     callback = std::move(action);
+    // One who came to read has no readers of their own yet.
+    if (toRead)
+        Part<Label>("DescriptionInput/Placeholder").SetText(Localiz::G("chat_reader_description_hint"));
     Part<Label>("Name").SetText(name);
     const auto show = [this](const Sprite& picture) {
         auto& image = Part<Picture>("Photo");

@@ -70,7 +70,7 @@ class BecomeAuthorDescription : public Screen {
 public:
     using Screen::Screen;
 
-    void Init(const QString& name, const QString& photoUrl, Action action);
+    void Init(const QString& name, const QString& photoUrl, Action action, bool toRead);
     Q_INVOKABLE void UpdateAuthorDescription();
     Q_INVOKABLE void Later() { Run(callback); }
     void OnBackKey() override { Later(); }

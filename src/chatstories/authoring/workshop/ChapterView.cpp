@@ -7,6 +7,7 @@
 #include "core/texts/Localiz.h"
 #include "core/theme/Theme.h"
 #include "core/util/Extensions.h"
+#include "platform/scene/Picture.h"
 
 namespace fablewick::chat {
 namespace {
@@ -77,7 +78,7 @@ void ChapterView::OnCloseMenu() {
 void ChapterView::ShowMenu(bool open) {
     Host().Require("Menu")->SetActive(open);
     // The chevron points the way the row will move: down to open it, up to close it.
-    Host().Require("Arrow")->SetLocalRotation(open ? 180 : 0);
+    Host().Require<Picture>("Arrow")->SetSource(open ? "icons/up" : "icons/down");
 }
 
 void ChapterView::OnEdit() {
