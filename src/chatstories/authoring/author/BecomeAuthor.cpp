@@ -33,16 +33,14 @@ void BecomeAuthor::OpenBecomeAuthorDialog(Action action, bool toRead) {
         photo = std::move(photoUrl);
         OpenInfoWindows();
     };
-    OpenWindow<BecomeAuthorAuth>("ChatAuthorSignIn")
-        .Init(
-            onAuthor, [this] { Close(); }, toRead);
+    const auto closed = [this] { Close(); };
+    OpenWindow<BecomeAuthorAuth>("ChatAuthorSignIn").Init(onAuthor, closed, toRead);
 }
 
 void BecomeAuthor::OpenInfoWindows() {
     const auto describe = [this] {
-        OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription")
-            .Init(
-                username, photo, [this] { End(); }, toRead_);
+        const auto end = [this] { End(); };
+        OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription").Init(username, photo, end, toRead_);
     };
     const auto second = [this, describe] {
         auto& rules = OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorRules");
