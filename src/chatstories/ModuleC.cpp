@@ -84,10 +84,11 @@ Node* ModuleC::CreateMenuBlock(Node& parent) {
 }
 
 void ModuleC::BecomeAuthorFirst(void (ModuleC::*open)(Action), Action callback) {
-    Open<BecomeAuthor>("ChatBecomeAuthor")->OpenBecomeAuthorDialog([this, open, callback] {
+    const auto then = [this, open, callback] {
         (this->*open)({});
         Run(callback);
-    });
+    };
+    Open<BecomeAuthor>("ChatBecomeAuthor")->OpenBecomeAuthorDialog(then, open == &ModuleC::OpenLibrary);
 }
 
 void ModuleC::OpenLibrary(Action callback) {

@@ -47,8 +47,14 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     LaunchAsReturningPlayer();
     WaitForChatServer();
     const int oldId = Chat().User().id;
+    // One who came to write is asked to become an author; one who came to read, only to sign in.
+    Tap("MyStoriesButton");
+    EXPECT_EQ(Text("ChatAuthorSignIn/Title"), Localiz::G("chat_bacome_author"));
+    PressBack();
+    WaitUntilGone("SignInButton");
     Tap("LibraryButton");
     Screenshot("chat-author-sign-in");
+    EXPECT_EQ(Text("ChatAuthorSignIn/Title"), Localiz::G("chat_library_block_title"));
     EXPECT_EQ(Text("SignInButton/Text"), Localiz::G(IsRussian() ? "chat_auth_vk" : "chat_auth_fb"));
     PressBack();
     WaitUntilGone("SignInButton");
@@ -64,12 +70,15 @@ TEST_P(ChatLibrary, APlayerBecomesAnAuthorOnTheWayIn) {
     Tap("FirstProfile");
     WaitFor("ChatAuthorWelcome");
     Screenshot("chat-author-welcome");
+    EXPECT_EQ(Text("ChatAuthorWelcome/Title"), Localiz::G("chat_reader_welcome_title"));
     EXPECT_EQ(SavedState().Social_Data.userData.subId, oldId);
     EXPECT_NE(SavedState().Social_Data.userData.id, oldId);
     Tap("ChatAuthorWelcome/NextButton");
     Screenshot("chat-author-rules");
+    EXPECT_EQ(Text("ChatAuthorRules/Title"), Localiz::G("chat_reader_rules_title"));
     Tap("ChatAuthorRules/NextButton");
 
+    EXPECT_EQ(Text("DescriptionInput/Placeholder"), Localiz::G("chat_reader_description_hint"));
     Type("DescriptionInput", "No IDIOT");
     Tap("SaveButton");
     EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_bad_words"));
@@ -150,6 +159,8 @@ TEST_P(ChatLibrary, AReaderBrowsesSearchesFollowsAndChoosesAChapter) {
         ExpectOneNoteForTheEmptyLibrary();
         Wait(PosterFade);
         EXPECT_GE(OnScreen(WaitFor("Nothing/Title")).top(), OnScreen(WaitFor("ReadingShelf")).bottom());
+        // Nor does it deny the shelf above it.
+        EXPECT_EQ(Text("Nothing/Text"), Localiz::G("chat_library_none_reading_text"));
         Screenshot("chat-library");
         Tap("SearchButton");
         Tap("Genre1");

@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/OutsideText.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/Picture.h"
 #include "platform/scene/ScrollArea.h"
 #include "platform/storage/Files.h"
 #include "tests/support/journey/ChatJourney.h"
@@ -289,6 +290,11 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     Tap("Poster" + story);
     Tap("Chapter1/Summary");
     Screenshot("chat-own-story");
+    // The chevron points the way that the row will go.
+    EXPECT_EQ(Get<Picture>("Chapter1/Summary/Arrow").property("source").toString(), "icons/up");
+    Tap("Chapter1/Summary");
+    EXPECT_FALSE(IsShown("Chapter1/Menu"));
+    EXPECT_EQ(Get<Picture>("Chapter1/Summary/Arrow").property("source").toString(), "icons/down");
     ChapterAction(1, "FeedbackButton");
     WaitUntil("the remark is shown", [this] { return ShowsText("Nobody answers"); });
     Screenshot("chat-remarks");

@@ -31,6 +31,8 @@ TEST_P(HardOfferScreens, TheStartOfferLeadsToSpecialOnes) {
     }
     for (const char* pack : {"Pack1", "Pack0", "Pack2"}) {
         WaitFor("StartOfferWindow");
+        // A purchase leaves the offer's end where it was announced.
+        const std::int64_t end = data.EndTime;
         if (pack == QString("Pack0")) {
             Screenshot("offer-start");
             // The slider's plate names the offer as its window does.
@@ -44,6 +46,9 @@ TEST_P(HardOfferScreens, TheStartOfferLeadsToSpecialOnes) {
         }
         Pay();
         DismissMessage(Localiz::G("SuccessfulPurchaseText"));
+        if (data.IsOfferActive) {
+            EXPECT_EQ(data.EndTime, end) << pack;
+        }
     }
     EXPECT_FALSE(IsShown("StartOfferWindow"));
     EXPECT_EQ(SavedState().Currencies.Diamonds, 25 + 65 + 155 + 50);

@@ -306,15 +306,28 @@ TEST_F(BeforeReading, ADateIsBoughtOnItsPageAndContinuedThere) {
 TEST_F(BeforeReading, APlayerLearnsBeforePayingThatABookIsNotTranslated) {
     phone = {"de", {600, 800}};
     LaunchAsReturningPlayer();
+    // Told once, on the page before paying, and not again when the paid chapter opens.
+    const auto toldAgain = [this] {
+        return IsShown("InformationWindow") &&
+               Text("InformationWindow/Text") == Localiz::G("UnvailableLanguageForBook");
+    };
     Tap("DatesBlock/Selwyn_1");
     EXPECT_TRUE(IsShown("DatePage/LanguageNotice"));
     EXPECT_EQ(GC().DataC->Diamonds, 30);
-    PressBack();
+    Tap("ReadButton");
+    WaitForBook();
+    EXPECT_FALSE(toldAgain());
+    GC().BookC->CloseBook(true);
     TapBook("Harrowin_1");
     EXPECT_TRUE(IsShown("PreBookWindow/LanguageNotice"));
     Tap("PreBookWindow/CloseButton");
     TapBook("Morvaine_1");
     EXPECT_FALSE(IsShown("PreBookWindow/LanguageNotice"));
+    Tap("PreBookWindow/CloseButton");
+    TapBook("Harrowin_1");
+    TapReadButton();
+    WaitForBook();
+    EXPECT_FALSE(toldAgain());
 }
 
 TEST_P(MenuOnPhones, AnOfferOpensOverTheMenuAndItsSpinnerAlwaysEnds) {

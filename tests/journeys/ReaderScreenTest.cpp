@@ -166,6 +166,18 @@ protected:
         EXPECT_NEAR(diamond.center().y(), line.center().y(), line.height() / 2) << heading.Lines().back();
     }
 
+    /// Without a reward, the heading's last line is the title's, close above the rule, as the reward's would
+    /// be.
+    void ExpectNoBandWhereTheRewardWas() {
+        const auto& heading = Get<Label>("EndChapterWindow/Text1");
+        ASSERT_FALSE(IsShown("EndChapterWindow/DiamondIcon"));
+        EXPECT_FALSE(heading.Lines().back().trimmed().isEmpty()) << heading.Lines().join('|').toStdString();
+        const QRectF last = heading.mapRectToScene(heading.LineRect(heading.LineCount() - 1));
+        const QRectF rule = OnScreen(WaitFor("EndChapterWindow/Rule"));
+        EXPECT_LT(rule.top() - last.bottom(), last.height()) << heading.Lines().back();
+        EXPECT_TRUE(OnScreen(WaitFor("EndChapterWindow/BackgroundHuge")).contains(OnScreen(heading)));
+    }
+
     void LookThrough(const QString& book) {
         LaunchAsReturningPlayer();
         int step = 0;
@@ -449,6 +461,7 @@ TEST_P(ReaderOnPhones, TheDayPassTakesNoKeyAndPaysNoReward) {
     const int chaptersBefore = SavedState().Stats.TotalChaptersCount;
     GC().BookC->EndCurrentChapter();
     Screenshot("reader-day-pass-end");
+    ExpectNoBandWhereTheRewardWas();
     EXPECT_EQ(SavedState().Currencies.Diamonds, 30);
     EXPECT_EQ(SavedState().Stats.TotalChaptersCount, chaptersBefore + 1);
     EXPECT_FALSE(IsShown("ContinueButtonRight/KeyIcon"));
@@ -461,6 +474,7 @@ TEST_P(ReaderOnPhones, AFinishedBookNoLongerAdvertisesTheDayPass) {
     ASSERT_TRUE(GC().BookC->IsFDPActive());
     Screen().ShowEndChapterWindow(true, false);
     Screenshot("reader-day-pass-book-end");
+    ExpectNoBandWhereTheRewardWas();
     EXPECT_FALSE(IsShown("FDP_EncChapterWindow"));
     Tap("EndChapterWindow/SmallButtonLeft/Button");
     WaitFor("Brivant_1");

@@ -140,8 +140,11 @@ void HardOffers_Module::Purchase_Register(const QString& iapId) {
     if (!data)
         return;
     OwnDebug::Log("Purchase_Register " + iapId);
-    data->EndTime =
-        std::min(data->EndTime + GetABConfig().OffersDelayTimer, Now() + GetABConfig().MaxOffersDelayTimer);
+    // A purchase puts off the next offer. While one runs, the end time is that offer's, which stays as it was
+    // announced; the pause after it starts when it ends.
+    if (!data->IsOfferActive)
+        data->EndTime = std::min(data->EndTime + GetABConfig().OffersDelayTimer,
+                                 Now() + GetABConfig().MaxOffersDelayTimer);
     data->ReadyToOffer = false;
     data->OpenShopTimes.assign(ShopClosings, 0);
 

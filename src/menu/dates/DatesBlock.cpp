@@ -67,7 +67,7 @@ void DatePage::Init(const AvailableBookInfo& book) {
 }
 
 void DatePage::Read() {
-    GC.MenuUI->PreBookUI->Open(dateID, true);
+    GC.MenuUI->PreBookUI->Open(dateID, true, true);
     action_();
     Close();
 }

@@ -26,8 +26,9 @@ void PreBookUIController::Adapt(float ratio) {
     RootGO.Part("Window").SetScale(std::min(ratio, 1.f));
 }
 
-void PreBookUIController::Open(const QString& bookId, bool hideMode) {
+void PreBookUIController::Open(const QString& bookId, bool hideMode, bool languageTold) {
     WaitingState = false;
+    languageTold_ = languageTold;
     CurrentBook = LastOpenedBook = bookId;
     // A book that a reload of the catalogue took away leaves no window behind for the back key.
     const auto book = GC.ServerM->getBookInfoByID(bookId);
@@ -76,7 +77,13 @@ void PreBookUIController::ReportOffline() {
     GC.MenuUI->OpenInformationWindow(Localiz::G("NeedInternetForThisActionText"));
 }
 
+void PreBookUIController::NoteLanguageTold() {
+    // The window says it wherever it applies, and a button of it is what started the road.
+    languageTold_ = languageTold_ || RootGO.IsOpen();
+}
+
 void PreBookUIController::PlayHandler() {
+    NoteLanguageTold();
     CheckInternetThen([this] { LoadNextChapter(false); });
 }
 
@@ -87,6 +94,7 @@ void PreBookUIController::ContinueHandler(bool withoutInternetCheck) {
 }
 
 void PreBookUIController::RestartBook() {
+    NoteLanguageTold();
     CheckInternetThen([this] {
         ForgetProgress();
         LoadNextChapter(false);
@@ -112,6 +120,7 @@ void PreBookUIController::MarkUnlocked() {
 }
 
 void PreBookUIController::UnlockForDiamondsHandler() {
+    NoteLanguageTold();
     CheckInternetThen([this] { UnlockAndStart(); });
 }
 
@@ -177,7 +186,7 @@ void PreBookUIController::LoadNextChapter(bool alreadyPaid) {
 }
 
 void PreBookUIController::WarnAboutLanguage() {
-    if (IsUntranslatedForPlayer(CurrentBook, GC))
+    if (!std::exchange(languageTold_, false) && IsUntranslatedForPlayer(CurrentBook, GC))
         GC.MenuUI->OpenInformationWindow(Localiz::G("UnvailableLanguageForBook"));
 }
 

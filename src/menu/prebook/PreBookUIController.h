@@ -19,7 +19,8 @@ public:
     /// The ratio is the screen's shape against 9:16.
     void Adapt(float ratio);
 
-    void Open(const QString& bookId, bool hideMode = false);
+    /// With `languageTold`, the page that the road starts from has said that the book opens in English.
+    void Open(const QString& bookId, bool hideMode = false, bool languageTold = false);
     Q_INVOKABLE void Close();
     void CloseByCode();
     void Reload();
@@ -52,6 +53,7 @@ private:
     void ForgetProgress();
     void MarkUnlocked();
     void OfferShop(const QString& textKey, bool diamonds);
+    void NoteLanguageTold();
     void WarnAboutLanguage();
     void LoadAfterSponsor(bool firstChapter);
     void LoadBookPackages(bool continueChapter);
@@ -63,6 +65,9 @@ private:
     GameController& GC;
     View RootGO{"PreBookWindow", Layer::MenuWindows, this};
     bool OpenedState = false;
+    /// The player has just read on a page that the book opens in English, so its first chapter does not say
+    /// it again.
+    bool languageTold_ = false;
     /// An internet check that a button started is running.
     bool WaitingState = false;
     int loadsStarted_ = 0;

@@ -85,7 +85,7 @@ PreBookButton FillPreBookWindow(const View& window, const AvailableBookInfo& boo
     window.Part("UpdatesWeeklyBlock").SetActive(book.UpdatesWeekly);
     window.SetText("UpdatesWeeklyBlock/Text", Localiz::GetUpdatesWeeklyLabel(book.UpdateWeeklyDays, true));
 
-    // Said before any price is paid, and again when the first chapter opens.
+    // Said before any price is paid, so that the first chapter need not say it again.
     window.Part("LanguageNotice").SetActive(IsUntranslatedForPlayer(book.UID, GC));
 
     const PreBookButton button = ChoosePreBookButton(standing);

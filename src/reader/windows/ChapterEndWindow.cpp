@@ -137,14 +137,33 @@ void ChapterEndWindow::WriteTexts(bool endOfBook, int chapterN, int reward) {
             : Localiz::G("EndChapterRewardText", {chapterN});
     const QString rewardLine =
         Localiz::G(endOfBook ? "EndStoryRewardTextSep" : "EndChapterRewardTextSep", {reward});
-    heading_.SetText(title + "\n\n" + (reward > 0 ? rewardLine : QString()));
+    heading_.SetText(title + "\n\n" + rewardLine);
     heading_.SetAlignment(Qt::AlignHCenter | (endOfBook ? Qt::AlignTop : Qt::AlignVCenter));
+    qreal gap = 0;
+    if (reward <= 0) {
+        Node::RebuildLayouts();
+        gap = heading_.Height();
+        heading_.SetText(title);
+        Node::RebuildLayouts();
+        gap -= heading_.Height();
+    }
+    CloseRewardGap(gap);
     diamondIcon_.SetActive(reward > 0);
     if (reward > 0)
         PlaceDiamondAfterReward();
     description_.SetText(endOfBook ? QString()
                                    : GC.LocalizC->GetBookChapterDescription(context_.BookID, chapterN));
     finale_.SetActive(description_.Text().isEmpty());
+}
+
+/// The reward's line lies lowest in the heading, beside the diamond. Without it, what stands above the
+/// heading comes down by the lines that it would take, so that no empty band is left in its place.
+void ChapterEndWindow::CloseRewardGap(qreal gap) {
+    Node& plate = plate_.node;
+    plate.SetSizeDelta(plate_.size - QSizeF(0, gap));
+    plate.SetAnchoredPosition(plate_.at - QPointF(0, gap * (1 - plate.Pivot().y())));
+    for (const Above& part : above_)
+        part.node.SetAnchoredPosition(part.at - QPointF(0, gap));
 }
 
 /// The diamond stands a little after the reward's amount, however long the words before it run.

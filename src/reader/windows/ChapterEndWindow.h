@@ -20,6 +20,7 @@ private:
     Node& ImproveEndChapterWindow();
     void Present(bool endOfBook, int chapterN, bool rewarded);
     void WriteTexts(bool endOfBook, int chapterN, int reward);
+    void CloseRewardGap(qreal gap);
     void PlaceDiamondAfterReward();
     void ArrangeButtons(bool endOfBook, int chapterN);
     void ShowReleaseTimer(bool vip);
@@ -48,6 +49,16 @@ private:
 
     Node& EndChapterWindowTF = parts_.Need(context_.WindowsRoot, "EndChapterWindow");
     Label& heading_ = parts_.Text(EndChapterWindowTF, "Text1");
+    /// What stands above the heading, where the template puts it. Without a reward it comes down by the
+    /// reward's lines.
+    struct Above {
+        Node& node;
+        QPointF at = node.AnchoredPosition();
+        QSizeF size = node.SizeDelta();
+    };
+    Above plate_{parts_.Optional(EndChapterWindowTF, "BackgroundHuge")};
+    Above above_[2] = {{parts_.Optional(EndChapterWindowTF, "Crest")},
+                       {parts_.Optional(EndChapterWindowTF, "Afterglow")}};
     Label& description_ = parts_.Text(EndChapterWindowTF, "Text2");
     Node& diamondIcon_ = parts_.Need(EndChapterWindowTF, "DiamondIcon");
     Node& finale_ = parts_.Optional(EndChapterWindowTF, "Finale");

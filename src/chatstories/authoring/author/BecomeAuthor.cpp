@@ -25,24 +25,31 @@ Window& BecomeAuthor::OpenWindow(const QString& templateName) {
     return *Stage::Current().Open<Window>(templateName, Host(), module);
 }
 
-void BecomeAuthor::OpenBecomeAuthorDialog(Action action) {
+void BecomeAuthor::OpenBecomeAuthorDialog(Action action, bool toRead) {
     callback = std::move(action);
+    toRead_ = toRead;
     const auto onAuthor = [this](QString name, QString photoUrl) {
         username = std::move(name);
         photo = std::move(photoUrl);
         OpenInfoWindows();
     };
-    OpenWindow<BecomeAuthorAuth>("ChatAuthorSignIn").Init(onAuthor, [this] { Close(); });
+    const auto closed = [this] { Close(); };
+    OpenWindow<BecomeAuthorAuth>("ChatAuthorSignIn").Init(onAuthor, closed, toRead);
 }
 
 void BecomeAuthor::OpenInfoWindows() {
     const auto describe = [this] {
-        OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription").Init(username, photo, [this] { End(); });
+        const auto end = [this] { End(); };
+        OpenWindow<BecomeAuthorDescription>("ChatAuthorDescription").Init(username, photo, end, toRead_);
     };
     const auto second = [this, describe] {
-        OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorRules").Init(describe);
+        auto& rules = OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorRules");
+        toRead_ ? rules.Init(describe, "chat_reader_rules_title", "chat_reader_rules_text")
+                : rules.Init(describe);
     };
-    OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorWelcome").Init(second);
+    auto& welcome = OpenWindow<BecomeAuthorInfoWindow>("ChatAuthorWelcome");
+    toRead_ ? welcome.Init(second, "chat_reader_welcome_title", "chat_reader_welcome_text")
+            : welcome.Init(second);
 }
 
 void BecomeAuthor::End() {
@@ -50,9 +57,11 @@ void BecomeAuthor::End() {
     Run(std::exchange(callback, {}));
 }
 
-void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed) {
+void BecomeAuthorAuth::Init(Callback<QString, QString> onAuthor, Action onClosed, bool toRead) {
     callback = std::move(onAuthor);
     onClose = std::move(onClosed);
+    if (toRead)
+        Part<Label>("Title").SetText(Localiz::G("chat_library_block_title"));
     const char* network = LocalizController::ShowVk() ? "chat_auth_vk" : "chat_auth_fb";
     const Social_UserData& user = module.User();
     Part<Label>("SignInButton/Text").SetText(Localiz::G(user.authorized ? "chat_continue" : network));
@@ -87,13 +96,24 @@ void BecomeAuthorAuth::OnNewId(int id, const Social_TempSocialApiData& profile) 
     Host().Destroy();
 }
 
+void BecomeAuthorInfoWindow::Init(Action action, const char* titleKey, const char* textKey) {
+    callback = std::move(action);
+    if (titleKey)
+        Part<Label>("Title").SetText(Localiz::G(titleKey));
+    if (textKey)
+        Part<Label>("Text").SetText(Localiz::G(textKey));
+}
+
 void BecomeAuthorInfoWindow::Next() {
     Run(callback);
     Close();
 }
 
-void BecomeAuthorDescription::Init(const QString& name, const QString& photoUrl, Action action) {
+void BecomeAuthorDescription::Init(const QString& name, const QString& photoUrl, Action action, bool toRead) {
     callback = std::move(action);
+    // One who came to read has no readers of their own yet.
+    if (toRead)
+        Part<Label>("DescriptionInput/Placeholder").SetText(Localiz::G("chat_reader_description_hint"));
     Part<Label>("Name").SetText(name);
     const auto show = [this](const Sprite& picture) {
         auto& image = Part<Picture>("Photo");

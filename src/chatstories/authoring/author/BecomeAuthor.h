@@ -15,8 +15,9 @@ class BecomeAuthor : public Screen {
 public:
     using Screen::Screen;
 
-    /// The action runs once the player is an author and has passed every window.
-    void OpenBecomeAuthorDialog(Action action);
+    /// The action runs once the player is an author and has passed every window. A player who came to read is
+    /// spoken to as a reader, who may write later.
+    void OpenBecomeAuthorDialog(Action action, bool toRead = false);
 
 private:
     template <class Window>
@@ -27,6 +28,7 @@ private:
     QString username;
     QString photo;
     Action callback;
+    bool toRead_ = false;
 };
 
 class BecomeAuthorAuth : public Screen {
@@ -36,7 +38,7 @@ public:
     using Screen::Screen;
 
     /// The first action takes the full name and the picture's address.
-    void Init(Callback<QString, QString> onAuthor, Action onClosed);
+    void Init(Callback<QString, QString> onAuthor, Action onClosed, bool toRead);
     Q_INVOKABLE void BecomeAuthor();
     void Close() override { Run(onClose); }
 
@@ -53,7 +55,8 @@ class BecomeAuthorInfoWindow : public Screen {
 public:
     using Screen::Screen;
 
-    void Init(Action action) { callback = std::move(action); }
+    /// Other words than the template's, for a player who came to read.
+    void Init(Action action, const char* titleKey = nullptr, const char* textKey = nullptr);
     Q_INVOKABLE void Next();
     void OnBackKey() override { Next(); }
 
@@ -67,7 +70,7 @@ class BecomeAuthorDescription : public Screen {
 public:
     using Screen::Screen;
 
-    void Init(const QString& name, const QString& photoUrl, Action action);
+    void Init(const QString& name, const QString& photoUrl, Action action, bool toRead);
     Q_INVOKABLE void UpdateAuthorDescription();
     Q_INVOKABLE void Later() { Run(callback); }
     void OnBackKey() override { Later(); }

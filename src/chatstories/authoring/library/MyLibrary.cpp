@@ -5,6 +5,8 @@
 #include "chatstories/authoring/library/CategoryView.h"
 #include "chatstories/authoring/library/LibraryHelpers.h"
 #include "chatstories/authoring/library/SearchController.h"
+#include "core/texts/Localiz.h"
+#include "platform/scene/Label.h"
 
 #include <algorithm>
 
@@ -34,8 +36,12 @@ void MyLibrary::ShowWhetherEmpty() {
     for (CategoryView* shelf : genreShelves)
         shelf->Host().SetActive(!empty);
     Part("Nothing").SetActive(empty);
-    // Below the stories under way the words alone say it.
-    Part("Nothing/Picture").SetActive(!readableBlock->Host().IsActive());
+    // Below the stories under way the words alone say it, and say why those stand above in their own
+    // language.
+    const bool reading = readableBlock->Host().IsActive();
+    Part("Nothing/Picture").SetActive(!reading);
+    Part<Label>("Nothing/Text")
+        .SetText(Localiz::G(reading ? "chat_library_none_reading_text" : "chat_library_none_text"));
 }
 
 void MyLibrary::OpenStoryPage(int storyId) {

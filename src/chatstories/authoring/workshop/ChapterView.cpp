@@ -7,6 +7,7 @@
 #include "core/texts/Localiz.h"
 #include "core/theme/Theme.h"
 #include "core/util/Extensions.h"
+#include "platform/scene/Picture.h"
 
 namespace fablewick::chat {
 namespace {
@@ -67,12 +68,17 @@ int ChapterView::StoryId() const {
 }
 
 void ChapterView::OnOpenMenu() {
-    Node& menu = *Host().Require("Menu");
-    menu.SetActive(!menu.IsActive() && status != State::Released);
+    ShowMenu(!Host().Require("Menu")->IsActive() && status != State::Released);
 }
 
 void ChapterView::OnCloseMenu() {
-    Host().Require("Menu")->SetActive(false);
+    ShowMenu(false);
+}
+
+void ChapterView::ShowMenu(bool open) {
+    Host().Require("Menu")->SetActive(open);
+    // The chevron points the way the row will move: down to open it, up to close it.
+    Host().Require<Picture>("Arrow")->SetSource(open ? "icons/up" : "icons/down");
 }
 
 void ChapterView::OnEdit() {

@@ -30,6 +30,7 @@ public:
 
 private:
     void SetupWithStatus(const QString& state);
+    void ShowMenu(bool open);
     void CheckAndRelease();
     void DeleteChapter();
     /// For a reply that names a chapter: if it is this one, it has moved to that state.

@@ -19,10 +19,12 @@ WindowFrame {
     Title {
         fitHeight: true
         key: "chat_author_rules_title"
+        name: "Title"
     }
     Body {
         fitHeight: true
         key: "chat_author_rules_text"
+        name: "Text"
     }
     PrimaryButton {
         handler: "Next"

@@ -2,6 +2,7 @@ import Fablewick
 
 WindowFrame {
     closeHandler: "Close"
+    name: "ChatAuthorSignIn"
     Icon {
         size: "0x150"
         source: "chat/library/talk"
@@ -9,6 +10,7 @@ WindowFrame {
     Title {
         fitHeight: true
         key: "chat_bacome_author"
+        name: "Title"
     }
     Body {
         fitHeight: true
