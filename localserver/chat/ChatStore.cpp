@@ -33,6 +33,9 @@ constexpr const char* Schema[] = {
     " PRIMARY KEY(comment, user))",
     "CREATE TABLE IF NOT EXISTS reports(story INTEGER, user INTEGER, text TEXT, screen TEXT, received TEXT, "
     "closed TEXT)",
+    // What a player or a story was sent lately, which budgets count.
+    "CREATE INDEX IF NOT EXISTS comments_of_users ON comments(user, written)",
+    "CREATE INDEX IF NOT EXISTS comments_of_stories ON comments(story, written)",
 };
 
 /// Columns that a later version added, for a database that an earlier one made.

@@ -115,15 +115,40 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
                            .writingDate = clock_.UtcNow().ToString("yyyy-MM-dd"),
                            .language = request.Text("language").left(LongestName),
                            .heroes = {{NarratorId, "", "hero_0"}, {MainHeroId, "", ""}}};
+    const QString poster = request.Text("poster");
+    if (!Checked(request, {StoryFiles::Poster(0, poster)}))
+        return;
     const bool created = records_.Together([&] {
         const auto id = records_.Ids("INSERT INTO stories(author) VALUES (?) RETURNING id", {request.User()});
         story.id = id.empty() ? 0 : id.front();
-        return story.id != 0 && store_.files.WritePosters(story.id, request.Text("poster")) &&
-               store_.SaveStory(story) && store_.SetStatus(story.id, 0, State::Writing) &&
+        return story.id != 0 && store_.SaveStory(story) && store_.SetStatus(story.id, 0, State::Writing) &&
                AddChapter(story.id, 1);
     });
+    // A story is made whole or not at all, and its poster's body is known to be a picture only once it
+    // has been decoded.
     if (created)
-        request.Reply("create_story_soccess", "storyId", story.id);
+        Upload(request, {StoryFiles::Poster(story.id, poster)},
+               [this, id = story.id](SocketIoServer::Peer& peer, bool written) {
+                   if (written)
+                       return peer.Emit("create_story_soccess", Json::Object{{"storyId", id}});
+                   records_.Run("DELETE FROM stories WHERE id = ?", {id});
+                   store_.files.RemoveFolder(Paths::StoryFolder(id));
+               });
+}
+
+bool WritingRequests::Checked(const ChatRequest& request, const std::vector<StoryFiles::Upload>& pictures) {
+    const fablewick::Status checked = StoryFiles::Check(pictures);
+    if (!checked)
+        request.Refuse("Pictures: " + checked.Message());
+    return bool(checked);
+}
+
+void WritingRequests::Upload(const ChatRequest& request, std::vector<StoryFiles::Upload> pictures,
+                             Callback<SocketIoServer::Peer&, bool> then) {
+    if (pictures.empty())
+        return;
+    store_.files.Write(std::move(pictures), [peer = request.peer, hold = request.peer.Hold(),
+                                             then](bool written) mutable { Run(then, peer, written); });
 }
 
 // A published story keeps its card, but its characters may change: the change list of a chapter has none.
@@ -138,7 +163,10 @@ void WritingRequests::SendStory(const ChatRequest& request) {
         story->description = sent->description.left(LongestText);
         story->language = sent->language.left(LongestName);
         story->genreId = sent->genreId;
-        store_.files.WritePosters(story->id, request.Text("poster"));
+        const std::vector poster{StoryFiles::Poster(story->id, request.Text("poster"))};
+        if (!Checked(request, poster))
+            return;
+        Upload(request, poster);
     }
     store_.SaveStory(*story);
 }
@@ -171,17 +199,24 @@ void WritingRequests::CreateChapter(const ChatRequest& request) {
 // Pictures that the upload leaves out stay as they are.
 bool WritingRequests::SaveChapter(const ChatRequest& request, ChapterData chapter) {
     const int story = request.StoryId();
+    std::vector<StoryFiles::Upload> pictures;
     for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("heroImages").ValueOr({})) {
         if (const auto hero = NumberIn(picture.name, "hero_"); hero && hero != NarratorId && picture.base64)
-            store_.files.WritePicture(Paths::HeroImage(story, picture.name, *hero), *picture.base64);
+            pictures.push_back(
+                StoryFiles::Picture(Paths::HeroImage(story, picture.name, *hero), *picture.base64));
     }
     for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("chapterImages").ValueOr({})) {
         if (NumberIn(picture.name, "image_") && picture.base64)
-            store_.files.WritePicture(Paths::ChapterImage(story, request.ChapterNumber(), picture.name),
-                                      *picture.base64);
+            pictures.push_back(StoryFiles::Picture(
+                Paths::ChapterImage(story, request.ChapterNumber(), picture.name), *picture.base64));
     }
+    if (!Checked(request, pictures))
+        return false;
     chapter.writingDate = clock_.UtcNow().UnixSeconds();
-    return store_.files.Write(Paths::ChapterData(story, request.ChapterNumber()), chapter);
+    if (!store_.files.Write(Paths::ChapterData(story, request.ChapterNumber()), chapter))
+        return false;
+    Upload(request, std::move(pictures));
+    return true;
 }
 
 void WritingRequests::SendChapter(const ChatRequest& request) {

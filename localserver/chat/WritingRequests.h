@@ -36,6 +36,11 @@ private:
     std::optional<StoryModel::ChapterData> Chapter(const ChatRequest& request) const;
     bool AddChapter(int storyId, int number);
     bool SaveChapter(const ChatRequest& request, StoryModel::ChapterData chapter);
+    /// Whether the pictures keep within the budget of one request; the sender is told why not.
+    bool Checked(const ChatRequest& request, const std::vector<StoryFiles::Upload>& pictures);
+    /// Writes the pictures once the worker has decoded them; meanwhile the sender's later requests wait.
+    void Upload(const ChatRequest& request, std::vector<StoryFiles::Upload> pictures,
+                Callback<SocketIoServer::Peer&, bool> then = {});
     void MoveChapter(const ChatRequest& request, const char* status, const char* replyEvent);
 
     ChatStore& store_;
