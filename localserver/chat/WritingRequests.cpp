@@ -196,8 +196,9 @@ void WritingRequests::CreateChapter(const ChatRequest& request) {
         request.Reply("create_chapter_soccess", "number", number);
 }
 
-// Pictures that the upload leaves out stay as they are.
-bool WritingRequests::SaveChapter(const ChatRequest& request, ChapterData chapter) {
+// Pictures that the upload leaves out stay as they are, and so do those that readers are shown.
+bool WritingRequests::SaveChapter(const ChatRequest& request, ChapterData chapter,
+                                  const std::optional<QStringList>& released) {
     const int story = request.StoryId();
     std::vector<StoryFiles::Upload> pictures;
     for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("heroImages").ValueOr({})) {
@@ -206,14 +207,18 @@ bool WritingRequests::SaveChapter(const ChatRequest& request, ChapterData chapte
                 StoryFiles::Picture(Paths::HeroImage(story, picture.name, *hero), *picture.base64));
     }
     for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("chapterImages").ValueOr({})) {
-        if (NumberIn(picture.name, "image_") && picture.base64)
+        if (NumberIn(picture.name, "image_") && picture.base64 &&
+            !(released && released->contains(picture.name)))
             pictures.push_back(StoryFiles::Picture(
                 Paths::ChapterImage(story, request.ChapterNumber(), picture.name), *picture.base64));
     }
     if (!Checked(request, pictures))
         return false;
     chapter.writingDate = clock_.UtcNow().UnixSeconds();
-    if (!store_.files.Write(Paths::ChapterData(story, request.ChapterNumber()), chapter))
+    const bool kept = released
+                          ? store_.KeepChange(story, request.ChapterNumber(), chapter)
+                          : store_.files.Write(Paths::ChapterData(story, request.ChapterNumber()), chapter);
+    if (!kept)
         return false;
     Upload(request, std::move(pictures));
     return true;
@@ -230,14 +235,22 @@ void WritingRequests::SendChapter(const ChatRequest& request) {
         SaveChapter(request, *chapter);
 }
 
+// Readers keep the released chapter until the moderator lets the change through; pictures that it already
+// shows are kept with it, and new ones are shown with the messages that bring them.
 void WritingRequests::SaveChanges(const ChatRequest& request) {
     const auto changes = request.Field<std::vector<Changes>>("changes");
-    auto chapter = OwnChapterStatus(request) == State::Released ? Chapter(request) : std::nullopt;
-    if (!changes || !chapter)
+    const auto released = OwnChapterStatus(request) == State::Released ? Chapter(request) : std::nullopt;
+    if (!changes || !released)
         return;
+    auto chapter = store_.WaitingChange(request.StoryId(), request.ChapterNumber()).value_or(*released);
     for (const Changes& change : *changes)
-        Apply(change, *chapter);
-    SaveChapter(request, *chapter);
+        Apply(change, chapter);
+    if (!store_.Allowed(chapter))
+        return request.Refuse(MessageFor(Objection::BadWords, "English"));
+    QStringList shown;
+    for (const Replica& message : released->replicas)
+        shown += message.imageName;
+    SaveChapter(request, chapter, shown);
 }
 
 void WritingRequests::DeleteChapter(const ChatRequest& request) {
@@ -267,8 +280,11 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
 }
 
 void WritingRequests::ReleaseChapter(const ChatRequest& request) {
-    if (State::IsDraft(OwnChapterStatus(request)))
-        MoveChapter(request, State::InModeration, "release_chapter_soccess");
+    if (!State::IsDraft(OwnChapterStatus(request)))
+        return;
+    if (const auto chapter = Chapter(request); !chapter || !store_.Allowed(*chapter))
+        return request.Refuse(MessageFor(Objection::BadWords, request.Text("language")));
+    MoveChapter(request, State::InModeration, "release_chapter_soccess");
 }
 
 void WritingRequests::PushBackChapter(const ChatRequest& request) {
