@@ -6,6 +6,9 @@
 
 namespace fablewick::server {
 
+/// Why a text that others would read is refused.
+inline const QString NotAllowed = "the text contains words that are not allowed";
+
 /// A request to the chat-stories server whose sender has been proved.
 struct ChatRequest {
     SocketIoServer::Peer& peer;

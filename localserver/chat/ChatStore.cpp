@@ -212,10 +212,23 @@ bool ChatStore::KeepChange(int storyId, int chapterNumber, const std::optional<C
                : records.Run("DELETE FROM changes WHERE story = ? AND number = ?", {storyId, chapterNumber});
 }
 
-bool ChatStore::Allowed(const ChapterData& chapter) const {
-    return std::ranges::none_of(chapter.replicas, [&](const ChapterData::Replica& message) {
-        return chat::Censor::HaveBadWords(message.text, badWords);
-    });
+bool ChatStore::Allowed(const QStringList& texts) const {
+    return std::ranges::none_of(
+        texts, [&](const QString& text) { return chat::Censor::HaveBadWords(text, badWords); });
+}
+
+QStringList ChatStore::TextsOf(const ChapterData& chapter) {
+    QStringList texts;
+    for (const ChapterData::Replica& message : chapter.replicas)
+        texts += message.text;
+    return texts;
+}
+
+QStringList ChatStore::TextsOf(const StoryModel::Data& story) {
+    QStringList texts{story.name, story.description};
+    for (const StoryModel::Data::Hero& hero : story.heroes)
+        texts += hero.name;
+    return texts;
 }
 
 std::vector<Comment> ChatStore::Comments(const char* idQuery, const SqlRow& parameters) const {

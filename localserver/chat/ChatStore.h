@@ -31,9 +31,12 @@ public:
     std::optional<StoryModel::ChapterData> WaitingChange(int storyId, int chapterNumber) const;
     /// Nothing drops it.
     bool KeepChange(int storyId, int chapterNumber, const std::optional<StoryModel::ChapterData>& chapter);
-    /// Whether no message of the chapter has a bad word: what readers get is checked, whatever the
+    /// Whether none of the texts has a bad word: what readers get is checked here, whatever the
     /// application checked before.
-    bool Allowed(const StoryModel::ChapterData& chapter) const;
+    bool Allowed(const QStringList& texts) const;
+    static QStringList TextsOf(const StoryModel::ChapterData& chapter);
+    /// The story's card and its characters' names.
+    static QStringList TextsOf(const StoryModel::Data& story);
     /// The rows that a query of ids finds, oldest first.
     std::vector<StoryModel::Comment> Comments(const char* idQuery, const SqlRow& parameters) const;
 

@@ -1,6 +1,5 @@
 #include "localserver/chat/ReadingRequests.h"
 
-#include "chatstories/authoring/model/Censor.h"
 #include "localserver/chat/Allowance.h"
 #include "platform/base/Format.h"
 #include "platform/media/Pictures.h"
@@ -131,8 +130,8 @@ void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
     if (const auto overdrawn = Overdrawn(records_, clock_, "comments", "written", CommentBudget,
                                          {{"user", request.User()}, {"story", request.StoryId()}}))
         return request.Refuse("Comments: " + *overdrawn);
-    if (chat::Censor::HaveBadWords(text, store_.badWords))
-        return request.Refuse("the comment contains words that are not allowed");
+    if (!store_.Allowed({text}))
+        return request.Refuse("Comments: " + NotAllowed);
     const auto added =
         store_.Comments("INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
                         "FROM stories WHERE id = ?1 RETURNING id",

@@ -1,6 +1,5 @@
 #include "localserver/chat/WritingRequests.h"
 
-#include "chatstories/authoring/model/Censor.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 
 namespace fablewick::server {
@@ -75,6 +74,8 @@ void WritingRequests::BecomeAuthor(const ChatRequest& request) {
 }
 
 void WritingRequests::UpdateDescription(const ChatRequest& request) {
+    if (!store_.Allowed({request.Text("description")}))
+        return request.Refuse("The author's description: " + NotAllowed);
     records_.Run("UPDATE authors SET description = ?, link = ? WHERE id = ?",
                  {request.Text("description").left(LongestText), request.Text("socialRef").left(LongestText),
                   request.User()});
@@ -116,6 +117,8 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
                            .language = request.Text("language").left(LongestName),
                            .heroes = {{NarratorId, "", "hero_0"}, {MainHeroId, "", ""}}};
     const QString poster = request.Text("poster");
+    if (!store_.Allowed(ChatStore::TextsOf(story)))
+        return request.Refuse("The story: " + NotAllowed);
     if (!Checked(request, {StoryFiles::Poster(0, poster)}))
         return;
     const bool created = records_.Together([&] {
@@ -157,6 +160,8 @@ void WritingRequests::SendStory(const ChatRequest& request) {
     const auto sent = request.Field<StoryModel::Data>("mainData");
     if (!story || !sent)
         return;
+    if (!store_.Allowed(ChatStore::TextsOf(*sent)))
+        return request.Refuse("The story: " + NotAllowed);
     story->heroes = sent->heroes;
     if (State::IsDraft(story->status)) {
         story->name = sent->name.left(LongestName);
@@ -230,7 +235,10 @@ void WritingRequests::SendChapter(const ChatRequest& request) {
     const auto chapter = request.Field<ChapterData>("chapterData");
     if (!story || !sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
         return;
+    // The characters are the story's, which its readers may have already.
     story->heroes = sent->heroes;
+    if (!store_.Allowed(ChatStore::TextsOf(*story)))
+        return request.Refuse("The story: " + NotAllowed);
     if (store_.SaveStory(*story))
         SaveChapter(request, *chapter);
 }
@@ -245,7 +253,7 @@ void WritingRequests::SaveChanges(const ChatRequest& request) {
     auto chapter = store_.WaitingChange(request.StoryId(), request.ChapterNumber()).value_or(*released);
     for (const Changes& change : *changes)
         Apply(change, chapter);
-    if (!store_.Allowed(chapter))
+    if (!store_.Allowed(ChatStore::TextsOf(chapter)))
         return request.Refuse(MessageFor(Objection::BadWords, "English"));
     QStringList shown;
     for (const Replica& message : released->replicas)
@@ -267,9 +275,7 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
     std::optional<Objection> objection;
     if (chapter->replicas.empty())
         objection = Objection::Empty;
-    else if (std::ranges::any_of(chapter->replicas, [&](const Replica& r) {
-                 return chat::Censor::HaveBadWords(r.text, store_.badWords);
-             }))
+    else if (!store_.Allowed(ChatStore::TextsOf(*chapter)))
         objection = Objection::BadWords;
     request.Reply(
         "check_story_result",
@@ -282,7 +288,7 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
 void WritingRequests::ReleaseChapter(const ChatRequest& request) {
     if (!State::IsDraft(OwnChapterStatus(request)))
         return;
-    if (const auto chapter = Chapter(request); !chapter || !store_.Allowed(*chapter))
+    if (const auto chapter = Chapter(request); !chapter || !store_.Allowed(ChatStore::TextsOf(*chapter)))
         return request.Refuse(MessageFor(Objection::BadWords, request.Text("language")));
     MoveChapter(request, State::InModeration, "release_chapter_soccess");
 }

@@ -465,6 +465,13 @@ TEST_F(SocketServers, WhatOnePlayerSendsForOthersKeepsToItsBudgets) {
     const Player author = BecomeAuthor(chat);
     Ask(chat, author, "create_story", "create_story_soccess",
         R"("name":"Wide","language":"en","poster":")" + Picture(Qt::red) + u'"');
+    // They are decoded away from the loop, and the sender's next request waits for them.
+    Send(chat, author, "send_chapter",
+         R"("storyId":12,"chapterNumber":1,"mainData":{},"chapterData":{"replicas":[{"text":"small"}]},)"
+         R"("chapterImages":[{"name":"image_0","base64":")" +
+             Picture(Qt::blue) + R"("}])");
+    Ask(chat, author, "getMyStories", "receive_my_stories");
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("chat/Data/Stories/12/Chapters/1/Images/image_0.jpg")));
     const QString wide = EncodePng(QImage(16384, 1953, QImage::Format_Mono)).toBase64();
     QString pictures;
     for (int i = 0; i < 4; ++i)
@@ -522,6 +529,10 @@ TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
         HasText(R"("success":false)"));
     EXPECT_THAT(Ask(chat, reader, "add_comment", "on_comment_added", R"("storyId":12,"text":"\u202eetis")"),
                 HasText(R"("text":"etis")"));
+    // The server checks what readers would get, whatever the application checked first.
+    EXPECT_THAT(Ask(chat, author, "release_chapter", "error", chapter), HasText("not allowed"));
+    EXPECT_THAT(Ask(chat, reader, "add_comment", "error", R"("storyId":12,"text":"IDI\u00adOT")"),
+                HasText("not allowed"));
 
     ChatStore& store = server.Real().Chat().store;
     StoryModel::ChapterData old;
