@@ -168,7 +168,10 @@ void WritingRequests::SendStory(const ChatRequest& request) {
         story->description = sent->description.left(LongestText);
         story->language = sent->language.left(LongestName);
         story->genreId = sent->genreId;
-        const std::vector poster{StoryFiles::Poster(story->id, request.Text("poster"))};
+        // Without a poster the story keeps the one that it has.
+        std::vector<StoryFiles::Upload> poster;
+        if (const QString sentPoster = request.Text("poster"); !sentPoster.isEmpty())
+            poster.push_back(StoryFiles::Poster(story->id, sentPoster));
         if (!Checked(request, poster))
             return;
         Upload(request, poster);
