@@ -18,10 +18,12 @@ public:
     /// Nothing is done when the worker is gone first.
     template <class Result>
     void Run(std::function<Result()> work, std::function<void(Result&)> done) {
-        pool_.start([this, work = std::move(work), done = std::move(done)] {
+        // What `done` holds goes with it to the loop, and is let go of there alone.
+        pool_.start([this, work = std::move(work), done = std::move(done)]() mutable {
             auto result = std::make_shared<Result>(work());
             QMetaObject::invokeMethod(
-                &context_, [done, result] { done(*result); }, Qt::QueuedConnection);
+                &context_, [done = std::move(done), result = std::move(result)] { done(*result); },
+                Qt::QueuedConnection);
         });
     }
 
