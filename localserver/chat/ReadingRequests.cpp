@@ -81,12 +81,12 @@ void ReadingRequests::Report(const ChatRequest& request) {
         return request.Refuse(Format("Reports: a screenshot is a PNG or JPEG picture of at most {0} bytes "
                                      "and {1} pixels",
                                      LongestScreenshot, MostScreenshotPixels));
-    const SqlRow report{request.StoryId(), request.User(), request.Text("report_msg").left(LongestText)};
+    const SqlRow report{request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
+                        Stamp(clock_)};
     const auto keep = [this, report](const QByteArray& picture) {
-        records_.Run(
-            "INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 "
-            "FROM stories WHERE id = ?1",
-            {report[0], report[1], report[2], QString::fromLatin1(picture.toBase64()), Stamp(clock_)});
+        records_.Run("INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 "
+                     "FROM stories WHERE id = ?1",
+                     {report[0], report[1], report[2], QString::fromLatin1(picture.toBase64()), report[3]});
     };
     if (screen.isEmpty())
         return keep({});

@@ -20,6 +20,27 @@ using SocketIo::Frame;
 constexpr int PingIntervalMs = 25'000;
 constexpr int PingTimeoutMs = 20'000;
 
+/// At least the number of values in a JSON text, less those that nesting alone makes (which its depth
+/// limits): one more than its separators outside strings, counted without building anything.
+qsizetype Values(QStringView text) {
+    qsizetype separators = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inString) {
+            if (c == u'\\')
+                ++i;
+            else if (c == u'"')
+                inString = false;
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u',' || c == u':') {
+            ++separators;
+        }
+    }
+    return separators + 1;
+}
+
 Json::Value NewSessionId() {
     return Json::FromText(QUuid::createUuid().toString(QUuid::Id128));
 }
@@ -90,6 +111,10 @@ private:
     }
 
     void Handle(const QString& text) {
+        if (const qsizetype values = Values(text); values > MostValues) {
+            Log::Warning(Format("Dropped a socket frame of {0} values or more, unread", values));
+            return;
+        }
         auto frame = SocketIo::Decode(text);
         if (!frame) {
             Log::Warning("Dropped a malformed socket frame: " + frame.Message());

@@ -38,6 +38,11 @@ public:
     /// texts alone, at their longest and escaped, is smaller.
     static constexpr quint64 LargestUnproved = 64 << 10;
 
+    /// A message of more values than this is dropped unread: each costs some times its own bytes in the
+    /// tree, so that 60 MB of small numbers took a gigabyte. A request with a whole chapter has some
+    /// thousands; the pictures in it are a value each.
+    static constexpr qsizetype MostValues = 100'000;
+
     /// A client that sends a larger message is disconnected.
     explicit SocketIoServer(quint64 largestMessage);
     ~SocketIoServer() override;

@@ -496,9 +496,15 @@ TEST_F(SocketServers, ALargeMessageIsTakenOnlyFromAProvedSender) {
     const Player reader = Register();
     Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
     Send(chat, reader, "send_story_report", R"("storyId":2,)" + large);
+    // Nor many values from anybody: their tree would cost many times their bytes.
+    const QStringList zeros(SocketIoServer::MostValues, "0");
+    Send(chat, reader, "send_story_report",
+         R"("storyId":2,"report_msg":"many","many":[)" + zeros.join(u',') + u']');
     Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
-    EXPECT_TRUE(
-        server.Real().Chat().store.records.Row("SELECT 1 FROM reports WHERE user = ?", {int(reader.id)}));
+    EXPECT_EQ(server.Real().Chat().store.records.Ids("SELECT length(text) FROM reports WHERE user = ?",
+                                                     {int(reader.id)}),
+              std::vector{2000})
+        << "the first report, cut to its longest, and not the second";
 }
 
 // The author's name, the story's, messages and comments: what others see holds nothing that changes how it
