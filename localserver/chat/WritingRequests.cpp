@@ -289,9 +289,10 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
 }
 
 void WritingRequests::ReleaseChapter(const ChatRequest& request) {
-    if (!State::IsDraft(OwnChapterStatus(request)))
+    const auto chapter = State::IsDraft(OwnChapterStatus(request)) ? Chapter(request) : std::nullopt;
+    if (!chapter)
         return;
-    if (const auto chapter = Chapter(request); !chapter || !store_.Allowed(ChatStore::TextsOf(*chapter)))
+    if (!store_.Allowed(ChatStore::TextsOf(*chapter)))
         return request.Refuse(MessageFor(Objection::BadWords, request.Text("language")));
     MoveChapter(request, State::InModeration, "release_chapter_soccess");
 }
