@@ -2,8 +2,12 @@
 
 #include "localserver/Accounts.h"
 #include "localserver/net/SocketIoServer.h"
+#include "platform/base/Log.h"
 
 namespace fablewick::server {
+
+/// Why a text that others would read is refused.
+inline const QString NotAllowed = "the text contains words that are not allowed";
 
 /// A request to the chat-stories server whose sender has been proved.
 struct ChatRequest {
@@ -25,6 +29,11 @@ struct ChatRequest {
     int ChapterNumber() const { return Int("chapterNumber"); }
 
     void Reply(const char* event, Json::Object fields = {}) const { peer.Emit(event, std::move(fields)); }
+    /// What the request would break, told to its sender as the servers tell every refusal, and logged.
+    void Refuse(const QString& why) const {
+        Log::Warning(QString("Refused a request of user %1: %2").arg(User()).arg(why));
+        Reply("error", {{"err", Json::FromText(why)}});
+    }
     template <class T>
     void Reply(const char* event, const char* key, const T& value) const {
         Json::Object fields;

@@ -15,10 +15,12 @@ constexpr quint64 LargestMessage = 64 << 20;
 template <class Requests>
 void ChatServer::On(const char* event, Requests& requests, void (Requests::*handler)(const ChatRequest&)) {
     socket.On(event, [=, this, &requests](SocketIoServer::Peer& peer, const Json::Value& data) {
-        if (const auto account = accounts_.Authenticate(data))
+        if (const auto account = accounts_.Authenticate(data)) {
+            peer.Proved();
             (requests.*handler)({peer, data, *account});
-        else
+        } else {
             Log::Warning(QString("Ignored ") + event + " from an unproved sender");
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "localserver/chat/ChatStore.h"
 
+#include "chatstories/authoring/model/Censor.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -33,6 +34,12 @@ constexpr const char* Schema[] = {
     " PRIMARY KEY(comment, user))",
     "CREATE TABLE IF NOT EXISTS reports(story INTEGER, user INTEGER, text TEXT, screen TEXT, received TEXT, "
     "closed TEXT)",
+    // A change to a released chapter, which readers get once the moderator lets it through.
+    "CREATE TABLE IF NOT EXISTS changes(story INTEGER REFERENCES stories ON DELETE CASCADE, number INTEGER,"
+    " chapter TEXT, PRIMARY KEY(story, number))",
+    // What a player or a story was sent lately, which budgets count.
+    "CREATE INDEX IF NOT EXISTS comments_of_users ON comments(user, written)",
+    "CREATE INDEX IF NOT EXISTS comments_of_stories ON comments(story, written)",
 };
 
 /// Columns that a later version added, for a database that an earlier one made.
@@ -160,6 +167,10 @@ std::optional<QByteArray> ChatStore::Serve(const QString& path, int reader) cons
     if (!named || (parts[3] == "Chapters" && !inChapter))
         return std::nullopt;
     const bool remarks = parts.back() == "moderation_feedback.json";
+    // Its author goes on from the changed version, which the next changes are made against.
+    if (reader != 0 && AuthorOf(story) == reader && path == Paths::ChapterData(story, chapter))
+        if (const auto changed = WaitingChange(story, chapter))
+            return Json::Write(*changed);
     const bool allowed = remarks ? reader != 0 && AuthorOf(story) == reader : MayRead(story, chapter, reader);
     return allowed ? files.Serve(path) : std::nullopt;
 }
@@ -184,6 +195,40 @@ bool ChatStore::Index(const StoryModel::Data& story) {
         "UPDATE stories SET genre = ?, name = ?, searched = ?, language = ?, written = ? WHERE id = ?",
         {story.genreId, story.name, (story.name + u'\n' + story.authorName).toLower(),
          story.language.toLower(), story.writingDate, story.id});
+}
+
+std::optional<ChapterData> ChatStore::WaitingChange(int storyId, int chapterNumber) const {
+    const auto row =
+        records.Row("SELECT chapter FROM changes WHERE story = ? AND number = ?", {storyId, chapterNumber});
+    auto chapter =
+        row ? Json::Read<ChapterData>(row->front().Text().toUtf8()) : Result<ChapterData>(Error{""});
+    return chapter ? std::optional(std::move(*chapter)) : std::nullopt;
+}
+
+bool ChatStore::KeepChange(int storyId, int chapterNumber, const std::optional<ChapterData>& chapter) {
+    return chapter
+               ? records.Run("INSERT OR REPLACE INTO changes VALUES (?, ?, ?)",
+                             {storyId, chapterNumber, QString::fromUtf8(Json::Write(*chapter))})
+               : records.Run("DELETE FROM changes WHERE story = ? AND number = ?", {storyId, chapterNumber});
+}
+
+bool ChatStore::Allowed(const QStringList& texts) const {
+    return std::ranges::none_of(
+        texts, [&](const QString& text) { return chat::Censor::HaveBadWords(text, badWords); });
+}
+
+QStringList ChatStore::TextsOf(const ChapterData& chapter) {
+    QStringList texts;
+    for (const ChapterData::Replica& message : chapter.replicas)
+        texts += message.text;
+    return texts;
+}
+
+QStringList ChatStore::TextsOf(const StoryModel::Data& story) {
+    QStringList texts{story.name, story.description};
+    for (const StoryModel::Data::Hero& hero : story.heroes)
+        texts += hero.name;
+    return texts;
 }
 
 std::vector<Comment> ChatStore::Comments(const char* idQuery, const SqlRow& parameters) const {

@@ -27,6 +27,16 @@ public:
     bool SetStatus(int storyId, int chapterNumber, const QString& status);
     /// Writes the story's main file, and the columns that lists are searched by.
     bool SaveStory(const StoryModel::Data& story);
+    /// The change to a released chapter that waits for the moderator; readers keep the released text.
+    std::optional<StoryModel::ChapterData> WaitingChange(int storyId, int chapterNumber) const;
+    /// Nothing drops it.
+    bool KeepChange(int storyId, int chapterNumber, const std::optional<StoryModel::ChapterData>& chapter);
+    /// Whether none of the texts has a bad word: what readers get is checked here, whatever the
+    /// application checked before.
+    bool Allowed(const QStringList& texts) const;
+    static QStringList TextsOf(const StoryModel::ChapterData& chapter);
+    /// The story's card and its characters' names.
+    static QStringList TextsOf(const StoryModel::Data& story);
     /// The rows that a query of ids finds, oldest first.
     std::vector<StoryModel::Comment> Comments(const char* idQuery, const SqlRow& parameters) const;
 

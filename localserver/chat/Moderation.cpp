@@ -30,7 +30,7 @@ struct Moderation {
     }
 
     QString ListWaiting() const;
-    QString Chapter(int storyId, int number) const;
+    QString Chapter(int storyId, int number, const std::optional<ChapterData>& change = {}) const;
     Result<QString> Release(int storyId, int number);
     Result<QString> Return(int storyId, int number, const QStringList& remarks);
 
@@ -54,16 +54,22 @@ QString Moderation::ListWaiting() const {
                             "WHERE status = ? ORDER BY story, number",
                             {State::InModeration}))
         list += Chapter(int(row[0].Integer()), int(row[1].Integer()));
+    for (const SqlRow& row : store.records.Rows("SELECT story, number FROM changes ORDER BY story, number")) {
+        const int story = int(row[0].Integer());
+        const int number = int(row[1].Integer());
+        list += Chapter(story, number, store.WaitingChange(story, number));
+    }
     return list.isEmpty() ? Format("No chapter is waiting in {0}.\n", folder)
                           : Format("Chapters waiting in {0}:\n", folder) + list;
 }
 
-QString Moderation::Chapter(int storyId, int number) const {
+QString Moderation::Chapter(int storyId, int number, const std::optional<ChapterData>& change) const {
     const auto row = store.records.Row("SELECT name, author FROM stories WHERE id = ?", {storyId});
     const auto story =
         store.files.Read<StoryModel::Data>(Paths::FullData(storyId)).value_or(StoryModel::Data{});
     const auto chapter =
-        store.files.Read<ChapterData>(Paths::ChapterData(storyId, number)).value_or(ChapterData{});
+        change ? *change
+               : store.files.Read<ChapterData>(Paths::ChapterData(storyId, number)).value_or(ChapterData{});
     QStringList speakers;
     QString messages;
     for (const ChapterData::Replica& message : chapter.replicas) {
@@ -76,14 +82,23 @@ QString Moderation::Chapter(int storyId, int number) const {
                                   : message.text;
         messages += Format("  {0} {1}: {2}\n", message.id, speaker, Printable(shown));
     }
-    return Format("story {0} chapter {1}: {2}, by {3}\n  speakers: {4}\n", storyId, number,
+    return Format("story {0} chapter {1}{5}: {2}, by {3}\n  speakers: {4}\n", storyId, number,
                   Printable(row ? (*row)[0].Text() : QString()), Who(row ? int((*row)[1].Integer()) : 0),
-                  speakers.isEmpty() ? "none" : speakers.join(", ")) +
+                  speakers.isEmpty() ? "none" : speakers.join(", "),
+                  change ? ", changed after its release" : "") +
            messages;
 }
 
-/// A story is published with its first released chapter.
+/// A story is published with its first released chapter. A change to a released one takes its place.
 Result<QString> Moderation::Release(int storyId, int number) {
+    if (const auto change = store.WaitingChange(storyId, number)) {
+        if (!store.records.Together([&] {
+                return store.files.Write(Paths::ChapterData(storyId, number), *change) &&
+                       store.KeepChange(storyId, number, std::nullopt);
+            }))
+            return Error{"the change could not be released"};
+        return Format("Released the change to story {0} chapter {1}.\n", storyId, number);
+    }
     auto story = store.files.Read<StoryModel::Data>(Paths::FullData(storyId));
     if (story)
         story->status = State::Released;
@@ -96,8 +111,10 @@ Result<QString> Moderation::Release(int storyId, int number) {
 }
 
 /// Each remark is about a message that the chapter has: the author is shown it beside that message.
+/// A change to a released chapter is dropped instead, and the chapter stays as its readers have it.
 Result<QString> Moderation::Return(int storyId, int number, const QStringList& remarks) {
-    const auto chapter = store.files.Read<ChapterData>(Paths::ChapterData(storyId, number));
+    const auto change = store.WaitingChange(storyId, number);
+    const auto chapter = change ? change : store.files.Read<ChapterData>(Paths::ChapterData(storyId, number));
     if (!chapter)
         return Error{Format("story {0} chapter {1} cannot be read in {2}", storyId, number, folder)};
     QStringList ids;
@@ -116,7 +133,8 @@ Result<QString> Moderation::Return(int storyId, int number, const QStringList& r
                                 ids.isEmpty() ? "none" : ids.join(", "))};
     }
     if (!store.files.Write(Paths::ModerationFeedbackData(storyId, number), feedback) ||
-        !store.SetStatus(storyId, number, State::Rework))
+        !(change ? store.KeepChange(storyId, number, std::nullopt)
+                 : store.SetStatus(storyId, number, State::Rework)))
         return Error{"the chapter could not be returned"};
     return Format("Returned story {0} chapter {1}.\n", storyId, number);
 }
@@ -198,7 +216,7 @@ Result<QString> Moderate(ChatStore& store, const QString& dataFolder, const QStr
     const auto number = Number(arguments[2], "CHAPTER");
     if (!story || !number)
         return (story ? number : story).Failure();
-    if (store.StatusOf(*story, *number) != State::InModeration)
+    if (store.StatusOf(*story, *number) != State::InModeration && !store.WaitingChange(*story, *number))
         return Error{Format("story {0} chapter {1} is not waiting for moderation in {2}", *story, *number,
                             dataFolder)};
     return releasing ? moderation.Release(*story, *number)

@@ -1,15 +1,26 @@
 #include "localserver/chat/ReadingRequests.h"
 
+#include "localserver/chat/Allowance.h"
+#include "platform/base/Format.h"
+#include "platform/media/Pictures.h"
+
 namespace fablewick::server {
 namespace {
 
 constexpr int LongestList = 100;
 constexpr int LongestText = 2000;
 
-/// When a player sent something, as comments carry it.
-QString Stamp(const Clock& clock) {
-    return clock.UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
-}
+/// A reader writes a comment in some seconds, so a conversation keeps within these; a flood of comments
+/// from one player, or from many new ones on one story, stops at them.
+constexpr Allowance CommentBudget[] = {{"user", "player", 5, 60},
+                                       {"user", "player", 100, 86'400},
+                                       {"story", "story", 30, 60},
+                                       {"story", "story", 1'000, 86'400}};
+/// A player who finds something wrong reports it once; a moderator reads every report.
+constexpr Allowance ReportBudget[] = {{"user", "player", 10, 86'400}};
+/// A phone's screenshot as JPEG has some hundred kilobytes and some two million pixels; a tablet's, twice.
+constexpr qsizetype LongestScreenshot = 2 << 20;
+constexpr qint64 MostScreenshotPixels = 8'000'000;
 
 } // namespace
 
@@ -56,11 +67,38 @@ void ReadingRequests::AddView(const ChatRequest& request) {
                  {request.StoryId(), request.User()});
 }
 
+// What a player sent is no business of the moderator's terminal or viewer: the screenshot is kept as the
+// pixels that it decodes to, written anew.
 void ReadingRequests::Report(const ChatRequest& request) {
-    records_.Run("INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 FROM "
-                 "stories WHERE id = ?1",
-                 {request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
-                  request.Text("screen"), Stamp(clock_)});
+    if (const auto overdrawn =
+            Overdrawn(records_, clock_, "reports", "received", ReportBudget, {{"user", request.User()}}))
+        return request.Refuse("Reports: " + *overdrawn);
+    const QByteArray screen = request.Text("screen").toLatin1();
+    const QByteArray bytes = QByteArray::fromBase64(screen);
+    const auto size = screen.isEmpty() ? Result<QSize>(QSize()) : MeasurePicture(bytes);
+    if (!size || bytes.size() > LongestScreenshot ||
+        qint64(size->width()) * size->height() > MostScreenshotPixels)
+        return request.Refuse(Format("Reports: a screenshot is a PNG or JPEG picture of at most {0} bytes "
+                                     "and {1} pixels",
+                                     LongestScreenshot, MostScreenshotPixels));
+    const SqlRow report{request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
+                        Stamp(clock_)};
+    const auto keep = [this, report](const QByteArray& picture) {
+        records_.Run("INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 "
+                     "FROM stories WHERE id = ?1",
+                     {report[0], report[1], report[2], QString::fromLatin1(picture.toBase64()), report[3]});
+    };
+    if (screen.isEmpty())
+        return keep({});
+    store_.files.worker.Run<QByteArray>(
+        [bytes] {
+            const auto picture = DecodePicture(bytes);
+            return picture ? EncodeJpeg(*picture, 90) : QByteArray();
+        },
+        [keep, hold = request.peer.Hold()](const QByteArray& picture) {
+            if (!picture.isEmpty())
+                keep(picture);
+        });
 }
 
 void ReadingRequests::Comments(const ChatRequest& request) {
@@ -88,10 +126,16 @@ void ReadingRequests::AddSubComment(const ChatRequest& request) {
 }
 
 void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
-    const auto added = store_.Comments(
-        "INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
-        "FROM stories WHERE id = ?1 RETURNING id",
-        {request.StoryId(), request.User(), parentId, request.Text("text").left(LongestText), Stamp(clock_)});
+    const QString text = request.Text("text").left(LongestText);
+    if (const auto overdrawn = Overdrawn(records_, clock_, "comments", "written", CommentBudget,
+                                         {{"user", request.User()}, {"story", request.StoryId()}}))
+        return request.Refuse("Comments: " + *overdrawn);
+    if (!store_.Allowed({text}))
+        return request.Refuse("Comments: " + NotAllowed);
+    const auto added =
+        store_.Comments("INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
+                        "FROM stories WHERE id = ?1 RETURNING id",
+                        {request.StoryId(), request.User(), parentId, text, Stamp(clock_)});
     if (!added.empty())
         request.Reply("on_comment_added", "comment", added.front());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chatstories/reading/model/StoryModel.h"
+#include "localserver/chat/Worker.h"
 #include "platform/json/Json.h"
 
 namespace fablewick::server {
@@ -27,9 +28,31 @@ public:
         return WriteBytes(path, Json::Write(record));
     }
 
-    /// Each refuses what does not decode as a picture.
-    bool WritePicture(const QString& path, const QString& base64);
-    bool WritePosters(int storyId, const QString& base64);
+    /// A picture that a request brings for a path; a poster has a small copy too.
+    struct Upload {
+        QString path;
+        QByteArray bytes;
+        QString smallCopy;
+    };
+    static Upload Picture(const QString& path, const QString& base64) {
+        return {path, QByteArray::fromBase64(base64.toLatin1()), {}};
+    }
+    static Upload Poster(int storyId, const QString& base64);
+
+    /// All the pictures of one request. Pictures decode at some 14 ns a pixel, and a phone's photograph
+    /// has 12 million, so a chapter of a few of them decodes within a second and a half, away from the
+    /// loop; 300 pictures of 32 million pixels, in 39 MB of PNG, took 134 s.
+    static constexpr qint64 MostPixelsInUpload = 100'000'000;
+    /// Measures each by its header alone, so that nothing is decoded yet: refuses them all when one is
+    /// no PNG or JPEG, is damaged or larger than a picture may be, or when together they have more
+    /// pixels than one request may bring.
+    static Status Check(const std::vector<Upload>& uploads);
+    /// Decodes them on the worker; then, on the loop, writes as they came those that decoded, with the
+    /// small copies, and tells whether all were written.
+    void Write(std::vector<Upload> uploads, std::function<void(bool)> done);
+    /// Work of the same kind for others, such as a report's screenshot.
+    Worker worker;
+
     void RemoveFolder(const QString& path);
 
 private:

@@ -1,6 +1,5 @@
 #include "localserver/chat/WritingRequests.h"
 
-#include "chatstories/authoring/model/Censor.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 
 namespace fablewick::server {
@@ -75,6 +74,8 @@ void WritingRequests::BecomeAuthor(const ChatRequest& request) {
 }
 
 void WritingRequests::UpdateDescription(const ChatRequest& request) {
+    if (!store_.Allowed({request.Text("description")}))
+        return request.Refuse("The author's description: " + NotAllowed);
     records_.Run("UPDATE authors SET description = ?, link = ? WHERE id = ?",
                  {request.Text("description").left(LongestText), request.Text("socialRef").left(LongestText),
                   request.User()});
@@ -115,15 +116,42 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
                            .writingDate = clock_.UtcNow().ToString("yyyy-MM-dd"),
                            .language = request.Text("language").left(LongestName),
                            .heroes = {{NarratorId, "", "hero_0"}, {MainHeroId, "", ""}}};
+    const QString poster = request.Text("poster");
+    if (!store_.Allowed(ChatStore::TextsOf(story)))
+        return request.Refuse("The story: " + NotAllowed);
+    if (!Checked(request, {StoryFiles::Poster(0, poster)}))
+        return;
     const bool created = records_.Together([&] {
         const auto id = records_.Ids("INSERT INTO stories(author) VALUES (?) RETURNING id", {request.User()});
         story.id = id.empty() ? 0 : id.front();
-        return story.id != 0 && store_.files.WritePosters(story.id, request.Text("poster")) &&
-               store_.SaveStory(story) && store_.SetStatus(story.id, 0, State::Writing) &&
+        return story.id != 0 && store_.SaveStory(story) && store_.SetStatus(story.id, 0, State::Writing) &&
                AddChapter(story.id, 1);
     });
+    // A story is made whole or not at all, and its poster's body is known to be a picture only once it
+    // has been decoded.
     if (created)
-        request.Reply("create_story_soccess", "storyId", story.id);
+        Upload(request, {StoryFiles::Poster(story.id, poster)},
+               [this, id = story.id](SocketIoServer::Peer& peer, bool written) {
+                   if (written)
+                       return peer.Emit("create_story_soccess", Json::Object{{"storyId", id}});
+                   records_.Run("DELETE FROM stories WHERE id = ?", {id});
+                   store_.files.RemoveFolder(Paths::StoryFolder(id));
+               });
+}
+
+bool WritingRequests::Checked(const ChatRequest& request, const std::vector<StoryFiles::Upload>& pictures) {
+    const fablewick::Status checked = StoryFiles::Check(pictures);
+    if (!checked)
+        request.Refuse("Pictures: " + checked.Message());
+    return bool(checked);
+}
+
+void WritingRequests::Upload(const ChatRequest& request, std::vector<StoryFiles::Upload> pictures,
+                             Callback<SocketIoServer::Peer&, bool> then) {
+    if (pictures.empty())
+        return;
+    store_.files.Write(std::move(pictures), [peer = request.peer, hold = request.peer.Hold(),
+                                             then](bool written) mutable { Run(then, peer, written); });
 }
 
 // A published story keeps its card, but its characters may change: the change list of a chapter has none.
@@ -132,13 +160,21 @@ void WritingRequests::SendStory(const ChatRequest& request) {
     const auto sent = request.Field<StoryModel::Data>("mainData");
     if (!story || !sent)
         return;
+    if (!store_.Allowed(ChatStore::TextsOf(*sent)))
+        return request.Refuse("The story: " + NotAllowed);
     story->heroes = sent->heroes;
     if (State::IsDraft(story->status)) {
         story->name = sent->name.left(LongestName);
         story->description = sent->description.left(LongestText);
         story->language = sent->language.left(LongestName);
         story->genreId = sent->genreId;
-        store_.files.WritePosters(story->id, request.Text("poster"));
+        // Without a poster the story keeps the one that it has.
+        std::vector<StoryFiles::Upload> poster;
+        if (const QString sentPoster = request.Text("poster"); !sentPoster.isEmpty())
+            poster.push_back(StoryFiles::Poster(story->id, sentPoster));
+        if (!Checked(request, poster))
+            return;
+        Upload(request, poster);
     }
     store_.SaveStory(*story);
 }
@@ -168,20 +204,32 @@ void WritingRequests::CreateChapter(const ChatRequest& request) {
         request.Reply("create_chapter_soccess", "number", number);
 }
 
-// Pictures that the upload leaves out stay as they are.
-bool WritingRequests::SaveChapter(const ChatRequest& request, ChapterData chapter) {
+// Pictures that the upload leaves out stay as they are, and so do those that readers are shown.
+bool WritingRequests::SaveChapter(const ChatRequest& request, ChapterData chapter,
+                                  const std::optional<QStringList>& released) {
     const int story = request.StoryId();
+    std::vector<StoryFiles::Upload> pictures;
     for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("heroImages").ValueOr({})) {
         if (const auto hero = NumberIn(picture.name, "hero_"); hero && hero != NarratorId && picture.base64)
-            store_.files.WritePicture(Paths::HeroImage(story, picture.name, *hero), *picture.base64);
+            pictures.push_back(
+                StoryFiles::Picture(Paths::HeroImage(story, picture.name, *hero), *picture.base64));
     }
     for (const Base64Image& picture : request.Field<std::vector<Base64Image>>("chapterImages").ValueOr({})) {
-        if (NumberIn(picture.name, "image_") && picture.base64)
-            store_.files.WritePicture(Paths::ChapterImage(story, request.ChapterNumber(), picture.name),
-                                      *picture.base64);
+        if (NumberIn(picture.name, "image_") && picture.base64 &&
+            !(released && released->contains(picture.name)))
+            pictures.push_back(StoryFiles::Picture(
+                Paths::ChapterImage(story, request.ChapterNumber(), picture.name), *picture.base64));
     }
+    if (!Checked(request, pictures))
+        return false;
     chapter.writingDate = clock_.UtcNow().UnixSeconds();
-    return store_.files.Write(Paths::ChapterData(story, request.ChapterNumber()), chapter);
+    const bool kept = released
+                          ? store_.KeepChange(story, request.ChapterNumber(), chapter)
+                          : store_.files.Write(Paths::ChapterData(story, request.ChapterNumber()), chapter);
+    if (!kept)
+        return false;
+    Upload(request, std::move(pictures));
+    return true;
 }
 
 void WritingRequests::SendChapter(const ChatRequest& request) {
@@ -190,19 +238,30 @@ void WritingRequests::SendChapter(const ChatRequest& request) {
     const auto chapter = request.Field<ChapterData>("chapterData");
     if (!story || !sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
         return;
+    // The characters are the story's, which its readers may have already.
     story->heroes = sent->heroes;
+    if (!store_.Allowed(ChatStore::TextsOf(*story)))
+        return request.Refuse("The story: " + NotAllowed);
     if (store_.SaveStory(*story))
         SaveChapter(request, *chapter);
 }
 
+// Readers keep the released chapter until the moderator lets the change through; pictures that it already
+// shows are kept with it, and new ones are shown with the messages that bring them.
 void WritingRequests::SaveChanges(const ChatRequest& request) {
     const auto changes = request.Field<std::vector<Changes>>("changes");
-    auto chapter = OwnChapterStatus(request) == State::Released ? Chapter(request) : std::nullopt;
-    if (!changes || !chapter)
+    const auto released = OwnChapterStatus(request) == State::Released ? Chapter(request) : std::nullopt;
+    if (!changes || !released)
         return;
+    auto chapter = store_.WaitingChange(request.StoryId(), request.ChapterNumber()).value_or(*released);
     for (const Changes& change : *changes)
-        Apply(change, *chapter);
-    SaveChapter(request, *chapter);
+        Apply(change, chapter);
+    if (!store_.Allowed(ChatStore::TextsOf(chapter)))
+        return request.Refuse(MessageFor(Objection::BadWords, "English"));
+    QStringList shown;
+    for (const Replica& message : released->replicas)
+        shown += message.imageName;
+    SaveChapter(request, chapter, shown);
 }
 
 void WritingRequests::DeleteChapter(const ChatRequest& request) {
@@ -219,9 +278,7 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
     std::optional<Objection> objection;
     if (chapter->replicas.empty())
         objection = Objection::Empty;
-    else if (std::ranges::any_of(chapter->replicas, [&](const Replica& r) {
-                 return chat::Censor::HaveBadWords(r.text, store_.badWords);
-             }))
+    else if (!store_.Allowed(ChatStore::TextsOf(*chapter)))
         objection = Objection::BadWords;
     request.Reply(
         "check_story_result",
@@ -232,8 +289,12 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
 }
 
 void WritingRequests::ReleaseChapter(const ChatRequest& request) {
-    if (State::IsDraft(OwnChapterStatus(request)))
-        MoveChapter(request, State::InModeration, "release_chapter_soccess");
+    const auto chapter = State::IsDraft(OwnChapterStatus(request)) ? Chapter(request) : std::nullopt;
+    if (!chapter)
+        return;
+    if (!store_.Allowed(ChatStore::TextsOf(*chapter)))
+        return request.Refuse(MessageFor(Objection::BadWords, request.Text("language")));
+    MoveChapter(request, State::InModeration, "release_chapter_soccess");
 }
 
 void WritingRequests::PushBackChapter(const ChatRequest& request) {

@@ -35,7 +35,14 @@ private:
     QString OwnChapterStatus(const ChatRequest& request) const;
     std::optional<StoryModel::ChapterData> Chapter(const ChatRequest& request) const;
     bool AddChapter(int storyId, int number);
-    bool SaveChapter(const ChatRequest& request, StoryModel::ChapterData chapter);
+    /// A released chapter's change waits for the moderator, beside pictures that its readers are not shown.
+    bool SaveChapter(const ChatRequest& request, StoryModel::ChapterData chapter,
+                     const std::optional<QStringList>& released = std::nullopt);
+    /// Whether the pictures keep within the budget of one request; the sender is told why not.
+    bool Checked(const ChatRequest& request, const std::vector<StoryFiles::Upload>& pictures);
+    /// Writes the pictures once the worker has decoded them; meanwhile the sender's later requests wait.
+    void Upload(const ChatRequest& request, std::vector<StoryFiles::Upload> pictures,
+                Callback<SocketIoServer::Peer&, bool> then = {});
     void MoveChapter(const ChatRequest& request, const char* status, const char* replyEvent);
 
     ChatStore& store_;

@@ -10,6 +10,8 @@
 #include <QUuid>
 #include <QWebSocket>
 
+#include <deque>
+
 namespace fablewick::server {
 namespace {
 
@@ -17,6 +19,27 @@ using SocketIo::Frame;
 
 constexpr int PingIntervalMs = 25'000;
 constexpr int PingTimeoutMs = 20'000;
+
+/// At least the number of values in a JSON text, less those that nesting alone makes (which its depth
+/// limits): one more than its separators outside strings, counted without building anything.
+qsizetype Values(QStringView text) {
+    qsizetype separators = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inString) {
+            if (c == u'\\')
+                ++i;
+            else if (c == u'"')
+                inString = false;
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u',' || c == u':') {
+            ++separators;
+        }
+    }
+    return separators + 1;
+}
 
 Json::Value NewSessionId() {
     return Json::FromText(QUuid::createUuid().toString(QUuid::Id128));
@@ -29,8 +52,7 @@ public:
     Connection(SocketIoServer& server, QWebSocket* socket)
         : QObject(&server), server_(server), socket_(*socket) {
         socket->setParent(this);
-        socket->setMaxAllowedIncomingMessageSize(server.largestMessage_);
-        socket->setMaxAllowedIncomingFrameSize(server.largestMessage_);
+        Limit(std::min(server.largestMessage_, LargestUnproved));
         connect(socket, &QWebSocket::textMessageReceived, this, &Connection::Receive);
         connect(socket, &QWebSocket::disconnected, this, &QObject::deleteLater);
         connect(&pings_, &QTimer::timeout, this, [this] { Send({Frame::Ping}); });
@@ -47,11 +69,52 @@ public:
                            {"maxPayload", server.largestMessage_}}});
     }
 
-private:
     void Send(const Frame& frame) { socket_.sendTextMessage(SocketIo::Encode(frame)); }
+    void Flush() { socket_.flush(); }
+    void Limit(quint64 bytes) {
+        socket_.setMaxAllowedIncomingMessageSize(bytes);
+        socket_.setMaxAllowedIncomingFrameSize(bytes);
+    }
+    void Prove() { Limit(server_.largestMessage_); }
 
+    std::shared_ptr<void> Hold() {
+        ++holds_;
+        return std::shared_ptr<void>(nullptr, [connection = QPointer(this)](void*) {
+            if (connection && --connection->holds_ == 0)
+                QMetaObject::invokeMethod(connection, &Connection::GoOn, Qt::QueuedConnection);
+        });
+    }
+
+private:
     void Receive(const QString& text) {
         silence_.start();
+        if (holds_ > 0 || !waiting_.empty()) {
+            waitingBytes_ += quint64(text.size());
+            waiting_.push_back(text);
+            if (waitingBytes_ > server_.largestMessage_) {
+                Log::Warning(
+                    "Cut a socket client that sent more than one large message while its last waited");
+                socket_.abort();
+            }
+            return;
+        }
+        Handle(text);
+    }
+
+    void GoOn() {
+        while (holds_ == 0 && !waiting_.empty()) {
+            const QString text = std::move(waiting_.front());
+            waiting_.pop_front();
+            waitingBytes_ -= quint64(text.size());
+            Handle(text);
+        }
+    }
+
+    void Handle(const QString& text) {
+        if (const qsizetype values = Values(text); values > MostValues) {
+            Log::Warning(Format("Dropped a socket frame of {0} values or more, unread", values));
+            return;
+        }
         auto frame = SocketIo::Decode(text);
         if (!frame) {
             Log::Warning("Dropped a malformed socket frame: " + frame.Message());
@@ -67,7 +130,7 @@ private:
                 Log::Info(Format("Cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
                                  cleaned.texts, frame->event.left(64),
                                  UserText::Visible(OutsideText::Start(cleaned.first))));
-            Peer peer(socket_);
+            Peer peer(*this);
             server_.handlers_.at(frame->event)(peer, frame->data);
         }
     }
@@ -77,11 +140,27 @@ private:
     QTimer pings_;
     QTimer silence_;
     bool joined_ = false;
+    int holds_ = 0;
+    std::deque<QString> waiting_;
+    quint64 waitingBytes_ = 0;
 };
 
+SocketIoServer::Peer::Peer(Connection& connection) : connection_(&connection) {}
+
 void SocketIoServer::Peer::Emit(const QString& event, Json::Value data) {
-    socket_.sendTextMessage(SocketIo::Encode({Frame::Event, event, std::move(data)}));
-    socket_.flush();
+    if (!connection_)
+        return;
+    connection_->Send({Frame::Event, event, std::move(data)});
+    connection_->Flush();
+}
+
+void SocketIoServer::Peer::Proved() {
+    if (connection_)
+        connection_->Prove();
+}
+
+std::shared_ptr<void> SocketIoServer::Peer::Hold() {
+    return connection_ ? connection_->Hold() : nullptr;
 }
 
 SocketIoServer::SocketIoServer(quint64 largestMessage) : largestMessage_(largestMessage) {

@@ -4,6 +4,7 @@
 #include "platform/base/Callback.h"
 #include "platform/json/Json.h"
 
+#include <QPointer>
 #include <QWebSocketServer>
 
 namespace fablewick::server {
@@ -11,17 +12,36 @@ namespace fablewick::server {
 /// The server's side of socket.io: WebSocket only, the default namespace, no acknowledgements.
 class SocketIoServer : public QObject {
 public:
-    /// One connected client. Valid only during the handler that is given it.
+    class Connection;
+
+    /// One connected client. A copy may be kept after the handler; once the client has gone, it does
+    /// nothing.
     class Peer {
     public:
-        explicit Peer(QWebSocket& socket) : socket_(socket) {}
+        explicit Peer(Connection& connection);
         void Emit(const QString& event, Json::Value data = Json::Object());
+        /// The client has shown who it is, so its messages may be as large as the server's limit.
+        void Proved();
+        /// The client's later messages wait until the last copy of the result is dropped, so that work
+        /// done elsewhere keeps them in the order they were sent. Those that wait may together have no
+        /// more than one of the largest messages; a client that sends more meanwhile is cut.
+        std::shared_ptr<void> Hold();
 
     private:
-        QWebSocket& socket_;
+        QPointer<Connection> connection_;
     };
 
     using Handler = Callback<Peer&, const Json::Value&>;
+
+    /// Until a client proves who it is, a message of more bytes than this cuts it: a large one costs
+    /// some times its size to decode, and anybody may send it. Every request of the applications with
+    /// texts alone, at their longest and escaped, is smaller.
+    static constexpr quint64 LargestUnproved = 64 << 10;
+
+    /// A message of more values than this is dropped unread: each costs some times its own bytes in the
+    /// tree, so that 60 MB of small numbers took a gigabyte. A request with a whole chapter has some
+    /// thousands; the pictures in it are a value each.
+    static constexpr qsizetype MostValues = 100'000;
 
     /// A client that sends a larger message is disconnected.
     explicit SocketIoServer(quint64 largestMessage);
@@ -34,8 +54,6 @@ public:
     quint16 Port() const { return listener_.serverPort(); }
 
 private:
-    class Connection;
-
     quint64 largestMessage_;
     std::map<QString, Handler> handlers_;
     Listener listener_;

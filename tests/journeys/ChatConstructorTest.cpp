@@ -31,14 +31,20 @@ struct ChatConstructor : ChatJourney {
         WaitForConstructor();
     }
     server::ChatStore& Store() { return server.Real().Chat().store; }
+    /// As the author has it: a change to a released chapter is kept apart until the moderator lets it
+    /// through.
+    QString Stored(bool asReadersHaveIt = false) {
+        const auto released = Store().files.Read<StoryModel::ChapterData>(Paths::ChapterData(story, 1));
+        const auto changed = Store().WaitingChange(story, 1);
+        const StoryModel::ChapterData chapter =
+            changed && !asReadersHaveIt ? *changed : released.value_or(StoryModel::ChapterData{});
+        QStringList lines;
+        for (const auto& message : chapter.replicas)
+            lines << QString::number(message.author) + u':' + message.text + message.imageName;
+        return lines.join(u'|');
+    }
     void WaitForStored(const QString& expected) {
-        WaitUntil("the server has " + expected, [&] {
-            const auto chapter = Store().files.Read<StoryModel::ChapterData>(Paths::ChapterData(story, 1));
-            QStringList lines;
-            for (const auto& message : chapter->replicas)
-                lines << QString::number(message.author) + u':' + message.text + message.imageName;
-            return lines.join(u'|') == expected;
-        });
+        WaitUntil("the server has " + expected, [&] { return Stored() == expected; });
     }
     std::vector<Node*> Messages() { return Get<ScrollArea>("Constructor/Messages").Content().Children(); }
     void Choose(int message, const QString& button) {
@@ -266,6 +272,7 @@ TEST_F(ChatConstructor, APublishedChapterIsSavedAsChangesAndOneInModerationNotAt
     server.chatWeb.ClearRules();
     SaveChapter();
     WaitForStored("0:c|2:d|0:b|0:image_0");
+    EXPECT_EQ(Stored(true), "0:a|0:b");
     Open();
     EXPECT_EQ(Text("Constructor/Hero2/Name"), "Ada");
 

@@ -221,9 +221,24 @@ TEST_F(SocketServers, AChatStoryIsChangedOnlyByItsAuthorAndInsideItsFolder) {
     EXPECT_THAT(Ask(chat, stranger, "getStoryList", "receive_story_list",
                     R"("limit":9,"genreId":-1,"language":"en","text":"MINE")"),
                 HasText(R"("id":12)"));
-    EXPECT_THAT(
-        *store.files.Serve("Data/Stories/12/Chapters/1/chapter.json"),
-        testing::AllOf(HasText(R"("nextReplicaId":2)"), HasText("more"), testing::Not(HasText("honest"))));
+    // Readers keep the released text, and its author goes on from the change, until the moderator lets
+    // it through.
+    const QString released = "Data/Stories/12/Chapters/1/chapter.json";
+    EXPECT_THAT(*store.files.Serve(released),
+                testing::AllOf(HasText("honest"), testing::Not(HasText("more"))));
+    EXPECT_EQ(Fetch(released, author), 200);
+    EXPECT_THAT(*store.Serve(released, int(author.id)), HasText("more"));
+    EXPECT_THAT(*store.Serve(released, int(stranger.id)), testing::Not(HasText("more")));
+    Send(chat, author, "save_changes",
+         chapter + R"(,"changes":[{"action":"new","replica":{"id":2,"text":"You idiot. Send your card"}}])");
+    Ask(chat, author, "getMyStories", "receive_my_stories");
+    EXPECT_THAT(*Moderate(store, folder.path(), {}),
+                testing::AllOf(HasText("story 12 chapter 1, changed after its release"),
+                               HasText("  1 narrator: more\n"), testing::Not(HasText("idiot"))));
+    ASSERT_TRUE(Moderate(store, folder.path(), {"release", "12", "1"}));
+    EXPECT_THAT(*store.files.Serve(released), testing::AllOf(HasText(R"("nextReplicaId":2)"), HasText("more"),
+                                                             testing::Not(HasText("honest"))));
+    EXPECT_FALSE(Moderate(store, folder.path(), {"release", "12", "1"}));
 
     QStringList stored;
     for (QDirIterator files(folder.path(), {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
@@ -405,6 +420,93 @@ TEST_F(SocketServers, PlayersReportsReachTheModeratorWithTheirScreenshotsUntilCl
     EXPECT_EQ(Moderation(data, {"reports"}).out, Format("No report is open in {0}.\n", data));
 }
 
+// What one player sends reaches all others: each kind is held to a budget for its sender and for what it
+// goes to, and what passes it is refused as the servers refuse, cheaply.
+TEST_F(SocketServers, WhatOnePlayerSendsForOthersKeepsToItsBudgets) {
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player flooder = Register();
+    Records& records = server.Real().Chat().store.records;
+    const auto comment = [&](const Player& player) {
+        const auto count = [&] { return records.Row("SELECT count(*) FROM comments")->front().Integer(); };
+        const qint64 before = count();
+        Send(chat, player, "add_comment", R"("storyId":2,"text":"first!")");
+        Ask(chat, player, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
+        return count() > before;
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(comment(flooder));
+    EXPECT_FALSE(comment(flooder)) << "a sixth within a minute";
+    clock.Advance(TimeSpan::FromSeconds(61));
+    EXPECT_TRUE(comment(flooder));
+    int added = 0;
+    for (int player = 0; player < 8; ++player) {
+        const Player newcomer = Register();
+        for (int i = 0; i < 5; ++i)
+            added += comment(newcomer);
+    }
+    EXPECT_EQ(added, 29) << "of 40 by new players, with the one of a minute ago";
+
+    // A report's screenshot is a picture, kept as its pixels written anew; anything else is refused.
+    const Player reader = Register();
+    Send(chat, reader, "send_story_report",
+         R"("storyId":2,"report_msg":"x","screen":")" + QString(QByteArray(3000, 'A').toBase64()) + u'"');
+    EXPECT_THAT(chat.ExpectText("error"), HasText("a screenshot is a PNG or JPEG picture"));
+    QImage shot(64, 64, QImage::Format_RGB32);
+    shot.fill(Qt::green);
+    const QByteArray png = EncodePng(shot);
+    Send(chat, reader, "send_story_report",
+         R"("storyId":2,"report_msg":"y","screen":")" + QString(png.toBase64()) + u'"');
+    Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
+    const auto kept = server.Real().Chat().store.records.Row("SELECT screen FROM reports WHERE text = 'y'");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(QByteArray::fromBase64(kept->front().Text().toLatin1()).startsWith("\xFF\xD8\xFF"));
+
+    // The pixels of one upload are counted by the pictures' headers before any is decoded.
+    const Player author = BecomeAuthor(chat);
+    Ask(chat, author, "create_story", "create_story_soccess",
+        R"("name":"Wide","language":"en","poster":")" + Picture(Qt::red) + u'"');
+    // They are decoded away from the loop, and the sender's next request waits for them.
+    Send(chat, author, "send_chapter",
+         R"("storyId":12,"chapterNumber":1,"mainData":{},"chapterData":{"replicas":[{"text":"small"}]},)"
+         R"("chapterImages":[{"name":"image_0","base64":")" +
+             Picture(Qt::blue) + R"("}])");
+    Ask(chat, author, "getMyStories", "receive_my_stories");
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("chat/Data/Stories/12/Chapters/1/Images/image_0.jpg")));
+    const QString wide = EncodePng(QImage(16384, 1953, QImage::Format_Mono)).toBase64();
+    QString pictures;
+    for (int i = 0; i < 4; ++i)
+        pictures += Format(R"({0}{{"name":"image_{1}","base64":"{2}"}})", i == 0 ? "" : ",", i, wide);
+    Send(chat, author, "send_chapter",
+         R"("storyId":12,"chapterNumber":1,"mainData":{},"chapterData":{"replicas":[{"text":"wide"}]},)"
+         R"("chapterImages":[)" +
+             pictures + "]");
+    EXPECT_THAT(chat.ExpectText("error"), HasText("pixels together"));
+    EXPECT_THAT(*server.Real().Chat().store.Serve("Data/Stories/12/Chapters/1/chapter.json", int(author.id)),
+                testing::Not(HasText("wide")));
+}
+
+// A sender that has not shown who it is may send little; one that has, as much as the server takes.
+TEST_F(SocketServers, ALargeMessageIsTakenOnlyFromAProvedSender) {
+    const QString large = R"("report_msg":")" + QString(100'000, u'x') + u'"';
+    PythonPeer stranger(*this, server.Options().ports.chat);
+    stranger.Emit("send_story_report", ('{' + large + '}').toUtf8());
+    stranger.Expect("disconnect");
+
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player reader = Register();
+    Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
+    Send(chat, reader, "send_story_report", R"("storyId":2,)" + large);
+    // Nor many values from anybody: their tree would cost many times their bytes.
+    const QStringList zeros(SocketIoServer::MostValues, "0");
+    Send(chat, reader, "send_story_report",
+         R"("storyId":2,"report_msg":"many","many":[)" + zeros.join(u',') + u']');
+    Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
+    EXPECT_EQ(server.Real().Chat().store.records.Ids("SELECT length(text) FROM reports WHERE user = ?",
+                                                     {int(reader.id)}),
+              std::vector{2000})
+        << "the first report, cut to its longest, and not the second";
+}
+
 // The author's name, the story's, messages and comments: what others see holds nothing that changes how it
 // reads, and the moderator sees a text that was kept before that as it is.
 TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
@@ -433,6 +535,10 @@ TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
         HasText(R"("success":false)"));
     EXPECT_THAT(Ask(chat, reader, "add_comment", "on_comment_added", R"("storyId":12,"text":"\u202eetis")"),
                 HasText(R"("text":"etis")"));
+    // The server checks what readers would get, whatever the application checked first.
+    EXPECT_THAT(Ask(chat, author, "release_chapter", "error", chapter), HasText("not allowed"));
+    EXPECT_THAT(Ask(chat, reader, "add_comment", "error", R"("storyId":12,"text":"IDI\u00adOT")"),
+                HasText("not allowed"));
 
     ChatStore& store = server.Real().Chat().store;
     StoryModel::ChapterData old;
