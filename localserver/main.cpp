@@ -8,7 +8,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <QSocketNotifier>
+
+#include <array>
+#include <csignal>
 #include <cstdio>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace fablewick;
 using namespace fablewick::server;
@@ -36,6 +43,43 @@ Result<ServerOptions> ReadOptions(const QCommandLineParser& parser) {
     return options;
 }
 
+/// SIGTERM and SIGINT end the loop, so that the server closes its files and says so.
+class StopSignals {
+public:
+    StopSignals() {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe().data()) != 0)
+            return;
+        notifier_ = std::make_unique<QSocketNotifier>(Pipe()[1], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+            char number = 0;
+            if (::read(Pipe()[1], &number, 1) == 1)
+                received_ = number;
+            QCoreApplication::quit();
+        });
+        struct sigaction action {};
+        action.sa_handler = [](int number) {
+            const char byte = char(number);
+            std::ignore = ::write(Pipe()[0], &byte, 1);
+        };
+        for (const int number : {SIGTERM, SIGINT})
+            ::sigaction(number, &action, nullptr);
+    }
+
+    /// How the server was told to stop, if it was.
+    QString Received() const {
+        return received_ == 0 ? QString() : Format(" on {0}", received_ == SIGINT ? "SIGINT" : "SIGTERM");
+    }
+
+private:
+    static std::array<int, 2>& Pipe() {
+        static std::array<int, 2> ends{-1, -1};
+        return ends;
+    }
+
+    std::unique_ptr<QSocketNotifier> notifier_;
+    int received_ = 0;
+};
+
 /// Prints the settings that point the application at this server: a file for its --settings.
 void Announce(const QHostAddress& address, const Ports& ports) {
     const QString host = address == QHostAddress::AnyIPv4 ? "127.0.0.1" : address.toString();
@@ -48,8 +92,17 @@ int Serve(const ServerOptions& options) {
     const auto server = LocalServer::Start(options, clock);
     if (!server)
         return Refuse(server.Message(), EXIT_FAILURE);
-    Announce(options.address, (*server)->ListeningPorts());
-    return QCoreApplication::exec();
+    const Ports ports = (*server)->ListeningPorts();
+    const QString folder = QFileInfo(options.dataFolder).absoluteFilePath();
+    Log::Info(Format("Fablewick server {0} started on {1}, with its data in {2}: content {3}, time {4}, "
+                     "social {5}, chat {6}, chat content {7}",
+                     FABLEWICK_VERSION, options.address.toString(), folder, ports.content, ports.time,
+                     ports.social, ports.chat, ports.chatContent));
+    Announce(options.address, ports);
+    const StopSignals stop;
+    const int status = QCoreApplication::exec();
+    Log::Info(Format("Fablewick server stopped{0}, with its data in {1}", stop.Received(), folder));
+    return status;
 }
 
 /// Moderates what a server keeps in its data folder, which it never makes: a folder without a server's
@@ -69,6 +122,9 @@ int RunModeration(const ServerOptions& options, const QStringList& arguments) {
     if (!report)
         return Refuse(report.Message(), BadUsage);
     std::fputs(qUtf8Printable(*report), stdout);
+    // What changed the server's data is logged too, dated, as the server logs what its clients change.
+    if (QStringList{"release", "return", "close"}.contains(arguments.value(0)))
+        Log::Info("The moderator's command: " + report->trimmed());
     return EXIT_SUCCESS;
 }
 
@@ -76,7 +132,7 @@ int RunModeration(const ServerOptions& options, const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
-    qSetMessagePattern("%{time hh:mm:ss.zzz} server %{type}: %{message}");
+    qSetMessagePattern("%{time yyyy-MM-dd hh:mm:ss.zzz t} server %{type}: %{message}");
     Log::CapEveryLine();
 
     QCommandLineParser parser;

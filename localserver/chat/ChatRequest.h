@@ -2,6 +2,7 @@
 
 #include "localserver/Accounts.h"
 #include "localserver/net/SocketIoServer.h"
+#include "platform/base/Format.h"
 
 namespace fablewick::server {
 
@@ -10,6 +11,7 @@ struct ChatRequest {
     SocketIoServer::Peer& peer;
     const Json::Value& data;
     Accounts::Account account;
+    const char* event;
 
     /// The id by which other readers know the sender.
     int User() const { return account.User(); }
@@ -24,12 +26,18 @@ struct ChatRequest {
     int StoryId() const { return Int("storyId"); }
     int ChapterNumber() const { return Int("chapterNumber"); }
 
-    void Reply(const char* event, Json::Object fields = {}) const { peer.Emit(event, std::move(fields)); }
+    /// A line in the log of what the sender changed, which names neither its secret nor what it wrote.
+    void Note(const QString& what) const { peer.Note(account.Name() + ": " + what); }
+    void Refuse(const QString& why) const {
+        peer.Refuse(Format("{0} from {1}: {2}", event, account.Name(), why));
+    }
+
+    void Reply(const char* answer, Json::Object fields = {}) const { peer.Emit(answer, std::move(fields)); }
     template <class T>
-    void Reply(const char* event, const char* key, const T& value) const {
+    void Reply(const char* answer, const char* key, const T& value) const {
         Json::Object fields;
         fields[key] = Json::ToValue(value);
-        Reply(event, std::move(fields));
+        Reply(answer, std::move(fields));
     }
 };
 

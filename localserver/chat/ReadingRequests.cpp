@@ -1,5 +1,7 @@
 #include "localserver/chat/ReadingRequests.h"
 
+#include "platform/base/Format.h"
+
 namespace fablewick::server {
 namespace {
 
@@ -47,8 +49,10 @@ void ReadingRequests::ChapterTable(const ChatRequest& request) {
 
 void ReadingRequests::ToggleStoryLike(const ChatRequest& request) {
     const SqlRow like{request.StoryId(), request.User()};
-    if (!records_.Row("DELETE FROM likes WHERE story = ? AND user = ? RETURNING 1", like))
-        records_.Run("INSERT INTO likes SELECT id, ?2 FROM stories WHERE id = ?1", like);
+    if (records_.Row("DELETE FROM likes WHERE story = ? AND user = ? RETURNING 1", like))
+        request.Note(Format("took back the like of story {0}", request.StoryId()));
+    else if (records_.Row("INSERT INTO likes SELECT id, ?2 FROM stories WHERE id = ?1 RETURNING 1", like))
+        request.Note(Format("liked story {0}", request.StoryId()));
 }
 
 void ReadingRequests::AddView(const ChatRequest& request) {
@@ -57,22 +61,32 @@ void ReadingRequests::AddView(const ChatRequest& request) {
 }
 
 void ReadingRequests::Report(const ChatRequest& request) {
-    records_.Run("INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 FROM "
-                 "stories WHERE id = ?1",
-                 {request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
-                  request.Text("screen"), Stamp(clock_)});
+    const QString text = request.Text("report_msg").left(LongestText);
+    const QString screen = request.Text("screen");
+    const auto report = records_.Row(
+        "INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 FROM "
+        "stories WHERE id = ?1 RETURNING rowid",
+        {request.StoryId(), request.User(), text, screen, Stamp(clock_)});
+    if (report)
+        request.Note(Format("reported story {0}: report {1}, of {2} {2:character|characters}{3}",
+                            request.StoryId(), report->front().Integer(), text.size(),
+                            screen.isEmpty() ? "" : ", with a screenshot"));
+    else
+        request.Refuse(Format("there is no story {0}", request.StoryId()));
 }
 
+// A page that is shorter than the limit is the last; a request that names no page gets the first.
 void ReadingRequests::Comments(const ChatRequest& request) {
-    request.Reply("story_comments", "comments",
-                  store_.Comments("SELECT id FROM comments WHERE story = ? AND parent = -1 ORDER BY id",
-                                  {request.StoryId()}));
+    request.Reply("story_comments", "comments", Page(request, -1));
 }
 
 void ReadingRequests::Subcomments(const ChatRequest& request) {
-    request.Reply("story_subcomments", "comments",
-                  store_.Comments("SELECT id FROM comments WHERE story = ? AND parent = ? ORDER BY id",
-                                  {request.StoryId(), request.Int("commentId")}));
+    request.Reply("story_subcomments", "comments", Page(request, request.Int("commentId")));
+}
+
+std::vector<StoryModel::Comment> ReadingRequests::Page(const ChatRequest& request, int parentId) const {
+    return store_.Comments(request.StoryId(), parentId, request.Field<int>("afterId").ValueOr(0),
+                           request.Field<int>("limit").ValueOr(ChatStore::LongestCommentPage));
 }
 
 bool ReadingRequests::NamesComment(const ChatRequest& request) const {
@@ -85,22 +99,33 @@ bool ReadingRequests::NamesComment(const ChatRequest& request) const {
 void ReadingRequests::AddSubComment(const ChatRequest& request) {
     if (NamesComment(request))
         Comment(request, request.Int("commentId"));
+    else
+        request.Refuse(Format("story {0} has no comment {1}", request.StoryId(), request.Int("commentId")));
 }
 
 void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
-    const auto added = store_.Comments(
-        "INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
-        "FROM stories WHERE id = ?1 RETURNING id",
-        {request.StoryId(), request.User(), parentId, request.Text("text").left(LongestText), Stamp(clock_)});
-    if (!added.empty())
-        request.Reply("on_comment_added", "comment", added.front());
+    const auto added = store_.AddComment({.story_id = request.StoryId(),
+                                          .user_id = request.User(),
+                                          .parent_id = parentId,
+                                          .text = request.Text("text").left(LongestText),
+                                          .write_dt = Stamp(clock_)});
+    if (!added)
+        return request.Refuse(Format("there is no story {0}", request.StoryId()));
+    request.Note(Format("commented on story {0}{1}: comment {2}, of {3} {3:character|characters}",
+                        request.StoryId(),
+                        parentId == -1 ? QString() : Format(", answering comment {0}", parentId), added->id,
+                        added->text.size()));
+    request.Reply("on_comment_added", "comment", *added);
 }
 
 void ReadingRequests::ToggleCommentLike(const ChatRequest& request) {
     const SqlRow like{request.Int("commentId"), request.User()};
-    if (NamesComment(request) &&
-        !records_.Row("DELETE FROM comment_likes WHERE comment = ? AND user = ? RETURNING 1", like))
-        records_.Run("INSERT INTO comment_likes VALUES (?, ?)", like);
+    if (!NamesComment(request))
+        return;
+    if (records_.Row("DELETE FROM comment_likes WHERE comment = ? AND user = ? RETURNING 1", like))
+        request.Note(Format("took back the like of comment {0}", request.Int("commentId")));
+    else if (records_.Run("INSERT INTO comment_likes VALUES (?, ?)", like))
+        request.Note(Format("liked comment {0}", request.Int("commentId")));
 }
 
 void ReadingRequests::Author(const ChatRequest& request) {
@@ -132,13 +157,16 @@ void ReadingRequests::Subscriptions(const ChatRequest& request) {
 }
 
 void ReadingRequests::Subscribe(const ChatRequest& request) {
-    records_.Run("INSERT OR IGNORE INTO followers SELECT id, ?2 FROM authors WHERE id = ?1 AND id != ?2",
-                 {request.Int("authorId"), request.User()});
+    if (records_.Row("INSERT OR IGNORE INTO followers SELECT id, ?2 FROM authors WHERE id = ?1 AND id != ?2 "
+                     "RETURNING 1",
+                     {request.Int("authorId"), request.User()}))
+        request.Note(Format("follows author {0}", request.Int("authorId")));
 }
 
 void ReadingRequests::Unsubscribe(const ChatRequest& request) {
-    records_.Run("DELETE FROM followers WHERE author = ? AND user = ?",
-                 {request.Int("authorId"), request.User()});
+    if (records_.Row("DELETE FROM followers WHERE author = ? AND user = ? RETURNING 1",
+                     {request.Int("authorId"), request.User()}))
+        request.Note(Format("no longer follows author {0}", request.Int("authorId")));
 }
 
 } // namespace fablewick::server

@@ -2,6 +2,7 @@
 
 #include "chatstories/authoring/model/Censor.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
+#include "platform/base/Format.h"
 
 namespace fablewick::server {
 namespace {
@@ -70,14 +71,17 @@ void WritingRequests::BecomeAuthor(const ChatRequest& request) {
     if (id &&
         records_.Run(
             "INSERT INTO authors(id, name) VALUES (?, ?) ON CONFLICT DO UPDATE SET name = excluded.name",
-            {*id, name.trimmed().left(LongestName)}))
+            {*id, name.trimmed().left(LongestName)})) {
+        request.Note(Format("is author {0}", *id));
         request.Reply("become_author_soccess", "id", *id);
+    }
 }
 
 void WritingRequests::UpdateDescription(const ChatRequest& request) {
-    records_.Run("UPDATE authors SET description = ?, link = ? WHERE id = ?",
-                 {request.Text("description").left(LongestText), request.Text("socialRef").left(LongestText),
-                  request.User()});
+    if (records_.Row("UPDATE authors SET description = ?, link = ? WHERE id = ? RETURNING 1",
+                     {request.Text("description").left(LongestText),
+                      request.Text("socialRef").left(LongestText), request.User()}))
+        request.Note("changed the author's description");
 }
 
 void WritingRequests::MyStories(const ChatRequest& request) {
@@ -87,8 +91,10 @@ void WritingRequests::MyStories(const ChatRequest& request) {
 
 std::optional<StoryModel::Data> WritingRequests::OwnStory(const ChatRequest& request) const {
     if (!records_.Row("SELECT 1 FROM stories WHERE id = ? AND author = ?",
-                      {request.StoryId(), request.User()}))
+                      {request.StoryId(), request.User()})) {
+        request.Refuse(Format("story {0} is not theirs", request.StoryId()));
         return std::nullopt;
+    }
     return store_.files.Read<StoryModel::Data>(Paths::FullData(request.StoryId()));
 }
 
@@ -122,8 +128,10 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
                store_.SaveStory(story) && store_.SetStatus(story.id, 0, State::Writing) &&
                AddChapter(story.id, 1);
     });
-    if (created)
+    if (created) {
+        request.Note(Format("created story {0}", story.id));
         request.Reply("create_story_soccess", "storyId", story.id);
+    }
 }
 
 // A published story keeps its card, but its characters may change: the change list of a chapter has none.
@@ -140,13 +148,15 @@ void WritingRequests::SendStory(const ChatRequest& request) {
         story->genreId = sent->genreId;
         store_.files.WritePosters(story->id, request.Text("poster"));
     }
-    store_.SaveStory(*story);
+    if (store_.SaveStory(*story))
+        request.Note(Format("sent story {0}", story->id));
 }
 
 void WritingRequests::DeleteStory(const ChatRequest& request) {
     if (!OwnStory(request) || !records_.Run("DELETE FROM stories WHERE id = ?", {request.StoryId()}))
         return;
     store_.files.RemoveFolder(Paths::StoryFolder(request.StoryId()));
+    request.Note(Format("deleted story {0}", request.StoryId()));
     request.Reply("on_story_deleted");
 }
 
@@ -164,8 +174,10 @@ void WritingRequests::CreateChapter(const ChatRequest& request) {
     int number = 1;
     while (!store_.StatusOf(request.StoryId(), number).isEmpty())
         ++number;
-    if (AddChapter(request.StoryId(), number))
+    if (AddChapter(request.StoryId(), number)) {
+        request.Note(Format("created story {0} chapter {1}", request.StoryId(), number));
         request.Reply("create_chapter_soccess", "number", number);
+    }
 }
 
 // Pictures that the upload leaves out stay as they are.
@@ -188,28 +200,40 @@ void WritingRequests::SendChapter(const ChatRequest& request) {
     auto story = OwnStory(request);
     const auto sent = request.Field<StoryModel::Data>("mainData");
     const auto chapter = request.Field<ChapterData>("chapterData");
-    if (!story || !sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
+    if (!story)
         return;
+    if (!sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
+        return request.Refuse(Format("story {0} chapter {1} is no draft, or the chapter is unreadable",
+                                     request.StoryId(), request.ChapterNumber()));
     story->heroes = sent->heroes;
-    if (store_.SaveStory(*story))
-        SaveChapter(request, *chapter);
+    if (store_.SaveStory(*story) && SaveChapter(request, *chapter))
+        request.Note(Format("sent story {0} chapter {1}, of {2} {2:message|messages}", request.StoryId(),
+                            request.ChapterNumber(), chapter->replicas.size()));
 }
 
 void WritingRequests::SaveChanges(const ChatRequest& request) {
     const auto changes = request.Field<std::vector<Changes>>("changes");
-    auto chapter = OwnChapterStatus(request) == State::Released ? Chapter(request) : std::nullopt;
-    if (!changes || !chapter)
+    const QString status = OwnChapterStatus(request);
+    auto chapter = status == State::Released ? Chapter(request) : std::nullopt;
+    if (status.isEmpty())
         return;
+    if (!changes || !chapter)
+        return request.Refuse(Format("story {0} chapter {1} is not released, or the changes are unreadable",
+                                     request.StoryId(), request.ChapterNumber()));
     for (const Changes& change : *changes)
         Apply(change, *chapter);
-    SaveChapter(request, *chapter);
+    if (SaveChapter(request, *chapter))
+        request.Note(Format("changed released story {0} chapter {1}, in {2} {2:change|changes}",
+                            request.StoryId(), request.ChapterNumber(), changes->size()));
 }
 
 void WritingRequests::DeleteChapter(const ChatRequest& request) {
     if (State::IsDraft(OwnChapterStatus(request)) &&
         records_.Run("DELETE FROM chapters WHERE story = ? AND number = ?",
-                     {request.StoryId(), request.ChapterNumber()}))
+                     {request.StoryId(), request.ChapterNumber()})) {
         store_.files.RemoveFolder(Paths::ChapterFolder(request.StoryId(), request.ChapterNumber()));
+        request.Note(Format("deleted story {0} chapter {1}", request.StoryId(), request.ChapterNumber()));
+    }
 }
 
 void WritingRequests::CheckChapter(const ChatRequest& request) {
@@ -232,19 +256,29 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
 }
 
 void WritingRequests::ReleaseChapter(const ChatRequest& request) {
-    if (State::IsDraft(OwnChapterStatus(request)))
+    const QString status = OwnChapterStatus(request);
+    if (State::IsDraft(status))
         MoveChapter(request, State::InModeration, "release_chapter_soccess");
+    else if (!status.isEmpty())
+        request.Refuse(Format("story {0} chapter {1} is {2}, no draft", request.StoryId(),
+                              request.ChapterNumber(), status));
 }
 
 void WritingRequests::PushBackChapter(const ChatRequest& request) {
-    if (OwnChapterStatus(request) == State::InModeration)
+    const QString status = OwnChapterStatus(request);
+    if (status == State::InModeration)
         MoveChapter(request, State::Writing, "push_back_chapter_soccess");
+    else if (!status.isEmpty())
+        request.Refuse(Format("story {0} chapter {1} is {2}, not waiting for moderation", request.StoryId(),
+                              request.ChapterNumber(), status));
 }
 
 void WritingRequests::MoveChapter(const ChatRequest& request, const char* status, const char* replyEvent) {
-    if (store_.SetStatus(request.StoryId(), request.ChapterNumber(), status))
-        request.Reply(replyEvent,
-                      {{"storyId", request.StoryId()}, {"chapterNumber", request.ChapterNumber()}});
+    if (!store_.SetStatus(request.StoryId(), request.ChapterNumber(), status))
+        return;
+    request.Note(
+        Format("moved story {0} chapter {1} to {2}", request.StoryId(), request.ChapterNumber(), status));
+    request.Reply(replyEvent, {{"storyId", request.StoryId()}, {"chapterNumber", request.ChapterNumber()}});
 }
 
 } // namespace fablewick::server

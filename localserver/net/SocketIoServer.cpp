@@ -67,7 +67,7 @@ private:
                 Log::Info(Format("Cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
                                  cleaned.texts, frame->event.left(64),
                                  UserText::Visible(OutsideText::Start(cleaned.first))));
-            Peer peer(socket_);
+            Peer peer(socket_, kept_);
             server_.handlers_.at(frame->event)(peer, frame->data);
         }
     }
@@ -77,11 +77,24 @@ private:
     QTimer pings_;
     QTimer silence_;
     bool joined_ = false;
+    std::any kept_;
 };
 
 void SocketIoServer::Peer::Emit(const QString& event, Json::Value data) {
     socket_.sendTextMessage(SocketIo::Encode({Frame::Event, event, std::move(data)}));
     socket_.flush();
+}
+
+QString SocketIoServer::Peer::Address() const {
+    return Format("{0}:{1}", socket_.peerAddress().toString(), socket_.peerPort());
+}
+
+void SocketIoServer::Peer::Note(const QString& what) const {
+    Log::Info(Address() + ' ' + what);
+}
+
+void SocketIoServer::Peer::Refuse(const QString& what) const {
+    Log::Warning(Address() + " refused: " + what);
 }
 
 SocketIoServer::SocketIoServer(quint64 largestMessage) : largestMessage_(largestMessage) {

@@ -6,6 +6,8 @@
 
 #include <QWebSocketServer>
 
+#include <any>
+
 namespace fablewick::server {
 
 /// The server's side of socket.io: WebSocket only, the default namespace, no acknowledgements.
@@ -14,11 +16,20 @@ public:
     /// One connected client. Valid only during the handler that is given it.
     class Peer {
     public:
-        explicit Peer(QWebSocket& socket) : socket_(socket) {}
+        Peer(QWebSocket& socket, std::any& kept) : socket_(socket), kept_(kept) {}
         void Emit(const QString& event, Json::Value data = Json::Object());
+
+        /// What a server keeps about this connection while it lasts, such as who its client proved to be.
+        std::any& Kept() { return kept_; }
+        /// The client's address and port, for the log.
+        QString Address() const;
+        /// A line in the log about what the client did or was refused, which names it by its address.
+        void Note(const QString& what) const;
+        void Refuse(const QString& what) const;
 
     private:
         QWebSocket& socket_;
+        std::any& kept_;
     };
 
     using Handler = Callback<Peer&, const Json::Value&>;
