@@ -35,9 +35,7 @@ struct ChatRequest {
     void Reply(const char* answer, Json::Object fields = {}) const { peer.Emit(answer, std::move(fields)); }
     template <class T>
     void Reply(const char* answer, const char* key, const T& value) const {
-        Json::Object fields;
-        fields[key] = Json::ToValue(value);
-        Reply(answer, std::move(fields));
+        peer.EmitWritten(answer, "{" + Json::Write(QString(key)) + ':' + Json::Write(value) + '}');
     }
 };
 

@@ -81,7 +81,11 @@ private:
 };
 
 void SocketIoServer::Peer::Emit(const QString& event, Json::Value data) {
-    socket_.sendTextMessage(SocketIo::Encode({Frame::Event, event, std::move(data)}));
+    EmitWritten(event, data.is_null() ? QByteArray() : Json::Write(data));
+}
+
+void SocketIoServer::Peer::EmitWritten(const QString& event, QByteArrayView data) {
+    socket_.sendTextMessage(SocketIo::EncodeEvent(event, data));
     socket_.flush();
 }
 

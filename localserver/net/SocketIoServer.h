@@ -18,6 +18,8 @@ public:
     public:
         Peer(QWebSocket& socket, std::any& kept) : socket_(socket), kept_(kept) {}
         void Emit(const QString& event, Json::Value data = Json::Object());
+        /// With the data as JSON text already written.
+        void EmitWritten(const QString& event, QByteArrayView data);
 
         /// What a server keeps about this connection while it lasts, such as who its client proved to be.
         std::any& Kept() { return kept_; }

@@ -123,10 +123,12 @@ Result<std::vector<SqlRow>> Database::Query(Statement& prepared, const SqlRow& p
         BindParameter(statement, int(i) + 1, parameters[i]);
 
     std::vector<SqlRow> rows;
+    const int columns = sqlite3_column_count(statement);
     int step = SQLITE_OK;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         SqlRow& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
             row.push_back(ReadColumn(statement, column));
     }
     if (step != SQLITE_DONE)
