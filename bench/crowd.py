@@ -58,24 +58,29 @@ async def crowd(port, count):
     return outcome
 
 
-def main():
-    build = sys.argv[1]
-    count = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
-    first = int(sys.argv[3]) if len(sys.argv) > 3 else 21300
+def measure(build, count=1000, first=21300):
+    """The crowd's outcome, and the lines that the server logged meanwhile."""
     with tempfile.TemporaryDirectory() as data:
         server = subprocess.Popen(
             [os.path.join(build, "fablewick-server"), "--first-port", str(first), "--data-dir", data,
-             "--packed", build], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+             "--packed", str(build)], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         try:
             # It prints the settings once it listens.
             settings = [server.stdout.readline() for _ in range(9)]
             port = next(int(line.split("=")[1]) for line in settings if line.startswith("chat.port="))
-            print(json.dumps(asyncio.run(crowd(port, count))), flush=True)
+            outcome = asyncio.run(crowd(port, count))
         finally:
             server.terminate()
             _, log = server.communicate(timeout=30)
-            lines = log.splitlines()
-            print(f"server log: {len(lines)} lines", *lines[:3], "...", *lines[-3:], sep="\n  ")
+    return outcome, log.splitlines()
+
+
+def main():
+    build = sys.argv[1]
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
+    first = int(sys.argv[3]) if len(sys.argv) > 3 else 21300
+    outcome, lines = measure(build, count, first)
+    print(json.dumps(outcome), f"server log: {len(lines)} lines", *lines[:3], "...", *lines[-3:], sep="\n  ")
 
 
 if __name__ == "__main__":
