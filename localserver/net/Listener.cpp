@@ -131,7 +131,8 @@ void Listener::Watch(QTcpSocket* socket) {
     };
     const auto since = std::make_shared<Since>();
     const auto cut = [this, socket, since](const QString& why) {
-        Log::Warning(Format("Port {0} cut a connection: {1}", serverPort(), why));
+        Log::Warning(Format("Port {0} cut a connection from {1}: {2}", serverPort(),
+                            socket->peerAddress().toString(), why));
         since->cut = true;
         socket->readAll();
         QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);

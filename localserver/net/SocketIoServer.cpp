@@ -53,8 +53,9 @@ private:
     void Receive(const QString& text) {
         silence_.start();
         auto frame = SocketIo::Decode(text);
+        Peer peer(socket_, kept_);
         if (!frame) {
-            Log::Warning("Dropped a malformed socket frame: " + frame.Message());
+            peer.Refuse("a malformed socket frame: " + frame.Message());
         } else if (frame->kind == Frame::Connect) {
             joined_ = true;
             Send({Frame::Connect, {}, Json::Object{{"sid", NewSessionId()}}});
@@ -64,10 +65,9 @@ private:
             // Players write for one another: what could change how a text reads is gone before it is
             // checked or kept. What arrived stays in the log, in a form that shows it.
             if (const Json::Cleaned cleaned = Json::CleanTexts(frame->data); cleaned.texts > 0)
-                Log::Info(Format("Cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
+                peer.Note(Format("cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
                                  cleaned.texts, frame->event.left(64),
                                  UserText::Visible(OutsideText::Start(cleaned.first))));
-            Peer peer(socket_, kept_);
             server_.handlers_.at(frame->event)(peer, frame->data);
         }
     }

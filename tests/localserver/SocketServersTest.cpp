@@ -513,7 +513,7 @@ TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
                        "id")
                     .as_int64();
     EXPECT_TRUE(
-        LogCapture::Contains("Cleaned 1 text of become_author; the first arrived as \"<U+202E>maeT\""));
+        LogCapture::Contains("cleaned 1 text of become_author; the first arrived as \"<U+202E>maeT\""));
     const Player reader = Register();
     EXPECT_THAT(Ask(chat, reader, "get_author", "receive_author", Format(R"("authorId":{0})", author.id)),
                 HasText(R"("name":"maeT kciwelbaF")"));
