@@ -62,7 +62,7 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
             peer.Note(Format("player {0} made a first purchase", player));
     });
     for (const auto& [event, idKey] : {std::pair("add_vk", "vk_id"), std::pair("add_fb", "fb_id")}) {
-        On(event, [this, idKey, network = QString(event)](Peer& peer, Message data, int player) {
+        On(event, [this, key = idKey, network = QString(event)](Peer& peer, Message data, int player) {
             // Other players' applications fetch it and refuse a longer one, with the rest of the list.
             const QString photo = TextOf(Member(data, "photo_url"));
             const bool fit = photo.toUtf8().size() <= qsizetype(LongestPhotoAddress) &&
@@ -76,7 +76,7 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
                     "error",
                     Json::Object{{"err", FromText("photo_url must be an http or https address of at most " +
                                                   QString::number(LongestPhotoAddress) + " bytes")}});
-            LinkProfile(player, TextOf(Member(data, idKey)));
+            LinkProfile(player, TextOf(Member(data, key)));
         });
     }
     On("send_reward_receive", [this](Peer& peer, Message data, int player) {

@@ -458,6 +458,7 @@ TEST_F(SocketServers, CommentsComeInPagesAfterAnIdWithWhoLikedThem) {
     for (const Player& liking : {reader, author})
         Send(chat, liking, "comment_toggle_like", Format(R"("storyId":12,"commentId":{0})", all[3]));
     std::vector<int> answers;
+    answers.reserve(3);
     for (int i = 0; i < 3; ++i)
         answers.push_back(int(
             Member(Member(*Json::Parse(Ask(chat, reader, "add_sub_comment", "on_comment_added",
@@ -628,9 +629,8 @@ TEST_F(RealServer, TheLogTellsOfTheStartTheStopAndEachChangeWithoutSecrets) {
         "server info: " + player + "moved story 12 chapter 1 to in_moderation$",
         "server info: " + player + "commented on story 2: comment \\d+, of 14 characters$",
         "server info: " + player + "reported story 2: report 1, of 10 characters$",
-        "server warning: 127.0.0.1:\\d+ refused: get_comments, for an unknown id or a wrong secret token "
-        "\\(id "
-        "1001\\)$",
+        QString("server warning: 127.0.0.1:\\d+ refused: get_comments, for an unknown id or a wrong secret "
+                "token \\(id 1001\\)$"),
         Format("server info: Fablewick server stopped on SIGTERM, with its data in {0}$", folder.path()),
         "server info: The moderator's command: Released story 12 chapter 1.$",
     };
