@@ -20,8 +20,9 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent.parent / "tests" / "desktop"))
-from screen import open_screen_and_server  # noqa: E402
+from screen import five_free_ports, open_screen_and_server  # noqa: E402
 
+import crowd  # noqa: E402
 import startup  # noqa: E402
 
 PROGRAMS = Path(sys.argv[1])
@@ -268,6 +269,20 @@ def save_rows(runs):
     return rows
 
 
+def server_rows(runs):
+    """A story's comments on one server against adding one, taken in turn; a crowd at its cap."""
+    comments = runs["CommentsOf2000AgainstOneAdded/iterations:15/manual_time"]
+    outcome, _ = crowd.measure(PROGRAMS, 1000, five_free_ports())
+    return [
+        ("listing a story's 2,000 comments, a page after another, against adding one",
+         f"{comments['times_add']:.1f} times", "at most 15 times", comments["times_add"] <= 15),
+        ("another client's comment behind one page of them, against the two alone",
+         f"{comments['behind_times_own']:.2f} times", "about 1 (at most 1.5)", comments["behind_times_own"] <= 1.5),
+        ("1,000 clients at once on loopback: answered, closed at once, silent",
+         f"{outcome['answered']}, {outcome['closed']}, {outcome['silent']}", "none silent", outcome["silent"] == 0),
+    ]
+
+
 def main():
     runs = bench_figures()
     window = window_figures()
@@ -331,6 +346,7 @@ def main():
     rows += still_screen_rows(still_screen_figures())
 
     rows += startup.rows(starts)
+    rows += server_rows(runs)
 
     width = max(len(row[0]) for row in rows)
     shortfalls = 0

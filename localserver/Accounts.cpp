@@ -1,6 +1,7 @@
 #include "localserver/Accounts.h"
 
 #include "chatstories/reading/protocol/ContentAccess.h"
+#include "platform/base/Format.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -22,6 +23,18 @@ QString NewSecret() {
 }
 
 } // namespace
+
+struct Accounts::Proof {
+    qint64 id = 0;
+    QString secretToken;
+    quint64 changes = 0;
+    Account account;
+};
+
+QString Accounts::Account::Name() const {
+    return authorId != 0 ? Format("author {0} (player {1})", authorId, playerId)
+                         : Format("player {0}", playerId);
+}
 
 Accounts::Accounts(Records& records) : records_(records) {
     records_.Run("CREATE TABLE IF NOT EXISTS accounts(id INTEGER PRIMARY KEY, secret_hash TEXT NOT NULL, "
@@ -50,10 +63,24 @@ std::optional<Accounts::Account> Accounts::Find(qint64 id, const QString& secret
     return row ? std::optional(Account{int((*row)[0].Integer()), int((*row)[1].Integer())}) : std::nullopt;
 }
 
-std::optional<Accounts::Account> Accounts::Authenticate(const Json::Value& request) const {
+std::optional<Accounts::Account> Accounts::Authenticate(const Json::Value& request,
+                                                        std::any& connection) const {
     const Json::Value& identity = Json::Member(request, "auth_data");
-    return Find(Json::IntegerOf(Json::Member(identity, "id")).value_or(-1),
-                Json::TextOf(Json::Member(identity, "secret_token")));
+    const qint64 id = Json::IntegerOf(Json::Member(identity, "id")).value_or(-1);
+    const QString secretToken = Json::TextOf(Json::Member(identity, "secret_token"));
+    if (const auto* proved = std::any_cast<Proof>(&connection);
+        proved && proved->changes == changes_ && proved->id == id && proved->secretToken == secretToken)
+        return proved->account;
+    const auto account = Find(id, secretToken);
+    if (account)
+        connection = Proof{id, secretToken, changes_, *account};
+    return account;
+}
+
+QString Accounts::Refusal(const QString& event, const Json::Value& request) {
+    const auto id = Json::IntegerOf(Json::Member(Json::Member(request, "auth_data"), "id"));
+    return Format("{0}, for an unknown id or a wrong secret token (id {1})", event.left(64),
+                  id ? QString::number(*id) : QString("none"));
 }
 
 std::optional<Accounts::Account> Accounts::Authenticate(const QByteArray& authorization) const {
@@ -65,9 +92,10 @@ std::optional<int> Accounts::MakeAuthor(const Account& account) {
     if (account.authorId != 0)
         return account.authorId;
     const auto id = NewId();
-    return id && records_.Run("UPDATE accounts SET author_id = ? WHERE id = ?", {*id, account.playerId})
-               ? id
-               : std::nullopt;
+    if (!id || !records_.Run("UPDATE accounts SET author_id = ? WHERE id = ?", {*id, account.playerId}))
+        return std::nullopt;
+    ++changes_;
+    return id;
 }
 
 void Accounts::SetPortrait(int playerId, const QString& path) {

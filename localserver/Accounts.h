@@ -3,6 +3,8 @@
 #include "localserver/Records.h"
 #include "platform/json/Json.h"
 
+#include <any>
+
 namespace fablewick::server {
 
 /// Who the players are, for both socket servers. Only the hash of a secret token is kept.
@@ -16,6 +18,8 @@ public:
 
         /// The id by which other players know this one.
         int User() const { return authorId != 0 ? authorId : playerId; }
+        /// As the log names the player.
+        QString Name() const;
     };
 
     struct Registration {
@@ -26,8 +30,12 @@ public:
     explicit Accounts(Records& records);
 
     std::optional<Registration> Register();
-    /// The sender of a request, if the secret token in its "auth_data" is that of its id.
-    std::optional<Account> Authenticate(const Json::Value& request) const;
+    /// The sender of a request, if the secret token in its "auth_data" is that of its id. What a
+    /// connection has proved is kept with it, so that the next request with the same proof is not
+    /// looked up again, unless an account has changed since.
+    std::optional<Account> Authenticate(const Json::Value& request, std::any& connection) const;
+    /// Why a request that Authenticate gave nothing for was refused, for the log.
+    static QString Refusal(const QString& event, const Json::Value& request);
     /// The same for the value of an HTTP Authorization header.
     std::optional<Account> Authenticate(const QByteArray& authorization) const;
     /// Gives the same id when asked again.
@@ -41,11 +49,15 @@ public:
     QString PortraitOf(int user) const;
 
 private:
+    struct Proof;
+
     std::optional<Account> Find(qint64 id, const QString& secretToken) const;
     /// Players and authors draw from one sequence.
     std::optional<int> NewId();
 
     Records& records_;
+    /// How often an account changed, which makes older proofs void.
+    quint64 changes_ = 0;
 };
 
 } // namespace fablewick::server

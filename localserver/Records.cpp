@@ -14,10 +14,24 @@ Result<std::unique_ptr<Records>> Records::Open(const QString& dataFolder) {
     return std::unique_ptr<Records>(new Records(std::move(*folder), std::move(*database)));
 }
 
-std::vector<SqlRow> Records::Rows(const char* sql, const SqlRow& parameters) {
-    auto rows = database_.Query(sql, parameters);
+Result<std::vector<SqlRow>> Records::Query(const char* sql, const SqlRow& parameters) {
+    auto kept = statements_.find(sql);
+    if (kept == statements_.end()) {
+        auto prepared = database_.Prepare(sql);
+        if (!prepared) {
+            Log::Error("Database: " + prepared.Message());
+            return prepared.Failure();
+        }
+        kept = statements_.emplace(sql, std::move(*prepared)).first;
+    }
+    auto rows = database_.Query(kept->second, parameters);
     if (!rows)
         Log::Error("Database: " + rows.Message());
+    return rows;
+}
+
+std::vector<SqlRow> Records::Rows(const char* sql, const SqlRow& parameters) {
+    auto rows = Query(sql, parameters);
     return rows ? std::move(*rows) : std::vector<SqlRow>();
 }
 
@@ -34,10 +48,7 @@ std::vector<int> Records::Ids(const char* sql, const SqlRow& parameters) {
 }
 
 bool Records::Run(const char* sql, const SqlRow& parameters) {
-    const Status status = database_.Execute(sql, parameters);
-    if (!status)
-        Log::Error("Database: " + status.Message());
-    return bool(status);
+    return bool(Query(sql, parameters));
 }
 
 bool Records::Together(const std::function<bool()>& work) {

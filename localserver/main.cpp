@@ -49,9 +49,19 @@ int Serve(const ServerOptions& options) {
     const auto server = LocalServer::Start(options, clock);
     if (!server)
         return Refuse(server.Message(), EXIT_FAILURE);
-    Announce(options.address, (*server)->ListeningPorts());
+    const Ports ports = (*server)->ListeningPorts();
+    const QString folder = QFileInfo(options.dataFolder).absoluteFilePath();
+    Log::Info(Format("Fablewick server {0} started on {1}, with its data in {2}: content {3}, time {4}, "
+                     "social {5}, chat {6}, chat content {7}",
+                     FABLEWICK_VERSION, options.address.toString(), folder, ports.content, ports.time,
+                     ports.social, ports.chat, ports.chatContent));
+    Announce(options.address, ports);
     QuitOnSignals(&QCoreApplication::quit);
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    const char* signal = QuitSignalName();
+    Log::Info(Format("Fablewick server stopped{0}, with its data in {1}",
+                     signal ? QString(" on ") + signal : "", folder));
+    return status;
 }
 
 /// Moderates what a server keeps in its data folder, which it never makes: a folder without a server's
@@ -71,6 +81,9 @@ int RunModeration(const ServerOptions& options, const QStringList& arguments) {
     if (!report)
         return Refuse(report.Message(), BadUsage);
     std::fputs(qUtf8Printable(*report), stdout);
+    // What changed the server's data is logged too, dated, as the server logs what its clients change.
+    if (QStringList{"release", "return", "close"}.contains(arguments.value(0)))
+        Log::Info("The moderator's command: " + report->trimmed());
     return EXIT_SUCCESS;
 }
 
@@ -78,7 +91,7 @@ int RunModeration(const ServerOptions& options, const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     const QCoreApplication application(argc, argv);
-    qSetMessagePattern("%{time hh:mm:ss.zzz} server %{type}: %{message}");
+    qSetMessagePattern("%{time yyyy-MM-dd hh:mm:ss.zzz t} server %{type}: %{message}");
     Log::CapEveryLine();
 
     QCommandLineParser parser;

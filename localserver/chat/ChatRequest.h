@@ -2,7 +2,7 @@
 
 #include "localserver/Accounts.h"
 #include "localserver/net/SocketIoServer.h"
-#include "platform/base/Log.h"
+#include "platform/base/Format.h"
 
 namespace fablewick::server {
 
@@ -14,6 +14,7 @@ struct ChatRequest {
     SocketIoServer::Peer& peer;
     const Json::Value& data;
     Accounts::Account account;
+    const char* event;
 
     /// The id by which other readers know the sender.
     int User() const { return account.User(); }
@@ -28,17 +29,18 @@ struct ChatRequest {
     int StoryId() const { return Int("storyId"); }
     int ChapterNumber() const { return Int("chapterNumber"); }
 
-    void Reply(const char* event, Json::Object fields = {}) const { peer.Emit(event, std::move(fields)); }
-    /// What the request would break, told to its sender as the servers tell every refusal, and logged.
+    /// A line in the log of what the sender changed, which names neither its secret nor what it wrote.
+    void Note(const QString& what) const { peer.Note(account.Name() + ": " + what); }
+    /// What the request would break, logged and told to its sender as the servers tell every refusal.
     void Refuse(const QString& why) const {
-        Log::Warning(QString("Refused a request of user %1: %2").arg(User()).arg(why));
+        peer.Refuse(Format("{0} from {1}: {2}", event, account.Name(), why));
         Reply("error", {{"err", Json::FromText(why)}});
     }
+
+    void Reply(const char* answer, Json::Object fields = {}) const { peer.Emit(answer, std::move(fields)); }
     template <class T>
-    void Reply(const char* event, const char* key, const T& value) const {
-        Json::Object fields;
-        fields[key] = Json::ToValue(value);
-        Reply(event, std::move(fields));
+    void Reply(const char* answer, const char* key, const T& value) const {
+        peer.EmitWritten(answer, "{" + Json::Write(QString(key)) + ':' + Json::Write(value) + '}');
     }
 };
 

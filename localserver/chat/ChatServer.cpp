@@ -1,6 +1,6 @@
 #include "localserver/chat/ChatServer.h"
 
-#include "platform/base/Log.h"
+#include "platform/base/Format.h"
 
 #include <QRegularExpression>
 
@@ -15,11 +15,11 @@ constexpr quint64 LargestMessage = 64 << 20;
 template <class Requests>
 void ChatServer::On(const char* event, Requests& requests, void (Requests::*handler)(const ChatRequest&)) {
     socket.On(event, [=, this, &requests](SocketIoServer::Peer& peer, const Json::Value& data) {
-        if (const auto account = accounts_.Authenticate(data)) {
+        if (const auto account = accounts_.Authenticate(data, peer.Kept())) {
             peer.Proved();
-            (requests.*handler)({peer, data, *account});
+            (requests.*handler)({peer, data, *account, event});
         } else {
-            Log::Warning(QString("Ignored ") + event + " from an unproved sender");
+            peer.Refuse(Accounts::Refusal(event, data));
         }
     });
 }

@@ -29,6 +29,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS comments(id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " story INTEGER REFERENCES stories ON DELETE CASCADE, user INTEGER, parent INTEGER, text TEXT, written "
     "TEXT)",
+    // A story's comments are listed by their parent, a page after an id.
+    "CREATE INDEX IF NOT EXISTS comments_of_story ON comments(story, parent, id)",
     "CREATE TABLE IF NOT EXISTS comment_likes(comment INTEGER REFERENCES comments ON DELETE CASCADE, user "
     "INTEGER,"
     " PRIMARY KEY(comment, user))",
@@ -50,6 +52,18 @@ constexpr std::pair<const char*, const char*> AddedColumns[] = {
 
 int Int(const SqlValue& value) {
     return int(value.Integer());
+}
+
+/// The columns of CommentIn's row: the comment's own, then who liked it, as "1001,1002" or null.
+constexpr const char* CommentColumns = "id, story, user, parent, text, written";
+
+Comment CommentIn(const SqlRow& row) {
+    std::vector<int> likes;
+    for (const QByteArray& user : row[6].Bytes().split(','))
+        if (!user.isEmpty())
+            likes.push_back(user.toInt());
+    return {Int(row[0]),   Int(row[1]),      Int(row[2]),  Int(row[3]),
+            row[4].Text(), std::move(likes), row[5].Text()};
 }
 
 } // namespace
@@ -231,16 +245,26 @@ QStringList ChatStore::TextsOf(const StoryModel::Data& story) {
     return texts;
 }
 
-std::vector<Comment> ChatStore::Comments(const char* idQuery, const SqlRow& parameters) const {
+std::vector<Comment> ChatStore::Comments(int storyId, int parentId, int afterId, int limit) const {
     std::vector<Comment> comments;
-    for (const int id : records.Ids(idQuery, parameters)) {
-        if (const auto row =
-                records.Row("SELECT story, user, parent, text, written FROM comments WHERE id = ?", {id}))
-            comments.push_back({id, Int((*row)[0]), Int((*row)[1]), Int((*row)[2]), (*row)[3].Text(),
-                                records.Ids("SELECT user FROM comment_likes WHERE comment = ?", {id}),
-                                (*row)[4].Text()});
-    }
+    static const QByteArray page = QByteArray("SELECT ") + CommentColumns +
+                                   ", (SELECT group_concat(user) FROM (SELECT user FROM comment_likes WHERE "
+                                   "comment = comments.id ORDER BY user)) FROM comments "
+                                   "WHERE story = ? AND parent = ? AND id > ? ORDER BY id LIMIT ?";
+    for (const SqlRow& row : records.Rows(
+             page.constData(), {storyId, parentId, afterId, std::clamp(limit, 1, LongestCommentPage)}))
+        comments.push_back(CommentIn(row));
     return comments;
+}
+
+std::optional<Comment> ChatStore::AddComment(const Comment& comment) {
+    static const QByteArray insert =
+        "INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, "
+        "?3, ?4, ?5 FROM stories WHERE id = ?1 RETURNING " +
+        QByteArray(CommentColumns) + ", NULL";
+    const auto row = records.Row(insert.constData(), {comment.story_id, comment.user_id, comment.parent_id,
+                                                      comment.text, comment.write_dt});
+    return row ? std::optional(CommentIn(*row)) : std::nullopt;
 }
 
 } // namespace fablewick::server

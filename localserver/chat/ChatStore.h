@@ -37,8 +37,13 @@ public:
     static QStringList TextsOf(const StoryModel::ChapterData& chapter);
     /// The story's card and its characters' names.
     static QStringList TextsOf(const StoryModel::Data& story);
-    /// The rows that a query of ids finds, oldest first.
-    std::vector<StoryModel::Comment> Comments(const char* idQuery, const SqlRow& parameters) const;
+    /// The longest page of comments, and the page that a request gets when it names none.
+    static constexpr int LongestCommentPage = 50;
+    /// A page of the comments on a story that answer one comment, or none for parent -1: those with an id
+    /// above afterId, oldest first, at most limit of them.
+    std::vector<StoryModel::Comment> Comments(int storyId, int parentId, int afterId, int limit) const;
+    /// Gives the comment as it was kept.
+    std::optional<StoryModel::Comment> AddComment(const StoryModel::Comment& comment);
 
     Records& records;
     StoryFiles files;

@@ -6,6 +6,8 @@
 #include "platform/media/Pictures.h"
 #include "platform/storage/Files.h"
 
+#include <QFileInfo>
+
 namespace fablewick::server {
 namespace {
 
@@ -176,10 +178,15 @@ Result<QString> Moderation::SaveScreenshot(int report, const QString& file) cons
     const auto picture = DecodePicture(QByteArray::fromBase64(row->front().Text().toLatin1()));
     if (!picture)
         return Error{Format("report {0} has no readable screenshot", report)};
-    const fablewick::Status written = WriteFile(file, EncodeJpeg(*picture, 90));
+    // In the format that the file's name says; a name that says none gets a JPEG, and is told so.
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const bool png = suffix == "png";
+    const fablewick::Status written = WriteFile(file, png ? EncodePng(*picture) : EncodeJpeg(*picture, 90));
     if (!written)
         return written.Failure();
-    return Format("Wrote the screenshot of report {0} to {1}.\n", report, file);
+    const bool named = png || suffix == "jpg" || suffix == "jpeg";
+    return Format("Wrote the screenshot of report {0} to {1}{2}.\n", report, file,
+                  named ? "" : " as a JPEG picture");
 }
 
 /// A number in the words given, or why it is none.

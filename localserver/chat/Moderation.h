@@ -9,7 +9,7 @@ inline constexpr auto ModerationUsage = "moderate\n"
                                         "moderate return STORY CHAPTER MESSAGE:REMARK...\n"
                                         "moderate reports\n"
                                         "moderate close REPORT\n"
-                                        "moderate screenshot REPORT FILE.jpg";
+                                        "moderate screenshot REPORT FILE.jpg|FILE.png";
 
 /// The moderator's command: lists the waiting chapters with who wrote them and who speaks in them, releases
 /// one, or returns it with remarks on some of its messages; lists the players' reports and closes them.

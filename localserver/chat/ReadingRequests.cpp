@@ -58,8 +58,10 @@ void ReadingRequests::ChapterTable(const ChatRequest& request) {
 
 void ReadingRequests::ToggleStoryLike(const ChatRequest& request) {
     const SqlRow like{request.StoryId(), request.User()};
-    if (!records_.Row("DELETE FROM likes WHERE story = ? AND user = ? RETURNING 1", like))
-        records_.Run("INSERT INTO likes SELECT id, ?2 FROM stories WHERE id = ?1", like);
+    if (records_.Row("DELETE FROM likes WHERE story = ? AND user = ? RETURNING 1", like))
+        request.Note(Format("took back the like of story {0}", request.StoryId()));
+    else if (records_.Row("INSERT INTO likes SELECT id, ?2 FROM stories WHERE id = ?1 RETURNING 1", like))
+        request.Note(Format("liked story {0}", request.StoryId()));
 }
 
 void ReadingRequests::AddView(const ChatRequest& request) {
@@ -83,10 +85,18 @@ void ReadingRequests::Report(const ChatRequest& request) {
                                      LongestScreenshot, MostScreenshotPixels));
     const SqlRow report{request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
                         Stamp(clock_)};
-    const auto keep = [this, report](const QByteArray& picture) {
-        records_.Run("INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 "
-                     "FROM stories WHERE id = ?1",
-                     {report[0], report[1], report[2], QString::fromLatin1(picture.toBase64()), report[3]});
+    const auto keep = [this, report, peer = request.peer,
+                       who = request.account.Name()](const QByteArray& picture) {
+        const auto kept = records_.Row(
+            "INSERT INTO reports(story, user, text, screen, received) SELECT id, ?2, ?3, ?4, ?5 FROM stories "
+            "WHERE id = ?1 RETURNING rowid",
+            {report[0], report[1], report[2], QString::fromLatin1(picture.toBase64()), report[3]});
+        const QString what =
+            kept ? Format("reported story {0}: report {1}, of {2} {2:character|characters}{3}",
+                          report[0].Integer(), kept->front().Integer(), report[2].Text().size(),
+                          picture.isEmpty() ? "" : ", with a screenshot")
+                 : Format("send_story_report: there is no story {0}", report[0].Integer());
+        kept ? peer.Note(who + ": " + what) : peer.Refuse(who + ": " + what);
     };
     if (screen.isEmpty())
         return keep({});
@@ -101,16 +111,18 @@ void ReadingRequests::Report(const ChatRequest& request) {
         });
 }
 
+// A page that is shorter than the limit is the last; a request that names no page gets the first.
 void ReadingRequests::Comments(const ChatRequest& request) {
-    request.Reply("story_comments", "comments",
-                  store_.Comments("SELECT id FROM comments WHERE story = ? AND parent = -1 ORDER BY id",
-                                  {request.StoryId()}));
+    request.Reply("story_comments", "comments", Page(request, -1));
 }
 
 void ReadingRequests::Subcomments(const ChatRequest& request) {
-    request.Reply("story_subcomments", "comments",
-                  store_.Comments("SELECT id FROM comments WHERE story = ? AND parent = ? ORDER BY id",
-                                  {request.StoryId(), request.Int("commentId")}));
+    request.Reply("story_subcomments", "comments", Page(request, request.Int("commentId")));
+}
+
+std::vector<StoryModel::Comment> ReadingRequests::Page(const ChatRequest& request, int parentId) const {
+    return store_.Comments(request.StoryId(), parentId, request.Field<int>("afterId").ValueOr(0),
+                           request.Field<int>("limit").ValueOr(ChatStore::LongestCommentPage));
 }
 
 bool ReadingRequests::NamesComment(const ChatRequest& request) const {
@@ -123,6 +135,8 @@ bool ReadingRequests::NamesComment(const ChatRequest& request) const {
 void ReadingRequests::AddSubComment(const ChatRequest& request) {
     if (NamesComment(request))
         Comment(request, request.Int("commentId"));
+    else
+        request.Refuse(Format("story {0} has no comment {1}", request.StoryId(), request.Int("commentId")));
 }
 
 void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
@@ -132,19 +146,28 @@ void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
         return request.Refuse("Comments: " + *overdrawn);
     if (!store_.Allowed({text}))
         return request.Refuse("Comments: " + NotAllowed);
-    const auto added =
-        store_.Comments("INSERT INTO comments(story, user, parent, text, written) SELECT id, ?2, ?3, ?4, ?5 "
-                        "FROM stories WHERE id = ?1 RETURNING id",
-                        {request.StoryId(), request.User(), parentId, text, Stamp(clock_)});
-    if (!added.empty())
-        request.Reply("on_comment_added", "comment", added.front());
+    const auto added = store_.AddComment({.story_id = request.StoryId(),
+                                          .user_id = request.User(),
+                                          .parent_id = parentId,
+                                          .text = text,
+                                          .write_dt = Stamp(clock_)});
+    if (!added)
+        return request.Refuse(Format("there is no story {0}", request.StoryId()));
+    request.Note(Format("commented on story {0}{1}: comment {2}, of {3} {3:character|characters}",
+                        request.StoryId(),
+                        parentId == -1 ? QString() : Format(", answering comment {0}", parentId), added->id,
+                        added->text.size()));
+    request.Reply("on_comment_added", "comment", *added);
 }
 
 void ReadingRequests::ToggleCommentLike(const ChatRequest& request) {
     const SqlRow like{request.Int("commentId"), request.User()};
-    if (NamesComment(request) &&
-        !records_.Row("DELETE FROM comment_likes WHERE comment = ? AND user = ? RETURNING 1", like))
-        records_.Run("INSERT INTO comment_likes VALUES (?, ?)", like);
+    if (!NamesComment(request))
+        return;
+    if (records_.Row("DELETE FROM comment_likes WHERE comment = ? AND user = ? RETURNING 1", like))
+        request.Note(Format("took back the like of comment {0}", request.Int("commentId")));
+    else if (records_.Run("INSERT INTO comment_likes VALUES (?, ?)", like))
+        request.Note(Format("liked comment {0}", request.Int("commentId")));
 }
 
 void ReadingRequests::Author(const ChatRequest& request) {
@@ -176,13 +199,16 @@ void ReadingRequests::Subscriptions(const ChatRequest& request) {
 }
 
 void ReadingRequests::Subscribe(const ChatRequest& request) {
-    records_.Run("INSERT OR IGNORE INTO followers SELECT id, ?2 FROM authors WHERE id = ?1 AND id != ?2",
-                 {request.Int("authorId"), request.User()});
+    if (records_.Row("INSERT OR IGNORE INTO followers SELECT id, ?2 FROM authors WHERE id = ?1 AND id != ?2 "
+                     "RETURNING 1",
+                     {request.Int("authorId"), request.User()}))
+        request.Note(Format("follows author {0}", request.Int("authorId")));
 }
 
 void ReadingRequests::Unsubscribe(const ChatRequest& request) {
-    records_.Run("DELETE FROM followers WHERE author = ? AND user = ?",
-                 {request.Int("authorId"), request.User()});
+    if (records_.Row("DELETE FROM followers WHERE author = ? AND user = ? RETURNING 1",
+                     {request.Int("authorId"), request.User()}))
+        request.Note(Format("no longer follows author {0}", request.Int("authorId")));
 }
 
 } // namespace fablewick::server

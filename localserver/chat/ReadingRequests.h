@@ -32,6 +32,7 @@ public:
 
 private:
     void Comment(const ChatRequest& request, int parentId);
+    std::vector<StoryModel::Comment> Page(const ChatRequest& request, int parentId) const;
     bool NamesComment(const ChatRequest& request) const;
 
     ChatStore& store_;

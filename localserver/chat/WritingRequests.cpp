@@ -1,6 +1,7 @@
 #include "localserver/chat/WritingRequests.h"
 
 #include "chatstories/reading/protocol/ContentPaths.h"
+#include "platform/base/Format.h"
 
 namespace fablewick::server {
 namespace {
@@ -69,16 +70,19 @@ void WritingRequests::BecomeAuthor(const ChatRequest& request) {
     if (id &&
         records_.Run(
             "INSERT INTO authors(id, name) VALUES (?, ?) ON CONFLICT DO UPDATE SET name = excluded.name",
-            {*id, name.trimmed().left(LongestName)}))
+            {*id, name.trimmed().left(LongestName)})) {
+        request.Note(Format("is author {0}", *id));
         request.Reply("become_author_soccess", "id", *id);
+    }
 }
 
 void WritingRequests::UpdateDescription(const ChatRequest& request) {
     if (!store_.Allowed({request.Text("description")}))
         return request.Refuse("The author's description: " + NotAllowed);
-    records_.Run("UPDATE authors SET description = ?, link = ? WHERE id = ?",
-                 {request.Text("description").left(LongestText), request.Text("socialRef").left(LongestText),
-                  request.User()});
+    if (records_.Row("UPDATE authors SET description = ?, link = ? WHERE id = ? RETURNING 1",
+                     {request.Text("description").left(LongestText),
+                      request.Text("socialRef").left(LongestText), request.User()}))
+        request.Note("changed the author's description");
 }
 
 void WritingRequests::MyStories(const ChatRequest& request) {
@@ -88,8 +92,10 @@ void WritingRequests::MyStories(const ChatRequest& request) {
 
 std::optional<StoryModel::Data> WritingRequests::OwnStory(const ChatRequest& request) const {
     if (!records_.Row("SELECT 1 FROM stories WHERE id = ? AND author = ?",
-                      {request.StoryId(), request.User()}))
+                      {request.StoryId(), request.User()})) {
+        request.Refuse(Format("story {0} is not theirs", request.StoryId()));
         return std::nullopt;
+    }
     return store_.files.Read<StoryModel::Data>(Paths::FullData(request.StoryId()));
 }
 
@@ -131,9 +137,11 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
     // has been decoded.
     if (created)
         Upload(request, {StoryFiles::Poster(story.id, poster)},
-               [this, id = story.id](SocketIoServer::Peer& peer, bool written) {
-                   if (written)
+               [this, id = story.id, who = request.account.Name()](SocketIoServer::Peer& peer, bool written) {
+                   if (written) {
+                       peer.Note(Format("{0}: created story {1}", who, id));
                        return peer.Emit("create_story_soccess", Json::Object{{"storyId", id}});
+                   }
                    records_.Run("DELETE FROM stories WHERE id = ?", {id});
                    store_.files.RemoveFolder(Paths::StoryFolder(id));
                });
@@ -176,13 +184,15 @@ void WritingRequests::SendStory(const ChatRequest& request) {
             return;
         Upload(request, poster);
     }
-    store_.SaveStory(*story);
+    if (store_.SaveStory(*story))
+        request.Note(Format("sent story {0}", story->id));
 }
 
 void WritingRequests::DeleteStory(const ChatRequest& request) {
     if (!OwnStory(request) || !records_.Run("DELETE FROM stories WHERE id = ?", {request.StoryId()}))
         return;
     store_.files.RemoveFolder(Paths::StoryFolder(request.StoryId()));
+    request.Note(Format("deleted story {0}", request.StoryId()));
     request.Reply("on_story_deleted");
 }
 
@@ -200,8 +210,10 @@ void WritingRequests::CreateChapter(const ChatRequest& request) {
     int number = 1;
     while (!store_.StatusOf(request.StoryId(), number).isEmpty())
         ++number;
-    if (AddChapter(request.StoryId(), number))
+    if (AddChapter(request.StoryId(), number)) {
+        request.Note(Format("created story {0} chapter {1}", request.StoryId(), number));
         request.Reply("create_chapter_soccess", "number", number);
+    }
 }
 
 // Pictures that the upload leaves out stay as they are, and so do those that readers are shown.
@@ -236,23 +248,31 @@ void WritingRequests::SendChapter(const ChatRequest& request) {
     auto story = OwnStory(request);
     const auto sent = request.Field<StoryModel::Data>("mainData");
     const auto chapter = request.Field<ChapterData>("chapterData");
-    if (!story || !sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
+    if (!story)
         return;
+    if (!sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
+        return request.Refuse(Format("story {0} chapter {1} is no draft, or the chapter is unreadable",
+                                     request.StoryId(), request.ChapterNumber()));
     // The characters are the story's, which its readers may have already.
     story->heroes = sent->heroes;
     if (!store_.Allowed(ChatStore::TextsOf(*story)))
         return request.Refuse("The story: " + NotAllowed);
-    if (store_.SaveStory(*story))
-        SaveChapter(request, *chapter);
+    if (store_.SaveStory(*story) && SaveChapter(request, *chapter))
+        request.Note(Format("sent story {0} chapter {1}, of {2} {2:message|messages}", request.StoryId(),
+                            request.ChapterNumber(), chapter->replicas.size()));
 }
 
 // Readers keep the released chapter until the moderator lets the change through; pictures that it already
 // shows are kept with it, and new ones are shown with the messages that bring them.
 void WritingRequests::SaveChanges(const ChatRequest& request) {
     const auto changes = request.Field<std::vector<Changes>>("changes");
-    const auto released = OwnChapterStatus(request) == State::Released ? Chapter(request) : std::nullopt;
-    if (!changes || !released)
+    const QString status = OwnChapterStatus(request);
+    const auto released = status == State::Released ? Chapter(request) : std::nullopt;
+    if (status.isEmpty())
         return;
+    if (!changes || !released)
+        return request.Refuse(Format("story {0} chapter {1} is not released, or the changes are unreadable",
+                                     request.StoryId(), request.ChapterNumber()));
     auto chapter = store_.WaitingChange(request.StoryId(), request.ChapterNumber()).value_or(*released);
     for (const Changes& change : *changes)
         Apply(change, chapter);
@@ -261,14 +281,19 @@ void WritingRequests::SaveChanges(const ChatRequest& request) {
     QStringList shown;
     for (const Replica& message : released->replicas)
         shown += message.imageName;
-    SaveChapter(request, chapter, shown);
+    if (SaveChapter(request, chapter, shown))
+        request.Note(Format("changed released story {0} chapter {1}, in {2} {2:change|changes}; it waits for "
+                            "the moderator",
+                            request.StoryId(), request.ChapterNumber(), changes->size()));
 }
 
 void WritingRequests::DeleteChapter(const ChatRequest& request) {
     if (State::IsDraft(OwnChapterStatus(request)) &&
         records_.Run("DELETE FROM chapters WHERE story = ? AND number = ?",
-                     {request.StoryId(), request.ChapterNumber()}))
+                     {request.StoryId(), request.ChapterNumber()})) {
         store_.files.RemoveFolder(Paths::ChapterFolder(request.StoryId(), request.ChapterNumber()));
+        request.Note(Format("deleted story {0} chapter {1}", request.StoryId(), request.ChapterNumber()));
+    }
 }
 
 void WritingRequests::CheckChapter(const ChatRequest& request) {
@@ -289,7 +314,14 @@ void WritingRequests::CheckChapter(const ChatRequest& request) {
 }
 
 void WritingRequests::ReleaseChapter(const ChatRequest& request) {
-    const auto chapter = State::IsDraft(OwnChapterStatus(request)) ? Chapter(request) : std::nullopt;
+    const QString status = OwnChapterStatus(request);
+    if (!State::IsDraft(status)) {
+        if (!status.isEmpty())
+            request.Refuse(Format("story {0} chapter {1} is {2}, no draft", request.StoryId(),
+                                  request.ChapterNumber(), status));
+        return;
+    }
+    const auto chapter = Chapter(request);
     if (!chapter)
         return;
     if (!store_.Allowed(ChatStore::TextsOf(*chapter)))
@@ -298,14 +330,20 @@ void WritingRequests::ReleaseChapter(const ChatRequest& request) {
 }
 
 void WritingRequests::PushBackChapter(const ChatRequest& request) {
-    if (OwnChapterStatus(request) == State::InModeration)
+    const QString status = OwnChapterStatus(request);
+    if (status == State::InModeration)
         MoveChapter(request, State::Writing, "push_back_chapter_soccess");
+    else if (!status.isEmpty())
+        request.Refuse(Format("story {0} chapter {1} is {2}, not waiting for moderation", request.StoryId(),
+                              request.ChapterNumber(), status));
 }
 
 void WritingRequests::MoveChapter(const ChatRequest& request, const char* status, const char* replyEvent) {
-    if (store_.SetStatus(request.StoryId(), request.ChapterNumber(), status))
-        request.Reply(replyEvent,
-                      {{"storyId", request.StoryId()}, {"chapterNumber", request.ChapterNumber()}});
+    if (!store_.SetStatus(request.StoryId(), request.ChapterNumber(), status))
+        return;
+    request.Note(
+        Format("moved story {0} chapter {1} to {2}", request.StoryId(), request.ChapterNumber(), status));
+    request.Reply(replyEvent, {{"storyId", request.StoryId()}, {"chapterNumber", request.ChapterNumber()}});
 }
 
 } // namespace fablewick::server

@@ -6,8 +6,8 @@
 #include <QTcpSocket>
 
 #include <algorithm>
-#include <set>
 
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,11 +18,6 @@ namespace {
 int& OpenConnections() {
     static int open = 0;
     return open;
-}
-
-std::set<Listener*>& Listeners() {
-    static std::set<Listener*> all;
-    return all;
 }
 
 } // namespace
@@ -38,14 +33,17 @@ Listener::Listener() {
     rest_.setSingleShot(true);
     rest_.setInterval(RestMs);
     connect(&rest_, &QTimer::timeout, this, &Listener::Update);
-    Listeners().insert(this);
+    turnedAway_.setSingleShot(true);
+    turnedAway_.setInterval(TurnedAwayLogMs);
+    connect(&turnedAway_, &QTimer::timeout, this, &Listener::TellTurnedAway);
 }
 
-Listener::~Listener() {
-    Listeners().erase(this);
-}
+Listener::~Listener() = default;
 
 Status Listener::Listen(const QHostAddress& address, quint16 port) {
+    // Those that come while the loop is busy are taken at its next turn, and those past the cap closed
+    // then; a short queue would drop them instead, and their systems try again only seconds later.
+    setListenBacklogSize(SOMAXCONN);
     if (!listen(address, port))
         return Error{Format("cannot listen on port {0}: {1}", port, errorString())};
     // Qt's own notice of arrivals would try again at once when a try fails.
@@ -63,8 +61,12 @@ QTcpSocket* Listener::nextPendingConnection() {
 }
 
 void Listener::Accept() {
-    while (OpenConnections() < Cap()) {
-        const int descriptor = ::accept4(int(socketDescriptor()), nullptr, nullptr, SOCK_CLOEXEC);
+    // Within one turn of the loop, so that a crowd at the door does not keep the others waiting.
+    for (int taken = 0; taken < LargestCap; ++taken) {
+        sockaddr_storage from{};
+        socklen_t size = sizeof from;
+        const int descriptor =
+            ::accept4(int(socketDescriptor()), reinterpret_cast<sockaddr*>(&from), &size, SOCK_CLOEXEC);
         if (descriptor < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
@@ -73,6 +75,10 @@ void Listener::Accept() {
             break;
         }
         atTheLimit_ = false;
+        if (OpenConnections() >= Cap()) {
+            TurnAway(descriptor, reinterpret_cast<const sockaddr*>(&from));
+            continue;
+        }
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             ::close(descriptor);
@@ -82,11 +88,8 @@ void Listener::Accept() {
         ++OpenConnections();
         const auto counted = std::make_shared<bool>(true);
         const auto closed = [counted] {
-            if (!std::exchange(*counted, false))
-                return;
-            --OpenConnections();
-            for (Listener* listener : Listeners())
-                listener->Update();
+            if (std::exchange(*counted, false))
+                --OpenConnections();
         };
         connect(socket, &QAbstractSocket::disconnected, closed);
         connect(socket, &QObject::destroyed, closed);
@@ -95,7 +98,29 @@ void Listener::Accept() {
         addPendingConnection(socket);
         emit newConnection();
     }
-    Update();
+}
+
+// Closed at once rather than left in the system's queue, where a client could only wait for its own
+// time limit: now it learns at once that it is to try again later. The log tells of the first, and of
+// how many followed it each second after.
+void Listener::TurnAway(int descriptor, const sockaddr* from) {
+    ::close(descriptor);
+    if (turnedAway_.isActive()) {
+        ++turnedAwayLately_;
+        return;
+    }
+    Log::Warning(Format("Port {0} closed a connection from {1} at once: {2} are open, the most it takes",
+                        serverPort(), QHostAddress(from).toString(), OpenConnections()));
+    turnedAway_.start();
+}
+
+void Listener::TellTurnedAway() {
+    if (const int closed = std::exchange(turnedAwayLately_, 0); closed > 0) {
+        Log::Warning(Format("Port {0} closed {1} more {1:connection|connections} at once in a second: {2} "
+                            "are open",
+                            serverPort(), closed, OpenConnections()));
+        turnedAway_.start();
+    }
 }
 
 void Listener::Watch(QTcpSocket* socket) {
@@ -106,7 +131,8 @@ void Listener::Watch(QTcpSocket* socket) {
     };
     const auto since = std::make_shared<Since>();
     const auto cut = [this, socket, since](const QString& why) {
-        Log::Warning(Format("Port {0} cut a connection: {1}", serverPort(), why));
+        Log::Warning(Format("Port {0} cut a connection from {1}: {2}", serverPort(),
+                            socket->peerAddress().toString(), why));
         since->cut = true;
         socket->readAll();
         QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
@@ -148,11 +174,12 @@ void Listener::Rest() {
         Log::Warning(Format("At the limit of open files, port {0} takes no connection for {1} ms",
                             serverPort(), RestMs));
     rest_.start();
+    Update();
 }
 
 void Listener::Update() {
     if (arrivals_)
-        arrivals_->setEnabled(!rest_.isActive() && OpenConnections() < Cap());
+        arrivals_->setEnabled(!rest_.isActive());
 }
 
 } // namespace fablewick::server

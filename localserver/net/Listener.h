@@ -8,11 +8,14 @@
 
 #include <memory>
 
+struct sockaddr;
+
 namespace fablewick::server {
 
 /// Takes the connections of one port within the budget of the whole process, which all its ports share:
 /// no more open at once than the cap, and when the system has no descriptor to give, a rest before the
-/// next try instead of one on every turn of the loop. Those that wait meanwhile queue in the system.
+/// next try instead of one on every turn of the loop. A connection past the cap is closed as it comes;
+/// those that come during a rest queue in the system.
 class Listener : public QTcpServer {
 public:
     /// The cap, from the limit on open files: half of it, so that the other half is left for the
@@ -20,6 +23,8 @@ public:
     static int Cap();
     static constexpr int LargestCap = 512;
     static constexpr int RestMs = 500;
+    /// Past the cap, the log tells of the first connection closed, then of how many each such while.
+    static constexpr int TurnedAwayLogMs = 1000;
 
     Listener();
     ~Listener() override;
@@ -40,9 +45,13 @@ private:
     void Accept();
     void Rest();
     void Update();
+    void TurnAway(int descriptor, const sockaddr* from);
+    void TellTurnedAway();
 
     std::unique_ptr<QSocketNotifier> arrivals_;
     QTimer rest_;
+    QTimer turnedAway_;
+    int turnedAwayLately_ = 0;
     void Watch(QTcpSocket* socket);
 
     bool atTheLimit_ = false;

@@ -48,6 +48,8 @@ Json::Value NewSessionId() {
 } // namespace
 
 class SocketIoServer::Connection : public QObject {
+    friend class Peer;
+
 public:
     Connection(SocketIoServer& server, QWebSocket* socket)
         : QObject(&server), server_(server), socket_(*socket) {
@@ -116,8 +118,9 @@ private:
             return;
         }
         auto frame = SocketIo::Decode(text);
+        Peer peer(*this);
         if (!frame) {
-            Log::Warning("Dropped a malformed socket frame: " + frame.Message());
+            peer.Refuse("a malformed socket frame: " + frame.Message());
         } else if (frame->kind == Frame::Connect) {
             joined_ = true;
             Send({Frame::Connect, {}, Json::Object{{"sid", NewSessionId()}}});
@@ -127,10 +130,9 @@ private:
             // Players write for one another: what could change how a text reads is gone before it is
             // checked or kept. What arrived stays in the log, in a form that shows it.
             if (const Json::Cleaned cleaned = Json::CleanTexts(frame->data); cleaned.texts > 0)
-                Log::Info(Format("Cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
+                peer.Note(Format("cleaned {0} {0:text|texts} of {1}; the first arrived as \"{2}\"",
                                  cleaned.texts, frame->event.left(64),
                                  UserText::Visible(OutsideText::Start(cleaned.first))));
-            Peer peer(*this);
             server_.handlers_.at(frame->event)(peer, frame->data);
         }
     }
@@ -143,14 +145,19 @@ private:
     int holds_ = 0;
     std::deque<QString> waiting_;
     quint64 waitingBytes_ = 0;
+    std::any kept_;
 };
 
 SocketIoServer::Peer::Peer(Connection& connection) : connection_(&connection) {}
 
 void SocketIoServer::Peer::Emit(const QString& event, Json::Value data) {
+    EmitWritten(event, data.is_null() ? QByteArray() : Json::Write(data));
+}
+
+void SocketIoServer::Peer::EmitWritten(const QString& event, QByteArrayView data) {
     if (!connection_)
         return;
-    connection_->Send({Frame::Event, event, std::move(data)});
+    connection_->socket_.sendTextMessage(SocketIo::EncodeEvent(event, data));
     connection_->Flush();
 }
 
@@ -161,6 +168,30 @@ void SocketIoServer::Peer::Proved() {
 
 std::shared_ptr<void> SocketIoServer::Peer::Hold() {
     return connection_ ? connection_->Hold() : nullptr;
+}
+
+std::any& SocketIoServer::Peer::Kept() {
+    thread_local std::any gone;
+    if (!connection_) {
+        gone.reset();
+        return gone;
+    }
+    return connection_->kept_;
+}
+
+QString SocketIoServer::Peer::Address() const {
+    if (!connection_)
+        return "a client that has gone";
+    const QWebSocket& socket = connection_->socket_;
+    return Format("{0}:{1}", socket.peerAddress().toString(), socket.peerPort());
+}
+
+void SocketIoServer::Peer::Note(const QString& what) const {
+    Log::Info(Address() + ' ' + what);
+}
+
+void SocketIoServer::Peer::Refuse(const QString& what) const {
+    Log::Warning(Address() + " refused: " + what);
 }
 
 SocketIoServer::SocketIoServer(quint64 largestMessage) : largestMessage_(largestMessage) {

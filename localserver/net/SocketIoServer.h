@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWebSocketServer>
 
+#include <any>
+
 namespace fablewick::server {
 
 /// The server's side of socket.io: WebSocket only, the default namespace, no acknowledgements.
@@ -20,12 +22,23 @@ public:
     public:
         explicit Peer(Connection& connection);
         void Emit(const QString& event, Json::Value data = Json::Object());
+        /// With the data as JSON text already written.
+        void EmitWritten(const QString& event, QByteArrayView data);
         /// The client has shown who it is, so its messages may be as large as the server's limit.
         void Proved();
         /// The client's later messages wait until the last copy of the result is dropped, so that work
         /// done elsewhere keeps them in the order they were sent. Those that wait may together have no
         /// more than one of the largest messages; a client that sends more meanwhile is cut.
         std::shared_ptr<void> Hold();
+
+        /// What a server keeps about this connection while it lasts, such as who its client proved to be.
+        /// Once the client has gone, an empty one that nothing reads.
+        std::any& Kept();
+        /// The client's address and port, for the log.
+        QString Address() const;
+        /// A line in the log about what the client did or was refused, which names it by its address.
+        void Note(const QString& what) const;
+        void Refuse(const QString& what) const;
 
     private:
         QPointer<Connection> connection_;

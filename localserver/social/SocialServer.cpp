@@ -1,6 +1,7 @@
 #include "localserver/social/SocialServer.h"
 
 #include "app/standins/TestProfiles.h"
+#include "platform/base/Format.h"
 #include "platform/net/WebAddress.h"
 #include "social/model/ReciveRewardData.h"
 #include "social/protocol/SocialFieldLimits.h"
@@ -52,37 +53,50 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
     On("send_check_reward", [this](Peer& peer, Message, int player) { ListRewards(peer, player); });
     for (const char* event : {"send_check_referrals", "get_referral_list"})
         On(event, [this](Peer& peer, Message, int player) { ListReferrals(peer, player); });
-    On("send_end_storie",
-       [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendFinishedStory); });
-    On("send_first_buy",
-       [this](Peer&, Message, int player) { RewardHostOf(player, RewardType::FriendBought); });
+    On("send_end_storie", [this](Peer& peer, Message, int player) {
+        if (RewardHostOf(player, RewardType::FriendFinishedStory))
+            peer.Note(Format("player {0} finished a story", player));
+    });
+    On("send_first_buy", [this](Peer& peer, Message, int player) {
+        if (RewardHostOf(player, RewardType::FriendBought))
+            peer.Note(Format("player {0} made a first purchase", player));
+    });
     for (const auto& [event, idKey] : {std::pair("add_vk", "vk_id"), std::pair("add_fb", "fb_id")}) {
-        On(event, [this, idKey](Peer& peer, Message data, int player) {
+        On(event, [this, key = idKey, network = QString(event)](Peer& peer, Message data, int player) {
             // Other players' applications fetch it and refuse a longer one, with the rest of the list.
             const QString photo = TextOf(Member(data, "photo_url"));
-            if (photo.toUtf8().size() <= qsizetype(LongestPhotoAddress) &&
-                (photo.isEmpty() || IsWebAddress(QUrl(photo))))
-                records_.Run("UPDATE players SET photo = ? WHERE id = ?", {photo, player});
-            else
+            const bool fit = photo.toUtf8().size() <= qsizetype(LongestPhotoAddress) &&
+                             (photo.isEmpty() || IsWebAddress(QUrl(photo)));
+            if (fit && records_.Run("UPDATE players SET photo = ? WHERE id = ?", {photo, player}))
+                peer.Note(Format("player {0} signed in with {1}", player, network));
+            else if (!fit)
+                peer.Refuse(Format("{0} from player {1}: the photo's address", network, player));
+            if (!fit)
                 peer.Emit(
                     "error",
                     Json::Object{{"err", FromText("photo_url must be an http or https address of at most " +
                                                   QString::number(LongestPhotoAddress) + " bytes")}});
-            LinkProfile(player, TextOf(Member(data, idKey)));
+            LinkProfile(player, TextOf(Member(data, key)));
         });
     }
-    On("send_reward_receive", [this](Peer&, Message data, int player) {
-        for (const int id : Json::FromValue<std::vector<int>>(Member(data, "reward_ids")).ValueOr({}))
-            records_.Run("UPDATE rewards SET taken = 1 WHERE id = ? AND host = ?", {id, player});
+    On("send_reward_receive", [this](Peer& peer, Message data, int player) {
+        for (const int id : Json::FromValue<std::vector<int>>(Member(data, "reward_ids")).ValueOr({})) {
+            if (records_.Row(
+                    "UPDATE rewards SET taken = 1 WHERE id = ? AND host = ? AND NOT taken RETURNING 1",
+                    {id, player}))
+                peer.Note(Format("player {0} took reward {1}", player, id));
+        }
     });
 }
 
 void SocialServer::On(const char* event, const Handler& handler) {
-    socket.On(event, [this, handler](Peer& peer, Message data) {
-        if (const auto account = accounts_.Authenticate(data))
+    socket.On(event, [this, event, handler](Peer& peer, Message data) {
+        if (const auto account = accounts_.Authenticate(data, peer.Kept())) {
             handler(peer, data, account->playerId);
-        else
+        } else {
+            peer.Refuse(Accounts::Refusal(event, data));
             peer.Emit("error", Json::Object{{"err", "unknown id or wrong secret token"}});
+        }
     });
 }
 
@@ -94,14 +108,17 @@ void SocialServer::Register(Peer& peer) {
         return player &&
                records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
     });
-    if (stored)
-        peer.Emit("connection_callback", Json::Object{{"id", player->playerId},
-                                                      {"referral_code", FromText(code)},
-                                                      {"secret_token", FromText(player->secretToken)}});
+    if (!stored)
+        return;
+    peer.Note(Format("registered player {0}", player->playerId));
+    peer.Emit("connection_callback", Json::Object{{"id", player->playerId},
+                                                  {"referral_code", FromText(code)},
+                                                  {"secret_token", FromText(player->secretToken)}});
 }
 
 void SocialServer::EnterCode(Peer& peer, const QString& code, int player) {
     const auto refuse = [&](int errId, const char* messageKey) {
+        peer.Refuse(Format("send_referral_data from player {0}: {1}", player, messageKey));
         peer.Emit("referral_regester_err", Json::Object{{"errId", errId}, {"msg", messageKey}});
     };
     const std::vector<int> host = records_.Ids("SELECT id FROM players WHERE code = ?", {code});
@@ -114,8 +131,10 @@ void SocialServer::EnterCode(Peer& peer, const QString& code, int player) {
     if (records_.Together([&] {
             return records_.Run("INSERT INTO referrals(guest, host) VALUES (?, ?)", {player, host.front()}) &&
                    RewardHostOf(player, RewardType::FriendJoined);
-        }))
+        })) {
+        peer.Note(Format("player {0} was invited by player {1}", player, host.front()));
         peer.Emit("referral_regester_success", Person(host.front()));
+    }
 }
 
 bool SocialServer::RewardHostOf(int guest, const char* type) {

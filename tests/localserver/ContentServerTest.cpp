@@ -1,12 +1,15 @@
+#include "localserver/net/Listener.h"
 #include "localserver/net/SocketIoServer.h"
 #include "localserver/net/WebServer.h"
 #include "platform/base/Format.h"
 #include "platform/storage/Files.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -134,6 +137,44 @@ TEST_F(Servers, AtTheLimitOfOpenFilesAServerRestsInsteadOfSpinningAndThenServesA
     client.write("GET /page HTTP/1.1\r\nHost: x\r\n\r\n");
     ASSERT_TRUE(RunUntil([&] { return client.canReadLine(); }));
     EXPECT_THAT(client.readLine(), HasText("200"));
+}
+
+// The clients are another process's, so that their descriptors count against its limit, not ours.
+TEST_F(Servers, AConnectionPastTheCapIsClosedAtOnceAndLogged) {
+    const QTemporaryDir folder;
+    WebServer server(WebServer::Folder(folder.path()));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    // A cap that leaves room for the connections that it takes, within the descriptors that are open.
+    const int open = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(open);
+    const int cap = open + 16;
+    rlimit usual{};
+    ::getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit tight{rlim_t(2 * cap), usual.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    ASSERT_EQ(Listener::Cap(), cap);
+
+    // Connects one after another, then tells which of them the server closed, as each is closed.
+    QProcess clients;
+    clients.start("/usr/bin/python3", {"-c", R"(
+import select, socket, sys
+port, count = int(sys.argv[1]), int(sys.argv[2])
+held = [socket.create_connection(("127.0.0.1", port)) for _ in range(count)]
+while True:
+    for ready in select.select(held, [], [])[0]:
+        if not ready.recv(1):
+            print(held.index(ready), flush=True)
+            held.remove(ready)
+)",
+                                       QString::number(server.Port()), QString::number(cap + 1)});
+    const bool closed = RunUntil([&] { return clients.canReadLine(); });
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+    ASSERT_TRUE(closed) << "no connection was closed";
+    EXPECT_EQ(clients.readLine().trimmed().toInt(), cap) << "the first past the cap";
+    EXPECT_TRUE(LogCapture::Contains(
+        Format("Port {0} closed a connection from 127.0.0.1 at once: {1} are open", server.Port(), cap)));
+    clients.kill();
+    clients.waitForFinished();
 }
 
 TEST_F(Servers, AnotherSocketIoClientIsAnsweredUntilItSendsTooMuch) {

@@ -114,5 +114,23 @@ TEST_F(ServerData, ACommitThatFailsIsLoggedWithItsReason) {
     EXPECT_TRUE(LogCapture::Contains("Database: nothing was kept: ")) << LogCapture::Lines().join('\n');
 }
 
+// A statement is kept from one run to the next, and what one run gave it is not left for the next.
+TEST_F(ServerData, AKeptStatementRunsAgainWithNoneOfTheLastRunsValues) {
+    const QTemporaryDir folder;
+    auto records = Records::Open(folder.path());
+    ASSERT_TRUE(records);
+    const char* sql = "SELECT ?1 IS NULL, ?1";
+    for (int run = 0; run < 3; ++run) {
+        // Gone before the next run, as the values of a request are.
+        EXPECT_EQ((*records)->Rows(sql, {QString("value %1").arg(run)}),
+                  (std::vector<SqlRow>{{0, QString("value %1").arg(run)}}));
+        EXPECT_EQ((*records)->Rows(sql), (std::vector<SqlRow>{{1, SqlValue()}}));
+    }
+    EXPECT_FALSE((*records)->Run("SELECT nothing FROM nowhere"));
+    EXPECT_TRUE((*records)->Run("CREATE TABLE later(x)"));
+    EXPECT_TRUE((*records)->Run("INSERT INTO later VALUES (?)", {7}));
+    EXPECT_EQ((*records)->Ids("SELECT x FROM later"), std::vector{7});
+}
+
 } // namespace
 } // namespace fablewick::server

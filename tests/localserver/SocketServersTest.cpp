@@ -9,11 +9,13 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/PythonPeer.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TestPorts.h"
 #include "tests/support/journey/TestServer.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -401,12 +403,22 @@ TEST_F(SocketServers, PlayersReportsReachTheModeratorWithTheirScreenshotsUntilCl
                                data, server.Real().Chat().store.Story(2)->name, reader.id, when,
                                server.Real().Chat().store.Story(3)->name, author.id));
 
-    const QString shot = folder.filePath("shot.jpg");
-    EXPECT_EQ(Moderation(data, {"screenshot", "2", shot}).status, 0);
-    const auto picture = DecodePicture(*ReadFile(shot));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->size(), QSize(8, 8));
-    EXPECT_EQ(Moderation(data, {"screenshot", "1", shot}).status, 2) << "report 1 has none";
+    // In the format that the file's name says; a name that says none gets a JPEG, and the moderator is told.
+    const std::tuple<const char*, QByteArray, const char*> shots[] = {
+        {"shot.png", "\x89PNG", ".\n"},
+        {"shot.JPG", "\xff\xd8\xff", ".\n"},
+        {"shot", "\xff\xd8\xff", " as a JPEG picture.\n"}};
+    for (const auto& [name, start, said] : shots) {
+        const QString shot = folder.filePath(name);
+        EXPECT_EQ(Moderation(data, {"screenshot", "2", shot}).out,
+                  Format("Wrote the screenshot of report 2 to {0}{1}", shot, said));
+        EXPECT_TRUE(ReadFile(shot)->startsWith(start)) << name;
+        const auto picture = DecodePicture(*ReadFile(shot));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size(), QSize(8, 8));
+    }
+    EXPECT_EQ(Moderation(data, {"screenshot", "1", folder.filePath("none.png")}).status, 2)
+        << "report 1 has none";
 
     const Outcome closed = Moderation(data, {"close", "1"});
     EXPECT_EQ(closed.status, 0) << closed.err.toStdString();
@@ -507,6 +519,93 @@ TEST_F(SocketServers, ALargeMessageIsTakenOnlyFromAProvedSender) {
         << "the first report, cut to its longest, and not the second";
 }
 
+TEST_F(SocketServers, CommentsComeInPagesAfterAnIdWithWhoLikedThem) {
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player author = BecomeAuthor(chat);
+    Ask(chat, author, "create_story", "create_story_soccess",
+        R"("name":"Pages","language":"en","poster":")" + Picture(Qt::red) + u'"');
+    Records& records = server.Real().Chat().store.records;
+    ASSERT_TRUE(records.Together([&] {
+        for (int i = 0; i < 60; ++i)
+            records.Run("INSERT INTO comments(story, user, parent, text, written) VALUES (12, ?, -1, ?, '')",
+                        {author.id, Format("comment {0}", i)});
+        return true;
+    }));
+    const std::vector<int> all = records.Ids("SELECT id FROM comments WHERE story = 12 ORDER BY id");
+    const auto page = [&](const char* event, const char* reply, const QString& fields) {
+        std::vector<int> ids;
+        const Json::Value listed = *Json::Parse(Ask(chat, author, event, reply, R"("storyId":12)" + fields));
+        for (const Json::Value& comment : Member(listed, "comments").as_array())
+            ids.push_back(int(Member(comment, "id").as_int64()));
+        return ids;
+    };
+    const auto slice = [&](std::size_t from, std::size_t count) {
+        return std::vector<int>(all.begin() + qsizetype(from), all.begin() + qsizetype(from + count));
+    };
+    const std::pair<QString, std::vector<int>> pages[] = {
+        {"", slice(0, 50)},
+        {Format(R"(,"afterId":{0})", all[49]), slice(50, 10)},
+        {Format(R"(,"afterId":{0},"limit":7)", all[9]), slice(10, 7)},
+        {R"(,"limit":0)", slice(0, 1)},
+        {R"(,"limit":-3)", slice(0, 1)},
+        {R"(,"limit":500)", slice(0, 50)},
+        {R"(,"limit":"many","afterId":"none")", slice(0, 50)},
+        {Format(R"(,"afterId":{0})", all.back()), {}},
+    };
+    for (const auto& [fields, expected] : pages)
+        EXPECT_EQ(page("get_comments", "story_comments", fields), expected) << fields.toStdString();
+
+    // Answers are paged the same way, and each comment says who liked it.
+    const Player reader = Register();
+    for (const Player& liking : {reader, author})
+        Send(chat, liking, "comment_toggle_like", Format(R"("storyId":12,"commentId":{0})", all[3]));
+    std::vector<int> answers;
+    answers.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        answers.push_back(int(
+            Member(Member(*Json::Parse(Ask(chat, reader, "add_sub_comment", "on_comment_added",
+                                           Format(R"("storyId":12,"commentId":{0},"text":"yes")", all[3]))),
+                          "comment"),
+                   "id")
+                .as_int64()));
+    const QString under = Format(R"(,"commentId":{0})", all[3]);
+    EXPECT_EQ(page("get_subcomments", "story_subcomments", under + R"(,"limit":2)"),
+              std::vector(answers.begin(), answers.begin() + 2));
+    EXPECT_EQ(page("get_subcomments", "story_subcomments", under + Format(R"(,"afterId":{0})", answers[1])),
+              std::vector{answers[2]});
+    EXPECT_THAT(Ask(chat, reader, "get_comments", "story_comments", R"("storyId":12,"limit":5)"),
+                HasText(Format(R"("id":{0},"story_id":12,"user_id":{1},"parent_id":-1,"text":"comment 3",)"
+                               R"("likes":[{1},{2}])",
+                               all[3], author.id, reader.id)));
+}
+
+// A connection's proof of who it is holds for its next requests without being looked up again, until the
+// account changes: a player who becomes an author is then known by the author's id.
+TEST_F(SocketServers, AConnectionIsKnownByWhatItProvedUntilTheAccountChanges) {
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player player = Register();
+    const auto commenter = [&](PythonPeer& peer) {
+        const QByteArray added =
+            Ask(peer, player, "add_comment", "on_comment_added", R"("storyId":2,"text":"hi")");
+        return Member(Member(*Json::Parse(added), "comment"), "user_id").as_int64();
+    };
+    EXPECT_EQ(commenter(chat), player.id);
+    const qint64 author = Member(*Json::Parse(Ask(chat, player, "become_author", "become_author_soccess",
+                                                  R"("socialData":{"firstName":"Ada","lastName":"T"})")),
+                                 "id")
+                              .as_int64();
+    EXPECT_EQ(commenter(chat), author);
+
+    Records& records = server.Real().Chat().store.records;
+    ASSERT_TRUE(records.Run("UPDATE accounts SET secret_hash = 'changed' WHERE id = ?", {player.id}));
+    EXPECT_EQ(commenter(chat), author) << "the proof of this connection";
+    PythonPeer other(*this, server.Options().ports.chat);
+    Send(other, player, "add_comment", R"("storyId":2,"text":"hi")");
+    other.Emit("getGenres");
+    other.Expect("genres");
+    EXPECT_FALSE(other.Waiting().contains("on_comment_added")) << "a new connection proves itself anew";
+}
+
 // The author's name, the story's, messages and comments: what others see holds nothing that changes how it
 // reads, and the moderator sees a text that was kept before that as it is.
 TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
@@ -517,7 +616,7 @@ TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
                        "id")
                     .as_int64();
     EXPECT_TRUE(
-        LogCapture::Contains("Cleaned 1 text of become_author; the first arrived as \"<U+202E>maeT\""));
+        LogCapture::Contains("cleaned 1 text of become_author; the first arrived as \"<U+202E>maeT\""));
     const Player reader = Register();
     EXPECT_THAT(Ask(chat, reader, "get_author", "receive_author", Format(R"("authorId":{0})", author.id)),
                 HasText(R"("name":"maeT kciwelbaF")"));
@@ -548,6 +647,108 @@ TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
     EXPECT_THAT(*Moderate(store, folder.path(), {}),
                 testing::AllOf(HasText("story 12 chapter 1: Fablewick news, by maeT kciwelbaF"),
                                HasText("  0 narrator: <U+202E>etis eht fo nimda<U+200B>\n")));
+}
+
+/// The real program, as an operator starts it.
+class RealServer : public LoopTest {
+protected:
+    RealServer() {
+        // Five ports in a row, none of them another test's.
+        while (ports.size() < 5) {
+            ports.clear();
+            ports.emplace_back();
+            while (ports.size() < 5) {
+                auto next = TestPort::Take(quint16(ports.front().Number() + ports.size()));
+                if (!next)
+                    break;
+                ports.push_back(std::move(*next));
+            }
+        }
+        program.start(QCoreApplication::applicationDirPath() + "/fablewick-server",
+                      {"--first-port", QString::number(ports.front().Number()), "--data-dir", folder.path()});
+        EXPECT_TRUE(RunUntil([&] { return program.readAllStandardOutput().contains("chat.contentPort="); }));
+    }
+
+    quint16 Port(int index) const { return ports[std::size_t(index)].Number(); }
+
+    /// Stops it as a service manager does, and gives what it logged.
+    QStringList Stop() {
+        program.terminate();
+        EXPECT_TRUE(RunUntil([&] { return program.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(program.exitCode(), 0);
+        return QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir folder;
+    std::vector<TestPort> ports;
+    QProcess program;
+};
+
+// Each line has its date and time; what changed says who changed it, by address and account, and what; no
+// line holds a secret token, nor what a player wrote.
+TEST_F(RealServer, TheLogTellsOfTheStartTheStopAndEachChangeWithoutSecrets) {
+    PythonPeer social(*this, Port(2));
+    PythonPeer chat(*this, Port(3));
+    social.Emit("send_connection_data");
+    const Json::Value registration = social.Expect("connection_callback").at(0);
+    const QString secret = Json::TextOf(Member(registration, "secret_token"));
+    const auto send = [&](qint64 id, const char* event, const QString& fields) {
+        chat.Emit(
+            event,
+            Format(R"({{"auth_data":{{"id":{0},"secret_token":"{1}"}},{2}}})", id, secret, fields).toUtf8());
+    };
+    send(Member(registration, "id").as_int64(), "become_author",
+         R"("socialData":{"firstName":"Ada","lastName":"T"})");
+    const qint64 author = Member(chat.Expect("become_author_soccess").at(0), "id").as_int64();
+    QImage pixels(8, 8, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    send(author, "create_story",
+         R"("name":"Log","language":"en","poster":")" + EncodeJpeg(pixels).toBase64() + '"');
+    chat.Expect("create_story_soccess");
+    send(
+        author, "send_chapter",
+        R"("storyId":12,"chapterNumber":1,"mainData":{},"chapterData":{"replicas":[{"text":"private words"}]})");
+    send(author, "release_chapter", R"("storyId":12,"chapterNumber":1)");
+    chat.Expect("release_chapter_soccess");
+    send(author, "add_comment", R"("storyId":2,"text":"my own opinion")");
+    chat.Expect("on_comment_added");
+    send(author, "send_story_report", R"("storyId":2,"report_msg":"what I saw")");
+    chat.Emit("get_comments", R"({"auth_data":{"id":1001,"secret_token":"guess"},"storyId":2})");
+    send(author, "get_chapter_table_data", R"("storyId":2)");
+    chat.Expect("receive_chapter_table");
+    QProcess moderator;
+    moderator.start(program.program(), {"moderate", "--data-dir", folder.path(), "release", "12", "1"});
+    ASSERT_TRUE(RunUntil([&] { return moderator.state() == QProcess::NotRunning; }));
+    const QStringList lines =
+        Stop() + QString::fromUtf8(moderator.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+
+    const QString player = Format("127.0.0.1:\\d+ author {0} \\(player 1001\\): ", author);
+    const QString expected[] = {
+        Format("server info: Fablewick server [0-9.]+ started on 127.0.0.1, with its data in {0}: content "
+               "{1}, time "
+               "{2}, social {3}, chat {4}, chat content {5}$",
+               folder.path(), Port(0), Port(1), Port(2), Port(3), Port(4)),
+        "server info: 127.0.0.1:\\d+ registered player 1001$",
+        Format("server info: 127.0.0.1:\\d+ player 1001: is author {0}$", author),
+        "server info: " + player + "created story 12$",
+        "server info: " + player + "sent story 12 chapter 1, of 1 message$",
+        "server info: " + player + "moved story 12 chapter 1 to in_moderation$",
+        "server info: " + player + "commented on story 2: comment \\d+, of 14 characters$",
+        "server info: " + player + "reported story 2: report 1, of 10 characters$",
+        QString("server warning: 127.0.0.1:\\d+ refused: get_comments, for an unknown id or a wrong secret "
+                "token \\(id 1001\\)$"),
+        Format("server info: Fablewick server stopped on SIGTERM, with its data in {0}$", folder.path()),
+        "server info: The moderator's command: Released story 12 chapter 1.$",
+    };
+    for (const QString& line : expected)
+        EXPECT_EQ(lines.filter(QRegularExpression(line)).size(), 1) << line.toStdString();
+    const QRegularExpression dated("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\S+ server ");
+    for (const QString& line : lines) {
+        EXPECT_TRUE(dated.match(line).hasMatch()) << line.toStdString();
+        for (const QString& secretText :
+             {secret, QString("private words"), QString("my own opinion"), QString("what I saw")})
+            EXPECT_FALSE(line.contains(secretText)) << line.toStdString();
+    }
 }
 
 } // namespace

@@ -20,10 +20,13 @@ Action& Quit() {
     return quit;
 }
 
-/// Only what is safe in a signal handler: one byte into the pipe.
-void Wake(int) {
+/// The signal that asked for the quit, once the loop has read it.
+int Received = 0;
+
+/// Only what is safe in a signal handler: one byte into the pipe, which names the signal.
+void Wake(int signal) {
     const int saved = errno;
-    const char byte = 1;
+    const char byte = char(signal);
     std::ignore = ::write(Pipe[1], &byte, 1);
     errno = saved;
 }
@@ -37,8 +40,8 @@ void QuitOnSignals(Action quit) {
     auto* notifier = new QSocketNotifier(Pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char bytes[64];
-        while (::read(Pipe[0], bytes, sizeof bytes) > 0) {
-        }
+        for (ssize_t read = 0; (read = ::read(Pipe[0], bytes, sizeof bytes)) > 0;)
+            Received = bytes[read - 1];
         if (Quit())
             Quit()();
     });
@@ -48,6 +51,19 @@ void QuitOnSignals(Action quit) {
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+const char* QuitSignalName() {
+    switch (Received) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGINT:
+        return "SIGINT";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace fablewick

@@ -9,4 +9,7 @@ namespace fablewick {
 /// once, with the application made; later calls change the quit.
 void QuitOnSignals(Action quit);
 
+/// The signal that ended the program, or none when it ended otherwise.
+const char* QuitSignalName();
+
 } // namespace fablewick

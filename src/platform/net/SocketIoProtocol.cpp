@@ -51,11 +51,17 @@ Result<Frame> Decode(const QString& text) {
 QString Encode(const Frame& frame) {
     const auto prefix = std::ranges::find(Prefixes, frame.kind, &Prefix::kind);
     Q_ASSERT(prefix != std::end(Prefixes));
-    const QString data = frame.data.is_null() ? QString() : QString::fromUtf8(Json::Write(frame.data));
+    const QByteArray data = frame.data.is_null() ? QByteArray() : Json::Write(frame.data);
     if (frame.kind != Frame::Event)
-        return prefix->text + data;
-    return prefix->text + u'[' + QString::fromUtf8(Json::Write(frame.event)) + (data.isEmpty() ? "" : ",") +
-           data + u']';
+        return prefix->text + QString::fromUtf8(data);
+    return EncodeEvent(frame.event, data);
+}
+
+QString EncodeEvent(const QString& event, QByteArrayView data) {
+    QByteArray text = "42[" + Json::Write(event);
+    if (!data.isEmpty())
+        text += ',' + data.toByteArray();
+    return QString::fromUtf8(text + ']');
 }
 
 } // namespace fablewick::SocketIo

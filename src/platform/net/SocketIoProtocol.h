@@ -24,5 +24,8 @@ struct Frame {
 
 Result<Frame> Decode(const QString& text);
 QString Encode(const Frame& frame);
+/// An event whose argument is JSON text already written, or none when it is empty: a large argument is
+/// then never built as a tree first.
+QString EncodeEvent(const QString& event, QByteArrayView data);
 
 } // namespace fablewick::SocketIo

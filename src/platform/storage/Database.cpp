@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -80,7 +81,7 @@ void BindParameter(sqlite3_stmt* statement, int position, const SqlValue& value)
     if (value.IsInteger()) {
         sqlite3_bind_int64(statement, position, value.Integer());
     } else if (!value.IsNull()) {
-        // The copy shares its bytes with the parameter, which outlives the statement.
+        // The copy shares its bytes with the parameter, which outlives the statement's run.
         const QByteArray text = value.Bytes();
         sqlite3_bind_text64(statement, position, text.constData(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
@@ -168,19 +169,38 @@ Result<Database> Database::Open(const QString& path, const char* schema, int pag
 }
 
 Result<std::vector<SqlRow>> Database::Query(const char* sql, const SqlRow& parameters) {
+    auto statement = Prepare(sql);
+    return statement ? Query(*statement, parameters) : statement.Failure();
+}
+
+Result<Database::Statement> Database::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
         return LastError();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    return Statement(statement);
+}
 
+int Database::Statement::Finalize(sqlite3_stmt* statement) {
+    return sqlite3_finalize(statement);
+}
+
+Result<std::vector<SqlRow>> Database::Query(Statement& prepared, const SqlRow& parameters) {
+    sqlite3_stmt* statement = prepared.statement_.get();
+    // The values are bound without a copy, so they are let go before the parameters are.
+    const auto ready = qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
     for (std::size_t i = 0; i < parameters.size(); ++i)
         BindParameter(statement, int(i) + 1, parameters[i]);
 
     std::vector<SqlRow> rows;
+    const int columns = sqlite3_column_count(statement);
     int step = SQLITE_OK;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         SqlRow& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
             row.push_back(ReadColumn(statement, column));
     }
     if (step != SQLITE_DONE)

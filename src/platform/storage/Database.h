@@ -11,6 +11,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace fablewick {
 
@@ -62,6 +63,20 @@ public:
     static constexpr int DefaultPageSize = 16384;
     static constexpr int LargestPageSize = 65536;
 
+    /// A statement prepared once, to be run again and again. It must go before its database does.
+    class Statement {
+    public:
+        explicit Statement(sqlite3_stmt* statement) : statement_(statement, Finalize) {}
+
+    private:
+        friend class Database;
+        static int Finalize(sqlite3_stmt* statement);
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    };
+
+    Result<Statement> Prepare(const char* sql);
+    /// Runs a prepared statement to its end, and leaves it ready to run again with other values.
+    Result<std::vector<SqlRow>> Query(Statement& statement, const SqlRow& parameters = {});
     Result<std::vector<SqlRow>> Query(const char* sql, const SqlRow& parameters = {});
     Status Execute(const char* sql, const SqlRow& parameters = {});
     /// Commits all of the work, or none of it when it fails.
