@@ -179,6 +179,7 @@ class StartUps:
             "menu_usable": median(run.usable() for run in runs["menu"]),
             "gift_usable": median(run.usable() for run in runs["gift"]),
             "reader_first_frame": median(run.first_frame() for run in runs["reader"]),
+            "reader_usable": median(run.usable() for run in runs["reader"]),
             "reader_line": median(run.usable(LINE_LIKENESS) for run in runs["reader"]),
             "reader_whole_line": median(run.whole() for run in runs["reader"]),
         }
