@@ -44,6 +44,9 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
     : socket(LargestMessage), records_(records), accounts_(accounts) {
     for (const char* table : Schema)
         records_.Run(table);
+    // The claim that took a reward, which alone is told that it was granted; older records lack it.
+    if (!records_.Row("SELECT 1 FROM pragma_table_info('rewards') WHERE name = 'claim'"))
+        records_.Run("ALTER TABLE rewards ADD COLUMN claim TEXT");
 
     socket.On("send_connection_data", [this](Peer& peer, Message) { Register(peer); });
     On("send_referral_data", [this](Peer& peer, Message data, int player) {
@@ -71,9 +74,10 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
             LinkProfile(player, TextOf(Member(data, idKey)));
         });
     }
-    On("send_reward_receive", [this](Peer&, Message data, int player) {
+    On("send_reward_receive", [this](Peer& peer, Message data, int player) {
+        const QString claim = TextOf(Member(data, "claim"));
         for (const int id : Json::FromValue<std::vector<int>>(Member(data, "reward_ids")).ValueOr({}))
-            records_.Run("UPDATE rewards SET taken = 1 WHERE id = ? AND host = ?", {id, player});
+            Grant(peer, player, id, claim);
     });
 }
 
@@ -137,6 +141,21 @@ void SocialServer::LinkProfile(int player, const QString& networkId) {
     records_.Run("INSERT OR REPLACE INTO profiles(id, first_name, last_name, gender) VALUES (?, ?, ?, ?)",
                  {player, profile->firstName, profile->lastName, profile->gender});
     accounts_.SetPortrait(player, TestProfilePicturePath(profile->picture));
+}
+
+// A reward is granted once: to the first claim, and to that claim again when its answer was lost.
+void SocialServer::Grant(Peer& peer, int player, int reward, const QString& claim) {
+    const bool granted =
+        !records_
+             .Rows("UPDATE rewards SET taken = 1, claim = ?3 WHERE id = ?1 AND host = ?2 AND NOT taken"
+                   " RETURNING id",
+                   {reward, player, claim})
+             .empty() ||
+        (!claim.isEmpty() && records_.Row("SELECT 1 FROM rewards WHERE id = ? AND host = ? AND claim = ?",
+                                          {reward, player, claim}));
+    if (!claim.isEmpty())
+        peer.Emit("reward_claimed",
+                  Json::Object{{"id", reward}, {"claim", FromText(claim)}, {"granted", granted}});
 }
 
 Json::Object SocialServer::Person(int player) {

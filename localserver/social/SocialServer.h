@@ -25,6 +25,7 @@ private:
     bool RewardHostOf(int guest, const char* type);
     void ListReferrals(Peer& peer, int player);
     void ListRewards(Peer& peer, int player);
+    void Grant(Peer& peer, int player, int reward, const QString& claim);
     void LinkProfile(int player, const QString& networkId);
     Json::Object Person(int player);
 
