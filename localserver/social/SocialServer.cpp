@@ -3,6 +3,7 @@
 #include "app/standins/TestProfiles.h"
 #include "platform/net/WebAddress.h"
 #include "social/model/ReciveRewardData.h"
+#include "social/protocol/ServerErrors.h"
 #include "social/protocol/SocialFieldLimits.h"
 
 #include <QRandomGenerator>
@@ -30,12 +31,21 @@ constexpr const char* Schema[] = {
 };
 
 /// Without the letters and digits that are easily taken for each other.
+constexpr std::string_view CodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr qsizetype CodeLength = 7;
+
 QString NewCode() {
-    constexpr std::string_view alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     QString code;
-    while (code.size() < 7)
-        code += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
+    while (code.size() < CodeLength)
+        code += QLatin1Char(CodeAlphabet[QRandomGenerator::system()->bounded(int(CodeAlphabet.size()))]);
     return code;
+}
+
+bool IsCode(const QString& code) {
+    return code.size() == CodeLength && std::ranges::all_of(code, [](QChar letter) {
+               return letter.unicode() < 128 &&
+                      CodeAlphabet.find(char(letter.unicode())) != std::string_view::npos;
+           });
 }
 
 } // namespace
@@ -48,7 +58,7 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
     if (!records_.Row("SELECT 1 FROM pragma_table_info('rewards') WHERE name = 'claim'"))
         records_.Run("ALTER TABLE rewards ADD COLUMN claim TEXT");
 
-    socket.On("send_connection_data", [this](Peer& peer, Message) { Register(peer); });
+    socket.On("send_connection_data", [this](Peer& peer, Message data) { Register(peer, data); });
     On("send_referral_data", [this](Peer& peer, Message data, int player) {
         EnterCode(peer, TextOf(Member(data, "referral_code")), player);
     });
@@ -86,20 +96,29 @@ void SocialServer::On(const char* event, const Handler& handler) {
         if (const auto account = accounts_.Authenticate(data))
             handler(peer, data, account->playerId);
         else
-            peer.Emit("error", Json::Object{{"err", "unknown id or wrong secret token"}});
+            peer.Emit("error", Json::Object{{"err", SocialErrors::UnknownAccount}});
     });
 }
 
-void SocialServer::Register(Peer& peer) {
+void SocialServer::Register(Peer& peer, Message data) {
     std::optional<Accounts::Registration> player;
-    const QString code = NewCode();
-    const bool stored = records_.Together([&] {
+    QString code;
+    // An account that the records lost, as when they were restored from an older copy, is made again with
+    // the identity that its player still holds, where nobody has taken it since; its code with it.
+    const bool restored = records_.Together([&] {
+        player = accounts_.Restore(Member(data, "auth_data"));
+        code = TextOf(Member(data, "referral_code"));
+        return player && IsCode(code) && !records_.Row("SELECT 1 FROM players WHERE code = ?", {code}) &&
+               records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
+    });
+    const bool stored = restored || records_.Together([&] {
         player = accounts_.Register();
+        code = NewCode();
         return player &&
                records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
     });
     if (stored)
-        peer.Emit("connection_callback", Json::Object{{"id", player->playerId},
+        peer.Emit("connection_callback", Json::Object{{"id", player->userId},
                                                       {"referral_code", FromText(code)},
                                                       {"secret_token", FromText(player->secretToken)}});
 }

@@ -19,7 +19,7 @@ private:
     /// The handler gets the player's id, and hears only of requests whose secret token is that id's.
     void On(const char* event, const Handler& handler);
 
-    void Register(Peer& peer);
+    void Register(Peer& peer, const Json::Value& data);
     void EnterCode(Peer& peer, const QString& code, int player);
     /// Each kind is given once for each guest.
     bool RewardHostOf(int guest, const char* type);

@@ -350,6 +350,33 @@ TEST_F(Referrals, ARewardIsPaidOnceToTwoCopiesOfOneDataFolder) {
     EXPECT_FALSE(IsShown("SocialRewardWindow"));
 }
 
+TEST_F(Referrals, APlayerWhomAServerRestoredFromAnOlderCopyDoesNotKnowIsMadeAgainWithTheirCode) {
+    dataFolder = "host";
+    LaunchAsReturningPlayer();
+    const auto host = [this]() -> const Social_UserData& { return GC().DataC->Data.Social_Data.userData; };
+    WaitUntil("the host is registered", [&] { return host().id != -1; });
+    const Social_UserData before = host();
+    Quit();
+    // The copy was taken before the host came.
+    server.SetOnline(false);
+    ASSERT_TRUE(QDir(server.Options().dataFolder).removeRecursively());
+    server.SetOnline(true);
+
+    LogCapture::Clear();
+    Launch();
+    WaitForStartUp();
+    WaitUntil("the host is registered again", [] { return LogCapture::Contains("ConnectionCallback"); });
+    EXPECT_EQ(host().id, before.id);
+    EXPECT_EQ(host().referralCode, before.referralCode);
+    Quit();
+
+    dataFolder = "guest";
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
+    Launch();
+    Type("CodeInput", before.referralCode + '\n');
+    WaitFor("SocialCodeWindow/Success");
+}
+
 TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
     const std::unique_ptr<PythonPeer> hostile = PrepareRegisteredPlayerOfAHostileServer();
     const QStringList toTheHostile = {"--set=social.url=ws://127.0.0.1:" + QString::number(hostile->Port())};

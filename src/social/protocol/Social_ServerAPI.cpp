@@ -3,6 +3,7 @@
 #include "core/log/OwnDebug.h"
 #include "economy/model/EconomyData.h"
 #include "platform/loop/Random.h"
+#include "social/protocol/ServerErrors.h"
 #include "social/protocol/SocialFieldLimits.h"
 
 namespace fablewick {
@@ -123,12 +124,17 @@ void Social_ServerAPI::SetRegestrationCallback(const QObject* owner, Action call
 void Social_ServerAPI::SendConnectionData() {
     OwnDebug::Log("SendConnectionData", OwnDebug::Social);
     const int tokenId = random_.Range(100'000, 1'000'000);
-    socket.Emit("send_connection_data",
-                Json::Object{{"platform", FromText(options_.platform)},
-                             {"push_id", FromText(options_.pushId)},
-                             {"language", FromText(options_.language)},
-                             {"open_token", FromText(_token.GenerateSecretToken(tokenId))},
-                             {"token_id", tokenId}});
+    Json::Object payload{{"platform", FromText(options_.platform)},
+                         {"push_id", FromText(options_.pushId)},
+                         {"language", FromText(options_.language)},
+                         {"open_token", FromText(_token.GenerateSecretToken(tokenId))},
+                         {"token_id", tokenId}};
+    // A player whom the server no longer knows asks to be made again as who they were.
+    if (data_.userData.id != -1) {
+        payload["auth_data"] = GetAuthData();
+        payload["referral_code"] = FromText(data_.userData.referralCode);
+    }
+    socket.Emit("send_connection_data", std::move(payload));
 }
 
 bool Social_ServerAPI::SendReferralCheck(const QObject* owner, Action callback) {
@@ -226,11 +232,19 @@ bool Social_ServerAPI::ConnectionCallback(const Json::Value& event) {
     if (!reply || !reply->id || !reply->referral_code || reply->secret_token.value_or("").isEmpty())
         return false;
     // The cloud's copy of the state may have brought an identity since we asked for one.
-    if (data_.userData.id == -1) {
+    const bool again = std::exchange(registeringAgain_, false);
+    if (data_.userData.id == -1 || again) {
+        if (again && *reply->id != data_.userData.id)
+            data_.userData.subId = -1;
         data_.userData.id = *reply->id;
         data_.userData.referralCode = *reply->referral_code;
         data_.userData.token = *reply->secret_token;
         options_.save();
+    }
+    if (again) {
+        SendClaims();
+        SendRewardCheck();
+        SendReferralCheck();
     }
     Run(RegestrationCallback);
     return true;
@@ -291,7 +305,14 @@ bool Social_ServerAPI::RecieveDelayerdRewards(const Json::Value& event) {
 }
 
 bool Social_ServerAPI::OnError(const Json::Value& event) {
-    OwnDebug::LogError("err: " + Json::TextOf(Json::Member(event, "err")));
+    const QString error = Json::TextOf(Json::Member(event, "err"));
+    OwnDebug::LogError("err: " + error);
+    // Once a run: each request of the moment hears the same.
+    if (error == SocialErrors::UnknownAccount && data_.userData.id != -1 &&
+        !std::exchange(registeredAgain_, true)) {
+        registeringAgain_ = true;
+        SendConnectionData();
+    }
     return true;
 }
 

@@ -75,6 +75,9 @@ private:
     SocketIoClient socket;
     Token _token;
     bool _isOpen = false;
+    /// A registration of a player whom the server did not know is under way, or was made in this run.
+    bool registeringAgain_ = false;
+    bool registeredAgain_ = false;
     Action RegestrationCallback;
     OwnedCallbacks<> ReferralCallback;
     OwnedCallbacks<QString> RefCodeErrCallback;
