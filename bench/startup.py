@@ -158,6 +158,8 @@ class StartUps:
         menu = self.copy(reader_folder, "between-chapters")
         leave_chapter(menu)
         for _ in range(self.rounds):
+            # The yardstick in turn with these starts too, as the machine's load changes.
+            self.time("bare", self.bare, 3, still=1)
             # The reader's loading screen stands still for the second before it resumes.
             self.time("reader", lambda: self.application(reader_folder), 5)
             # The menu's slider turns 2.5 s after the menu opens, about 1.5 s after the launch screen has
@@ -179,6 +181,7 @@ class StartUps:
             "menu_usable": median(run.usable() for run in runs["menu"]),
             "gift_usable": median(run.usable() for run in runs["gift"]),
             "reader_first_frame": median(run.first_frame() for run in runs["reader"]),
+            "reader_usable": median(run.usable() for run in runs["reader"]),
             "reader_line": median(run.usable(LINE_LIKENESS) for run in runs["reader"]),
             "reader_whole_line": median(run.whole() for run in runs["reader"]),
         }
@@ -210,8 +213,12 @@ def rows(figures):
          f"{figures['new_first_frame'] / bare:.1f} times the bare window's", None),
         ("first usable screen of a new player", ms(figures["new_usable"]), "", None),
         ("first frame of the application, returning player", ms(figures["menu_first_frame"]), "", None),
-        ("first usable menu of a returning player", ms(figures["menu_usable"]), "", None),
+        ("first usable menu of a returning player", ms(figures["menu_usable"]),
+         f"at most 3.5 times the bare window's first frame, {ms(3.5 * bare)}", figures["menu_usable"] <= 3.5 * bare),
         ("the same with a gift due, the gift calendar", ms(figures["gift_usable"]), "", None),
+        ("a returning reader's first usable screen", ms(figures["reader_usable"]),
+         f"at most the bare window's first frame and 1450 ms, {ms(bare + 1.45)}",
+         figures["reader_usable"] <= bare + 1.45),
         ("a returning reader's first readable story line", ms(line), "at most 1300 ms, 1 s of it a wait",
          line <= 1.3),
         ("the same line typed out whole", ms(figures["reader_whole_line"]), "", None),

@@ -11,6 +11,8 @@ namespace {
 
 /// The ids below belong to the sample stories' authors and readers.
 constexpr int FirstId = 1001;
+/// Far beyond the ids given, and far enough below the largest integer that the next one is whole.
+constexpr qint64 LastRestoredId = qint64(1) << 30;
 
 QByteArray HashOf(const QString& secretToken) {
     return QCryptographicHash::hash(secretToken.toUtf8(), QCryptographicHash::Sha256).toHex();
@@ -53,7 +55,24 @@ std::optional<Accounts::Registration> Accounts::Register() {
     const QString secret = NewSecret();
     if (!id || !records_.Run("INSERT INTO accounts(id, secret_hash) VALUES (?, ?)", {*id, HashOf(secret)}))
         return std::nullopt;
-    return Registration{*id, secret};
+    return Registration{*id, *id, secret};
+}
+
+std::optional<Accounts::Registration> Accounts::Restore(const Json::Value& identity) {
+    const std::optional<std::int64_t> user = Json::IntegerOf(Json::Member(identity, "id"));
+    const std::int64_t before = Json::IntegerOf(Json::Member(identity, "sub_id")).value_or(-1);
+    const QString secret = Json::TextOf(Json::Member(identity, "secret_token"));
+    const std::int64_t player = before != -1 ? before : user.value_or(-1);
+    const std::int64_t author = before != -1 ? user.value_or(-1) : player;
+    const auto given = [](std::int64_t id) { return id >= FirstId && id <= LastRestoredId; };
+    if (!given(player) || !given(author) || secret.isEmpty() ||
+        records_.Row("SELECT 1 FROM accounts WHERE id IN (?1, ?2) OR author_id IN (?1, ?2)",
+                     {player, author}))
+        return std::nullopt;
+    const bool stored =
+        records_.Run("INSERT INTO accounts(id, secret_hash, author_id) VALUES (?, ?, ?)",
+                     {player, HashOf(secret), author != player ? SqlValue(author) : SqlValue()});
+    return stored ? std::optional(Registration{int(player), int(author), secret}) : std::nullopt;
 }
 
 std::optional<Accounts::Account> Accounts::Find(qint64 id, const QString& secretToken) const {

@@ -24,12 +24,17 @@ public:
 
     struct Registration {
         int playerId = 0;
+        /// The id that the application uses: the author's, for an author.
+        int userId = 0;
         QString secretToken;
     };
 
     explicit Accounts(Records& records);
 
     std::optional<Registration> Register();
+    /// Makes again the account of an "auth_data" that the records do not hold, with its ids and secret
+    /// token; none when either id is taken, or out of the range that this server gives.
+    std::optional<Registration> Restore(const Json::Value& identity);
     /// The sender of a request, if the secret token in its "auth_data" is that of its id. What a
     /// connection has proved is kept with it, so that the next request with the same proof is not
     /// looked up again, unless an account has changed since.

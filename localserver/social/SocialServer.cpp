@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/net/WebAddress.h"
 #include "social/model/ReciveRewardData.h"
+#include "social/protocol/ServerErrors.h"
 #include "social/protocol/SocialFieldLimits.h"
 
 #include <QRandomGenerator>
@@ -31,12 +32,21 @@ constexpr const char* Schema[] = {
 };
 
 /// Without the letters and digits that are easily taken for each other.
+constexpr std::string_view CodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr qsizetype CodeLength = 7;
+
 QString NewCode() {
-    constexpr std::string_view alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
     QString code;
-    while (code.size() < 7)
-        code += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
+    while (code.size() < CodeLength)
+        code += QLatin1Char(CodeAlphabet[QRandomGenerator::system()->bounded(int(CodeAlphabet.size()))]);
     return code;
+}
+
+bool IsCode(const QString& code) {
+    return code.size() == CodeLength && std::ranges::all_of(code, [](QChar letter) {
+               return letter.unicode() < 128 &&
+                      CodeAlphabet.find(char(letter.unicode())) != std::string_view::npos;
+           });
 }
 
 } // namespace
@@ -45,8 +55,11 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
     : socket(LargestMessage), records_(records), accounts_(accounts) {
     for (const char* table : Schema)
         records_.Run(table);
+    // The claim that took a reward, which alone is told that it was granted; older records lack it.
+    if (!records_.Row("SELECT 1 FROM pragma_table_info('rewards') WHERE name = 'claim'"))
+        records_.Run("ALTER TABLE rewards ADD COLUMN claim TEXT");
 
-    socket.On("send_connection_data", [this](Peer& peer, Message) { Register(peer); });
+    socket.On("send_connection_data", [this](Peer& peer, Message data) { Register(peer, data); });
     On("send_referral_data", [this](Peer& peer, Message data, int player) {
         EnterCode(peer, TextOf(Member(data, "referral_code")), player);
     });
@@ -80,12 +93,9 @@ SocialServer::SocialServer(Records& records, Accounts& accounts)
         });
     }
     On("send_reward_receive", [this](Peer& peer, Message data, int player) {
-        for (const int id : Json::FromValue<std::vector<int>>(Member(data, "reward_ids")).ValueOr({})) {
-            if (records_.Row(
-                    "UPDATE rewards SET taken = 1 WHERE id = ? AND host = ? AND NOT taken RETURNING 1",
-                    {id, player}))
-                peer.Note(Format("player {0} took reward {1}", player, id));
-        }
+        const QString claim = TextOf(Member(data, "claim"));
+        for (const int id : Json::FromValue<std::vector<int>>(Member(data, "reward_ids")).ValueOr({}))
+            Grant(peer, player, id, claim);
     });
 }
 
@@ -95,23 +105,33 @@ void SocialServer::On(const char* event, const Handler& handler) {
             handler(peer, data, account->playerId);
         } else {
             peer.Refuse(Accounts::Refusal(event, data));
-            peer.Emit("error", Json::Object{{"err", "unknown id or wrong secret token"}});
+            peer.Emit("error", Json::Object{{"err", SocialErrors::UnknownAccount}});
         }
     });
 }
 
-void SocialServer::Register(Peer& peer) {
+void SocialServer::Register(Peer& peer, Message data) {
     std::optional<Accounts::Registration> player;
-    const QString code = NewCode();
-    const bool stored = records_.Together([&] {
+    QString code;
+    // An account that the records lost, as when they were restored from an older copy, is made again with
+    // the identity that its player still holds, where nobody has taken it since; its code with it.
+    const bool restored = records_.Together([&] {
+        player = accounts_.Restore(Member(data, "auth_data"));
+        code = TextOf(Member(data, "referral_code"));
+        return player && IsCode(code) && !records_.Row("SELECT 1 FROM players WHERE code = ?", {code}) &&
+               records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
+    });
+    const bool stored = restored || records_.Together([&] {
         player = accounts_.Register();
+        code = NewCode();
         return player &&
                records_.Run("INSERT INTO players(id, code) VALUES (?, ?)", {player->playerId, code});
     });
     if (!stored)
         return;
-    peer.Note(Format("registered player {0}", player->playerId));
-    peer.Emit("connection_callback", Json::Object{{"id", player->playerId},
+    peer.Note(Format(restored ? "made again player {0}, whom the records had lost" : "registered player {0}",
+                     player->playerId));
+    peer.Emit("connection_callback", Json::Object{{"id", player->userId},
                                                   {"referral_code", FromText(code)},
                                                   {"secret_token", FromText(player->secretToken)}});
 }
@@ -156,6 +176,23 @@ void SocialServer::LinkProfile(int player, const QString& networkId) {
     records_.Run("INSERT OR REPLACE INTO profiles(id, first_name, last_name, gender) VALUES (?, ?, ?, ?)",
                  {player, profile->firstName, profile->lastName, profile->gender});
     accounts_.SetPortrait(player, TestProfilePicturePath(profile->picture));
+}
+
+// A reward is granted once: to the first claim, and to that claim again when its answer was lost.
+void SocialServer::Grant(Peer& peer, int player, int reward, const QString& claim) {
+    const bool granted =
+        !records_
+             .Rows("UPDATE rewards SET taken = 1, claim = ?3 WHERE id = ?1 AND host = ?2 AND NOT taken"
+                   " RETURNING id",
+                   {reward, player, claim})
+             .empty() ||
+        (!claim.isEmpty() && records_.Row("SELECT 1 FROM rewards WHERE id = ? AND host = ? AND claim = ?",
+                                          {reward, player, claim}));
+    if (granted)
+        peer.Note(Format("player {0} took reward {1}", player, reward));
+    if (!claim.isEmpty())
+        peer.Emit("reward_claimed",
+                  Json::Object{{"id", reward}, {"claim", FromText(claim)}, {"granted", granted}});
 }
 
 Json::Object SocialServer::Person(int player) {

@@ -174,11 +174,8 @@ void Social_Module::TakeReward(const ReciveRewardData& reward) {
     }
     if (WasPaid(reward.id))
         return Note(Format("Reward {0} was paid before", reward.id));
-    data_->paidRewards.push_back(reward.id);
-    data_->unsentReceipts.push_back(reward.id);
-    // Its save takes the two lists along.
-    Pay(reward.data);
-    serverApi->SendReceipts();
+    // The server is the one that knows whether it was paid, to this installation or to a copy of it.
+    serverApi->Claim(reward);
 }
 
 bool Social_Module::WasPaid(int rewardId) const {

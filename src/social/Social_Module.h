@@ -46,8 +46,8 @@ public:
     static void Pay(const Social_RewardData& reward);
     /// Pays for joining the community, once.
     void GrantGroupBonus();
-    /// Pays a reward and tells the server. One of the server's is paid once, whatever the server says
-    /// later, and its receipt is sent again at each connection until it went.
+    /// Pays a reward of the application's own. One of the server's is claimed, and paid once the server
+    /// grants it; none is paid twice, whatever the server says later.
     void TakeReward(const ReciveRewardData& reward);
     bool WasPaid(int rewardId) const;
 

@@ -81,7 +81,8 @@ TEST_P(NoticeScreens, TheDayPassCountsDownAndLeavesNothingBehind) {
         const auto at = [now](int seconds) {
             return (now + TimeSpan::FromSeconds(seconds)).ToString("yyyy-MM-ddTHH:mm:ss") + u'Z';
         };
-        catalogue.FDP_Books = {{"Verdane_1", at(-600), at(660)}};
+        // Whatever the start takes, within a few seconds.
+        catalogue.FDP_Books = {{"Verdane_1", at(-600), at(655)}};
     });
     LaunchAsReturningPlayer([](SaveLoadData& state) {
         state.Stats.TotalChaptersCount = 10;

@@ -596,6 +596,20 @@ TEST_P(ReaderOnPhones, TheBackgroundLeansWithThePhone) {
     EXPECT_NEAR(place.AnchoredPosition().x(), level.x(), 1);
 }
 
+TEST_P(ReaderOnPhones, ABookOpensWithItsBackgroundWhereThePhoneHoldsIt) {
+    Slant slant;
+    slant.Tilt({0, 0.5});
+    LaunchAsReturningPlayer();
+    Start("Verdane_1");
+    WaitForBook();
+    const auto& place = Get<Picture>("TopAndCharacter/Root/LocationBackground");
+    Step();
+    const double first = place.AnchoredPosition().y();
+    EXPECT_LT(first, -1);
+    Wait(1);
+    EXPECT_DOUBLE_EQ(place.AnchoredPosition().y(), first);
+}
+
 TEST_F(ReaderScreen, TheFinishedBookCanBeReadAgainWithWhatWasBought) {
     LaunchAsReturningPlayer();
     Open("Verdane_1");

@@ -242,6 +242,7 @@ TEST_P(ReferralsOnPhones, BothPlayersGetEveryRewardOnce) {
         const int before = GC().DataC->Diamonds;
         for (int i = 0; i < count; ++i)
             Tap("SocialRewardWindow/TakeButton");
+        WaitUntil("the server has answered", [this] { return GC().DataC->Data.Social_Data.claims.empty(); });
         Wait(1);
         EXPECT_FALSE(IsShown("SocialRewardWindow"));
         return GC().DataC->Diamonds - before;
@@ -283,7 +284,7 @@ TEST_P(ReferralsOnPhones, BothPlayersGetEveryRewardOnce) {
     EXPECT_EQ(takeRewards(0), 0);
 }
 
-TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceAndTheServerHearsOfItLater) {
+TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceTheServerGrantsIt) {
     arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
     InviteAGuest();
 
@@ -294,16 +295,16 @@ TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceAndTheServerHearsOfI
     WaitUntil("the connection is gone", [this] { return !GC().Social_ModuleC->ServerApi().IsConnected(); });
     const int before = GC().DataC->Diamonds;
     Tap("SocialRewardWindow/TakeButton");
-    EXPECT_EQ(GC().DataC->Diamonds, before + 10);
+    EXPECT_EQ(GC().DataC->Diamonds, before);
     Quit();
     server.SetOnline(true);
     Launch();
     WaitForStartUp();
-    WaitUntil("the connection is back", [this] { return GC().Social_ModuleC->ServerApi().IsConnected(); });
+    WaitUntil("the reward is granted", [&] { return GC().DataC->Diamonds == before + 10; });
     Wait(2);
     EXPECT_FALSE(IsShown("SocialRewardWindow"));
     EXPECT_EQ(GC().DataC->Diamonds, before + 10);
-    EXPECT_THAT(SavedState().Social_Data.unsentReceipts, testing::IsEmpty());
+    EXPECT_THAT(SavedState().Social_Data.claims, testing::IsEmpty());
 
     // The server heard of it: even a player who forgot being paid is not offered it again.
     Quit();
@@ -314,9 +315,72 @@ TEST_F(Referrals, ARewardTakenWhileTheServerIsGoneIsPaidOnceAndTheServerHearsOfI
     EXPECT_FALSE(IsShown("SocialRewardWindow"));
 }
 
+TEST_F(Referrals, ARewardIsPaidOnceToTwoCopiesOfOneDataFolder) {
+    arguments = {"--set=ads.interstitial=false", "--set=ads.rewarded=false"};
+    InviteAGuest();
+    QDir().mkpath(TemporaryPath("copy"));
+    for (const QString& file : QDir(TemporaryPath("host")).entryList(QDir::Files))
+        QFile::copy(TemporaryPath("host") + '/' + file, TemporaryPath("copy") + '/' + file);
+
+    // The copy is offered the reward and takes it once the server is out of reach; the first folder takes it
+    // with the server there, and then the copy's claim arrives.
+    const auto offer = [this](const char* folder) {
+        dataFolder = folder;
+        Launch();
+        WaitFor("SocialRewardWindow");
+        return GC().DataC->Diamonds;
+    };
+    const int copyBefore = offer("copy");
+    server.SetOnline(false);
+    WaitUntil("the connection is gone", [this] { return !GC().Social_ModuleC->ServerApi().IsConnected(); });
+    Tap("SocialRewardWindow/TakeButton");
+    Quit();
+    server.SetOnline(true);
+    const int hostBefore = offer("host");
+    Tap("SocialRewardWindow/TakeButton");
+    WaitUntil("the server has answered", [this] { return SavedState().Social_Data.claims.empty(); });
+    EXPECT_EQ(GC().DataC->Diamonds, hostBefore + 10);
+    Quit();
+
+    dataFolder = "copy";
+    Launch();
+    WaitForStartUp();
+    WaitUntil("the server has answered", [this] { return SavedState().Social_Data.claims.empty(); });
+    EXPECT_EQ(GC().DataC->Diamonds, copyBefore);
+    EXPECT_FALSE(IsShown("SocialRewardWindow"));
+}
+
+TEST_F(Referrals, APlayerWhomAServerRestoredFromAnOlderCopyDoesNotKnowIsMadeAgainWithTheirCode) {
+    dataFolder = "host";
+    LaunchAsReturningPlayer();
+    const auto host = [this]() -> const Social_UserData& { return GC().DataC->Data.Social_Data.userData; };
+    WaitUntil("the host is registered", [&] { return host().id != -1; });
+    const Social_UserData before = host();
+    Quit();
+    // The copy was taken before the host came.
+    server.SetOnline(false);
+    ASSERT_TRUE(QDir(server.Options().dataFolder).removeRecursively());
+    server.SetOnline(true);
+
+    LogCapture::Clear();
+    Launch();
+    WaitForStartUp();
+    WaitUntil("the host is registered again", [] { return LogCapture::Contains("ConnectionCallback"); });
+    EXPECT_EQ(host().id, before.id);
+    EXPECT_EQ(host().referralCode, before.referralCode);
+    Quit();
+
+    dataFolder = "guest";
+    PrepareReturningPlayer([](SaveLoadData& state) { state.Social_Data.firstEntryMade = false; });
+    Launch();
+    Type("CodeInput", before.referralCode + '\n');
+    WaitFor("SocialCodeWindow/Success");
+}
+
 TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
     const std::unique_ptr<PythonPeer> hostile = PrepareRegisteredPlayerOfAHostileServer();
     const QStringList toTheHostile = {"--set=social.url=ws://127.0.0.1:" + QString::number(hostile->Port())};
+    QString claim;
     for (int launch = 0; launch < 3; ++launch) {
         SCOPED_TRACE(launch);
         Launch(toTheHostile);
@@ -327,9 +391,16 @@ TEST_F(Referrals, AServerThatOffersARewardAgainIsNotPaidTwice) {
         const int before = GC().DataC->Diamonds;
         if (launch == 0) {
             Tap("SocialRewardWindow/TakeButton");
-            EXPECT_EQ(GC().DataC->Diamonds, before + 5);
-            EXPECT_THAT(hostile->ExpectText("send_reward_receive"), HasText("\"reward_ids\":[7]"));
+            EXPECT_EQ(GC().DataC->Diamonds, before) << "before the server grants it";
+            const QString sent = hostile->ExpectText("send_reward_receive");
+            EXPECT_THAT(sent, HasText("\"reward_ids\":[7]"));
+            claim = QRegularExpression(R"re("claim":"(\w+)")re").match(sent).captured(1);
         }
+        // The grant, and at the later starts the same grant again; then a mark, to know that it was heard.
+        hostile->Emit("reward_claimed", Format(R"({{"id":7,"claim":"{0}","granted":true}})", claim).toUtf8());
+        const QString mark = Format("granted {0}", launch);
+        hostile->Emit("error", Format(R"({{"err":"{0}"}})", mark).toUtf8());
+        WaitUntil("the grant is heard", [&] { return LogCapture::Contains("err: " + mark); });
         Wait(2);
         EXPECT_FALSE(IsShown("SocialRewardWindow"));
         EXPECT_EQ(SavedState().Currencies.Diamonds, launch == 0 ? before + 5 : before);

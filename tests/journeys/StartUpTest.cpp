@@ -84,6 +84,24 @@ TEST_F(StartingUp, WithoutANetworkWaitsUntilThereIsOne) {
     EXPECT_FALSE(IsShown("NetworkErrorWindow"));
 }
 
+TEST_F(StartingUp, ThatLosesTheNetworkDuringItsDownloadsWaitsUntilThereIsOneAgain) {
+    PrepareReturningPlayer();
+    server.web.Stall("verdane_1_preview");
+    Launch({"--set=net.timeout=1"});
+    WaitUntil("a preview is asked for",
+              [this] { return !server.web.requests.filter("verdane_1_preview").isEmpty(); });
+    server.SetOnline(false);
+    WaitFor("NetworkErrorWindow");
+    EXPECT_FALSE(IsShown("InformationWindow"));
+
+    server.web.ClearRules();
+    server.SetOnline(true);
+    Tap("NetworkErrorWindow/Button");
+    WaitForStartUp();
+    EXPECT_FALSE(quitRequested);
+    EXPECT_TRUE(GC().ServerM->getBookInfoByID("Verdane_1")->PreviewInfo.GetPreviewCover());
+}
+
 TEST_F(StartingUp, GoesOnWhenOnlyTheSecondProbePageAnswers) {
     server.web.Answer("probe-1", "", 503);
     LaunchAsReturningPlayer({}, {"--set=time.servers=127.0.0.1:1"});

@@ -46,7 +46,7 @@ TEST(Device, AsksTheTiltSensorForNoMoreReadingsThanTheBackdropCanUse) {
     TestAccelerometer::ratesStarted.clear();
 
     Device device({});
-    EXPECT_DOUBLE_EQ(device.Acceleration().x(), 0.5);
+    EXPECT_DOUBLE_EQ(device.Acceleration().value_or(QPointF()).x(), 0.5);
     ASSERT_EQ(TestAccelerometer::ratesStarted.size(), 1u);
     // Left to itself, a sensor reads at a rate of its own choosing, often its fastest.
     EXPECT_GT(TestAccelerometer::ratesStarted[0], 0);

@@ -3,6 +3,8 @@
 #include "tests/support/SceneTest.h"
 #include "tests/support/ScriptedWeb.h"
 
+#include <thread>
+
 namespace fablewick {
 namespace {
 
@@ -66,6 +68,27 @@ TEST_F(HttpRequests, EndByTheirDeadlineWithTheConnectionClosedHoweverTheBytesCom
 
     web.LongHead("head", Http::LongestHead / 2);
     EXPECT_EQ(Get({web.Address("head")}).ValueOr({}), "{}");
+}
+
+// The main thread stands still as a stopped process does, or one that a phone froze in the background: longer
+// than the silence and the deadline allow, long enough for the server to give up on the connection.
+TEST_F(HttpRequests, CountOnlyTheTimeInWhichTheProgramRanAndMakeAConnectionCutMeanwhileAgain) {
+    web.Stall("book");
+    std::optional<Result<QByteArray>> outcome;
+    http.Get(&loop, {.address = web.Address("book"), .seconds = 2},
+             [&](Result<QByteArray> result) { outcome = std::move(result); });
+    ASSERT_TRUE(RunUntil([&] { return web.requests.size() == 1; }));
+    const double stopped = loop.StoppedTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    web.SetListening(false);
+    web.ClearRules();
+    web.Answer("book", "the book");
+    web.SetListening(true);
+
+    EXPECT_TRUE(RunUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(outcome.value_or(Error{"no end"}).ValueOr({}), "the book");
+    EXPECT_EQ(web.requests.size(), 2);
+    EXPECT_GT(loop.StoppedTime() - stopped, 2);
 }
 
 TEST_F(HttpRequests, SendCredentialsToTheirOwnHostAlone) {

@@ -6,6 +6,7 @@
 #include "core/analytics/AnalyticsC.h"
 #include "core/analytics/EngagementController.h"
 #include "core/log/OwnDebug.h"
+#include "core/net/ExternalController.h"
 #include "core/net/ServerManager.h"
 #include "core/net/TimersController.h"
 #include "core/sound/SoundController.h"
@@ -59,8 +60,24 @@ void StartUp::FetchCatalogue() {
     GC.TimersC->GetLocalServerUTCOffset();
     if (!GC.IsItSeparateVersion())
         GC.AnalyticsC->ProductAnalyticsSDK().Initialize();
+    ReadCatalogue();
+}
+
+void StartUp::ReadCatalogue() {
+    // A catalogue that fails for want of the internet waits for it, as the check before it does; with the
+    // internet at hand the failure ends the run.
     const auto giveUp = [this](const QString& error) {
-        GC.MenuUI->OpenDowloadBundleError(error, [this] { GC.platform.device.Quit(); });
+        GC.ExternalC->LightCheckInternetWrapper(
+            [this, error] {
+                GC.MenuUI->OpenDowloadBundleError(error, [this] { GC.platform.device.Quit(); });
+            },
+            [this] {
+                GC.MenuUI->ShowInternetErrorWindow([this](bool connected) {
+                    if (connected)
+                        ReadCatalogue();
+                });
+            },
+            false);
     };
     GC.ServerM->GetIndexBooksData(
         &GC.MenuUI->GameLoadingUI, [this](const auto&) { LoadPlayer(); }, giveUp);

@@ -20,6 +20,7 @@ public:
 private:
     void CheckInternet();
     void FetchCatalogue();
+    void ReadCatalogue();
     void LoadPlayer();
     void StartModules();
     void BuildMenu();

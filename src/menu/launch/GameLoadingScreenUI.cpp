@@ -37,7 +37,7 @@ void GameLoadingScreenUI::Close() {
         TopPanel->SetLocalPosition(top + shift);
         BottomPanel->SetLocalPosition(bottom - shift);
     };
-    StartRoutine(AnimHelper::PlanAnimCombination({{slide, 0.1f, 1.0f}}, [this] {
+    StartRoutine(AnimHelper::PlanAnimCombination({{slide, 0, 0.1f}}, [this] {
         isOpenedState = false;
         RootGO.Hide();
     }));

@@ -11,7 +11,7 @@ namespace {
 FrameLoop* current = nullptr;
 
 /// A stall must not make animations and countdowns leap.
-constexpr double LongestFrame = 1.0 / 3;
+constexpr double LongestFrame = FrameLoop::LongestStretch;
 /// Sixty frames of 1/60 s must count as a second despite rounding.
 constexpr double TimeTolerance = 1e-6;
 constexpr int Workers = 2;
@@ -21,6 +21,7 @@ constexpr int Workers = 2;
 FrameLoop::FrameLoop() : workers_(std::make_unique<QThreadPool>()) {
     Q_ASSERT(!current);
     current = this;
+    sinceMade_.start();
     workers_->setMaxThreadCount(Workers);
     SetFrameRate(60);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -82,11 +83,23 @@ double FrameLoop::NextFrameIn() const {
     return std::max(wait, 0.0);
 }
 
+double FrameLoop::RunningTime() const {
+    const qint64 now = sinceMade_.nsecsElapsed();
+    runningTime_ += std::min(double(now - std::exchange(lastLook_, now)) / 1e9, LongestStretch);
+    return runningTime_;
+}
+
+double FrameLoop::StoppedTime() const {
+    const double running = RunningTime();
+    return std::max(double(lastLook_) / 1e9 - running, 0.0);
+}
+
 void FrameLoop::Tick(double frameTime) {
     // A native dialog may spin Qt's event loop from inside a frame.
     if (ticking_)
         return;
     const QScopedValueRollback ticking(ticking_, true);
+    RunningTime();
 
     deltaTime_ = frameTime;
     time_ += frameTime;

@@ -48,6 +48,13 @@ public:
     float DeltaTime() const { return float(deltaTime_); }
     /// The sum of all frame times.
     double Time() const { return time_; }
+    /// Seconds of real time in which the program ran, for deadlines. A stretch in which nothing looked at
+    /// it, since the process was stopped or the system froze it, counts as at most LongestStretch; frames
+    /// and running timers look far more often than that while the program runs.
+    double RunningTime() const;
+    /// Seconds of real time in which it did not: the rest, since the loop was made.
+    double StoppedTime() const;
+    static constexpr double LongestStretch = 1.0 / 3;
     std::uint64_t FrameNumber() const { return frameNumber_; }
 
     /// Runs the action at the start of the next frame, unless its owner is gone by then.
@@ -87,6 +94,10 @@ private:
 
     double deltaTime_ = 1.0 / 60;
     double time_ = 0;
+    mutable double runningTime_ = 0;
+    /// Nanoseconds since the loop was made.
+    mutable qint64 lastLook_ = 0;
+    QElapsedTimer sinceMade_;
     std::uint64_t frameNumber_ = 0;
     bool paused_ = false;
     bool ticking_ = false;

@@ -3,10 +3,10 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/loop/RunningTimer.h"
 #include "platform/net/PublicAddress.h"
 #include "platform/net/WebAddress.h"
 
-#include <QElapsedTimer>
 #include <QHostInfo>
 #include <QSslSocket>
 
@@ -68,22 +68,19 @@ Result<Head> ReadHead(QByteArrayView text) {
 
 /// One GET, to its end, over a connection of its own for each address. The head and the body are read
 /// here, on the main loop, so that every limit holds from the first byte and an end closes the
-/// connection at once.
+/// connection at once. Its time is the loop's running time: a phone that pauses the program does not
+/// use it up. A connection that breaks while the program did not run, which a server may well cut
+/// meanwhile, is made again.
 class Transfer : public QObject {
 public:
     /// With `onRedirect`, a redirect ends the transfer with its target, unresolved, in place of a body.
-    /// The transfer's time counts from `started`.
-    Transfer(const QObject* owner, HttpRequest request, const Http& http, const QElapsedTimer& started,
+    /// The transfer's time counts from `startedAt`, in running time.
+    Transfer(const QObject* owner, HttpRequest request, const Http& http, double startedAt,
              Callback<Result<QByteArray>> onEnd, Callback<QUrl> onRedirect = {})
-        : request_(std::move(request)), started_(started),
-          allowance_(request_.seconds.value_or(http.TransferSeconds())), onEnd_(std::move(onEnd)),
+        : request_(std::move(request)), startedAt_(startedAt),
+          allowance_(request_.seconds.value_or(http.TransferSeconds())),
+          inactivity_(http.InactivitySeconds()), onEnd_(std::move(onEnd)),
           onRedirect_(std::move(onRedirect)) {
-        silence_.setSingleShot(true);
-        silence_.setInterval(Saturate<int>(http.InactivitySeconds() * 1000));
-        connect(&silence_, &QTimer::timeout, this,
-                [this] { End(Error{"The server did not answer in time"}); });
-        deadline_.setSingleShot(true);
-        connect(&deadline_, &QTimer::timeout, this, [this] { Reschedule(); });
         connect(owner, &QObject::destroyed, this, &Transfer::Close);
     }
 
@@ -91,10 +88,12 @@ public:
     /// certificate's check.
     void Connect(const QUrl& url, const std::optional<QHostAddress>& pinned = {}) {
         url_ = url;
+        pinned_ = pinned;
+        stoppedAtConnect_ = FrameLoop::Current().StoppedTime();
         Reschedule();
         if (!onEnd_)
             return;
-        silence_.start();
+        silence_.Start(inactivity_);
         head_.reset();
         raw_.clear();
         body_.clear();
@@ -137,7 +136,7 @@ private:
     void Receive() {
         const QByteArray arrived = socket_->readAll();
         received_ += arrived.size();
-        silence_.start();
+        silence_.Start();
         Reschedule();
         if (!onEnd_)
             return;
@@ -243,6 +242,11 @@ private:
             error == QAbstractSocket::RemoteHostClosedError && head_ && !head_->length && !head_->chunked;
         if (wholeAtClose)
             return Finish();
+        if (FrameLoop::Current().StoppedTime() - stoppedAtConnect_ > FrameLoop::LongestStretch) {
+            chunkLeft_ = 0;
+            trailer_ = false;
+            return Connect(url_, pinned_);
+        }
         if (error == QAbstractSocket::RemoteHostClosedError)
             return End(Error{"The server closed the connection before the reply was whole"});
         End(Error{socket_->errorString()});
@@ -271,11 +275,11 @@ private:
     /// Ends the transfer once it has taken its allowance, and a second more for every
     /// LeastBytesPerSecond that it brought.
     void Reschedule() {
-        const double left =
-            allowance_ + double(received_) / Http::LeastBytesPerSecond - double(started_.elapsed()) / 1000;
+        const double left = allowance_ + double(received_) / Http::LeastBytesPerSecond -
+                            (FrameLoop::Current().RunningTime() - startedAt_);
         if (left <= 0)
             return End(Error{"The transfer did not end in time"});
-        deadline_.start(std::max(1, Saturate<int>(std::ceil(left * 1000))));
+        deadline_.Start(left);
     }
 
     void Finish() { End(std::move(body_)); }
@@ -288,8 +292,8 @@ private:
 
     void Close() {
         onEnd_ = nullptr;
-        silence_.stop();
-        deadline_.stop();
+        silence_.Stop();
+        deadline_.Stop();
         awaiting_.reset();
         if (socket_) {
             socket_->disconnect(this);
@@ -300,14 +304,18 @@ private:
     }
 
     HttpRequest request_;
-    QElapsedTimer started_;
+    double startedAt_;
     double allowance_;
+    double inactivity_;
     Callback<Result<QByteArray>> onEnd_;
     Callback<QUrl> onRedirect_;
     QUrl url_;
+    std::optional<QHostAddress> pinned_;
+    /// The loop's stopped time when the connection was made.
+    double stoppedAtConnect_ = 0;
     QTcpSocket* socket_ = nullptr;
-    QTimer silence_;
-    QTimer deadline_;
+    RunningTimer silence_{[this] { End(Error{"The server did not answer in time"}); }};
+    RunningTimer deadline_{[this] { Reschedule(); }};
     qint64 received_ = 0;
     QByteArray raw_;
     std::optional<Head> head_;
@@ -327,11 +335,7 @@ public:
     GuardedGet(const Http& http, const QObject* owner, HttpRequest request,
                Callback<Result<QByteArray>> onEnd)
         : http_(http), request_(std::move(request)), onEnd_(std::move(onEnd)) {
-        started_.start();
         connect(owner, &QObject::destroyed, this, [this] { Finish(); });
-        lookUp_.setSingleShot(true);
-        connect(&lookUp_, &QTimer::timeout, this,
-                [this] { End(Error{"The host's name did not resolve in time"}); });
         Visit(QUrl(request_.address));
     }
 
@@ -345,14 +349,14 @@ private:
         if (ours != request_.publicOrOneOf->end())
             return Fetch({});
         const double allowance = request_.seconds.value_or(http_.TransferSeconds());
-        const double left =
-            std::min(http_.InactivitySeconds(), allowance - double(started_.elapsed()) / 1000);
-        lookUp_.start(std::max(1, Saturate<int>(left * 1000)));
+        const double left = std::min(http_.InactivitySeconds(),
+                                     allowance - (FrameLoop::Current().RunningTime() - startedAt_));
+        lookUp_.Start(std::max(left, 0.001));
         QHostInfo::lookupHost(url.host(), this, [this](const QHostInfo& found) { Resolved(found); });
     }
 
     void Resolved(const QHostInfo& found) {
-        lookUp_.stop();
+        lookUp_.Stop();
         const QList<QHostAddress> addresses = found.addresses();
         if (addresses.isEmpty())
             return End(Error{"The host's name does not resolve: " + found.errorString()});
@@ -363,7 +367,8 @@ private:
 
     void Fetch(const std::optional<QHostAddress>& pinned) {
         auto* transfer = new Transfer(
-            this, request_, http_, started_, [this](Result<QByteArray> outcome) { End(std::move(outcome)); },
+            this, request_, http_, startedAt_,
+            [this](Result<QByteArray> outcome) { End(std::move(outcome)); },
             [this](const QUrl& next) {
                 if (redirectsLeft_-- <= 0)
                     return End(Error{"Too many redirects"});
@@ -380,7 +385,7 @@ private:
 
     void Finish() {
         onEnd_ = nullptr;
-        lookUp_.stop();
+        lookUp_.Stop();
         awaiting_.reset();
         deleteLater();
     }
@@ -388,10 +393,10 @@ private:
     const Http& http_;
     HttpRequest request_;
     Callback<Result<QByteArray>> onEnd_;
-    QElapsedTimer started_;
+    double startedAt_ = FrameLoop::Current().RunningTime();
     QUrl url_;
     int redirectsLeft_ = MostRedirects;
-    QTimer lookUp_;
+    RunningTimer lookUp_{[this] { End(Error{"The host's name did not resolve in time"}); }};
     std::shared_ptr<void> awaiting_ = FrameLoop::Current().AwaitOutside();
 };
 
@@ -410,9 +415,8 @@ void Http::Get(const QObject* owner, HttpRequest request, Callback<Result<QByteA
         new GuardedGet(*this, owner, std::move(request), std::move(onEnd));
         return;
     }
-    QElapsedTimer started;
-    started.start();
-    (new Transfer(owner, std::move(request), *this, started, std::move(onEnd)))->Connect(url);
+    (new Transfer(owner, std::move(request), *this, FrameLoop::Current().RunningTime(), std::move(onEnd)))
+        ->Connect(url);
 }
 
 } // namespace fablewick

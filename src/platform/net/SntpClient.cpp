@@ -1,7 +1,7 @@
 #include "platform/net/SntpClient.h"
 
-#include "platform/base/Numbers.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/loop/RunningTimer.h"
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
 #include <QUdpSocket>
@@ -27,13 +27,12 @@ public:
     Exchange(const QObject* owner, const QUrl& server, double limitSeconds, Callback<double> onReply)
         : onReply_(std::move(onReply)) {
         connect(owner, &QObject::destroyed, this, &Exchange::Close);
-        connect(&limit_, &QTimer::timeout, this, &Exchange::Fail);
         // Queued, because a bad address fails before connectToHost has returned.
         connect(&socket_, &QUdpSocket::errorOccurred, this, &Exchange::Fail, Qt::QueuedConnection);
         connect(&socket_, &QUdpSocket::connected, this,
                 [this] { socket_.write(SntpClient::Request(nonce_)); });
         connect(&socket_, &QUdpSocket::readyRead, this, &Exchange::Receive);
-        limit_.start(Saturate<int>(limitSeconds * 1000));
+        limit_.Start(limitSeconds);
         socket_.connectToHost(server.host(), quint16(server.port(StandardPort)));
     }
 
@@ -59,7 +58,7 @@ private:
     void Close() {
         onReply_ = nullptr;
         awaiting_.reset();
-        limit_.stop();
+        limit_.Stop();
         socket_.disconnect(this);
         deleteLater();
     }
@@ -67,7 +66,7 @@ private:
     Callback<double> onReply_;
     const quint64 nonce_ = QRandomGenerator::system()->generate64();
     QUdpSocket socket_;
-    QTimer limit_;
+    RunningTimer limit_{[this] { Fail(); }};
     std::shared_ptr<void> awaiting_ = FrameLoop::Current().AwaitOutside();
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
-#include "platform/base/Numbers.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/net/SocketIoProtocol.h"
 
@@ -20,12 +19,12 @@ constexpr double SoundConnectionSeconds = 30;
 constexpr quint64 LargestMessage = 32 << 20;
 
 /// The server pings at its interval; silence for that and its time-out means that it is gone.
-int SilenceLimitMs(const Json::Value& handshake) {
+double SilenceLimitSeconds(const Json::Value& handshake) {
     const auto field = [&](const char* key, std::int64_t fallback) {
         return std::clamp<std::int64_t>(Json::IntegerOf(Json::Member(handshake, key)).value_or(fallback), 1,
                                         600'000);
     };
-    return int(field("pingInterval", 25'000) + field("pingTimeout", 20'000));
+    return double(field("pingInterval", 25'000) + field("pingTimeout", 20'000)) / 1000;
 }
 
 } // namespace
@@ -34,8 +33,6 @@ SocketIoClient::SocketIoClient(const QUrl& server, double patienceSeconds)
     : address_(server), patienceSeconds_(patienceSeconds) {
     address_.setPath("/socket.io/");
     address_.setQuery("EIO=4&transport=websocket");
-    silence_.setSingleShot(true);
-    connect(&silence_, &QTimer::timeout, this, &SocketIoClient::Drop);
 }
 
 SocketIoClient::~SocketIoClient() {
@@ -80,13 +77,13 @@ void SocketIoClient::Dial() {
         Drop();
     });
     dialling_ = FrameLoop::Current().AwaitOutside();
-    silence_.start(Saturate<int>(patienceSeconds_ * 1000));
+    silence_.Start(patienceSeconds_);
     socket_->open(address_);
 }
 
 void SocketIoClient::Receive(const QString& text) {
     if (open_)
-        silence_.start();
+        silence_.Start();
     // A frame may carry a token, so it is never logged.
     if (auto frame = SocketIo::Decode(text))
         Handle(std::move(*frame));
@@ -97,7 +94,7 @@ void SocketIoClient::Receive(const QString& text) {
 void SocketIoClient::Handle(Frame frame) {
     switch (frame.kind) {
     case Frame::Open:
-        silence_.start(SilenceLimitMs(frame.data));
+        silence_.Start(SilenceLimitSeconds(frame.data));
         socket_->sendTextMessage(SocketIo::Encode({Frame::Connect}));
         break;
     case Frame::Ping:
@@ -131,7 +128,7 @@ void SocketIoClient::Handle(Frame frame) {
 }
 
 void SocketIoClient::Drop() {
-    silence_.stop();
+    silence_.Stop();
     dialling_.reset();
     socket_->disconnect(this);
     std::exchange(socket_, nullptr)->deleteLater();

@@ -2,8 +2,8 @@
 
 #include "platform/json/FieldLimits.h"
 #include "platform/loop/Component.h"
+#include "platform/loop/RunningTimer.h"
 
-#include <QTimer>
 #include <QUrl>
 
 class QWebSocket;
@@ -56,8 +56,8 @@ private:
     std::optional<Json::FieldLimits> limits_;
 
     QWebSocket* socket_ = nullptr;
-    /// On the real clock, like the server's pings.
-    QTimer silence_;
+    /// On the running clock, like the server's pings on its own.
+    RunningTimer silence_{[this] { Drop(); }};
     std::shared_ptr<void> dialling_;
     bool started_ = false;
     bool open_ = false;

@@ -22,7 +22,10 @@ Device::Device(DeviceProfile profile) : profile_(std::move(profile)) {
     // A sensor that nobody reads still wakes the program many times a second.
     accelerometerUnasked_.setSingleShot(true);
     accelerometerUnasked_.setInterval(AccelerometerRestMs);
-    connect(&accelerometerUnasked_, &QTimer::timeout, this, [this] { accelerometer_->stop(); });
+    connect(&accelerometerUnasked_, &QTimer::timeout, this, [this] {
+        accelerometer_->stop();
+        hasReading_ = false;
+    });
 }
 
 Device::~Device() = default;
@@ -43,19 +46,24 @@ void Device::SetClipboard(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-QPointF Device::Acceleration() {
+std::optional<QPointF> Device::Acceleration() {
     if (!accelerometer_) {
         accelerometer_ = std::make_unique<QAccelerometer>();
         hasAccelerometer_ = !QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty();
         accelerometer_->setDataRate(AccelerometerReadingsPerSecond);
+        connect(accelerometer_.get(), &QSensor::readingChanged, this, [this] { hasReading_ = true; });
     }
     if (hasAccelerometer_ && !accelerometer_->isActive())
         accelerometer_->start();
     accelerometerUnasked_.start();
-    const QAccelerometerReading* reading = accelerometer_->isActive() ? accelerometer_->reading() : nullptr;
+    if (!accelerometer_->isActive())
+        return QPointF();
+    if (!hasReading_)
+        return std::nullopt;
+    const QAccelerometerReading* reading = accelerometer_->reading();
     // Qt reports the force that holds the device up, which is opposite to the pull.
     constexpr double gravity = -9.81;
-    return reading ? QPointF(reading->x(), reading->y()) / gravity : QPointF();
+    return QPointF(reading->x(), reading->y()) / gravity;
 }
 
 } // namespace fablewick

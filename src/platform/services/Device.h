@@ -42,9 +42,10 @@ public:
     QString Clipboard() const;
     void SetClipboard(const QString& text);
 
-    /// The pull of gravity along the screen's x and y, in g; zero without a sensor. The sensor runs while
-    /// it is asked, and stops a second after the last time.
-    QPointF Acceleration();
+    /// The pull of gravity along the screen's x and y, in g; zero without a sensor, and none while a sensor
+    /// that has just started has given no reading yet. The sensor runs while it is asked, and stops a second
+    /// after the last time.
+    std::optional<QPointF> Acceleration();
 
 signals:
     void openRequested(const QUrl& url);
@@ -55,6 +56,7 @@ private:
     DeviceProfile profile_;
     std::unique_ptr<QAccelerometer> accelerometer_;
     bool hasAccelerometer_ = false;
+    bool hasReading_ = false;
     QTimer accelerometerUnasked_;
 };
 

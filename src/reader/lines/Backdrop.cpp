@@ -71,14 +71,19 @@ void Backdrop::InitDynamicLocation() {
 void Backdrop::UpdateDynamicLocation(float deltaTime) {
     DL_BaseOffsetCur = MoveTowards(DL_BaseOffsetCur, DL_BaseOffsetReach, 8 * deltaTime);
 
-    const QPointF gravity = context_.GC.platform.device.Acceleration();
-    const QPointF tilt(gravity.x() * -1.4, -gravity.y());
-    if (const QPointF gap = tilt - DL_AccelOffset; std::abs(gap.x()) > 0.1 || std::abs(gap.y()) > 0.1) {
-        const QPointF moved = MoveTowards(DL_AccelOffset, tilt, 2 * deltaTime);
-        DL_AccelOffset = {std::clamp(moved.x(), -1.0, 1.0), std::clamp(moved.y(), -1.0, 1.0)};
+    // The picture takes the phone's tilt as it first comes, rather than drifting there as the book opens,
+    // and follows it slowly from then on.
+    if (const std::optional<QPointF> gravity = context_.GC.platform.device.Acceleration()) {
+        const QPointF tilt(gravity->x() * -1.4, -gravity->y());
+        const QPointF current = DL_AccelOffset.value_or(tilt);
+        if (const QPointF gap = tilt - current;
+            !DL_AccelOffset || std::abs(gap.x()) > 0.1 || std::abs(gap.y()) > 0.1) {
+            const QPointF moved = MoveTowards(current, tilt, 2 * deltaTime);
+            DL_AccelOffset = QPointF(std::clamp(moved.x(), -1.0, 1.0), std::clamp(moved.y(), -1.0, 1.0));
+        }
     }
 
-    const QPointF offset = (DL_BaseOffsetCur + DL_AccelOffset) * 0.5;
+    const QPointF offset = (DL_BaseOffsetCur + DL_AccelOffset.value_or(QPointF())) * 0.5;
     const QPointF position =
         DL_BasePos + QPointF(offset.x() * DL_OffsetSize.width(), offset.y() * DL_OffsetSize.height()) / 2;
     if (position != LocationImage.AnchoredPosition())

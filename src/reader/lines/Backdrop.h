@@ -36,7 +36,8 @@ private:
     QSizeF DL_OffsetSize;
     QPointF DL_BaseOffsetCur;
     QPointF DL_BaseOffsetReach;
-    QPointF DL_AccelOffset;
+    /// Empty until the first frame of panning, which starts it where the phone's tilt holds it.
+    std::optional<QPointF> DL_AccelOffset;
 };
 
 } // namespace fablewick

@@ -58,6 +58,15 @@ BOOST_DESCRIBE_STRUCT(Social_UserData, (),
                        photo, storiesPass, chaptersPass, authorized, vipActivated, groupBonusAdded,
                        playerHasSeenInviteWindow, oldPlayer, referralsData))
 
+/// A reward of the server's that was taken and waits for the server to grant it. The claim is drawn when it
+/// is taken, so that the server tells the installation that took it from a copy of the same data.
+struct Social_RewardClaim {
+    int id = 0;
+    QString claim = "";
+    Social_RewardData reward;
+};
+BOOST_DESCRIBE_STRUCT(Social_RewardClaim, (), (id, claim, reward))
+
 /// The saved social record. The switches and the rewards are copied from the catalogue at every start.
 struct Social_Data {
     bool iosEnabled = false;
@@ -68,20 +77,29 @@ struct Social_Data {
     bool firstPurchaseMade = false;
     /// The server's rewards that were paid: none is paid twice, however often the server offers it.
     std::vector<int> paidRewards;
-    /// Those of them whose receipt has not reached the server yet. They go at each connection.
+    /// Rewards paid before the server granted them, whose receipt has not reached it yet. They go at each
+    /// connection.
     std::vector<int> unsentReceipts;
+    /// The server's rewards that were taken and are paid once the server grants them; they go at each
+    /// connection until it has answered.
+    std::vector<Social_RewardClaim> claims;
 };
 BOOST_DESCRIBE_STRUCT(Social_Data, (),
                       (iosEnabled, androidEnabled, rewardData, userData, firstEntryMade, firstPurchaseMade,
-                       paidRewards, unsentReceipts))
+                       paidRewards, unsentReceipts, claims))
 
-/// A state that takes another's place keeps the rewards that the other had paid, and their receipts.
+/// A state that takes another's place keeps the rewards that the other had paid, their receipts and the
+/// claims that wait for the server.
 inline void KeepRewardsTaken(Social_Data& into, const Social_Data& before) {
     for (auto list : {&Social_Data::paidRewards, &Social_Data::unsentReceipts}) {
         for (const int id : before.*list) {
             if (std::ranges::find(into.*list, id) == (into.*list).end())
                 (into.*list).push_back(id);
         }
+    }
+    for (const Social_RewardClaim& claim : before.claims) {
+        if (std::ranges::find(into.claims, claim.id, &Social_RewardClaim::id) == into.claims.end())
+            into.claims.push_back(claim);
     }
 }
 

@@ -25,6 +25,7 @@ inline constexpr Json::FieldLimit SocialFields[] = {
     {"url", LongestPhotoAddress},
     {"gender", 16},
     {"reward_type", 64},
+    {"claim", 64},
     {"msg", 256},
     {"rows", MostReferrals},
     {"res", MostRewards},

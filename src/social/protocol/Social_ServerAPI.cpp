@@ -3,6 +3,7 @@
 #include "core/log/OwnDebug.h"
 #include "economy/model/EconomyData.h"
 #include "platform/loop/Random.h"
+#include "social/protocol/ServerErrors.h"
 #include "social/protocol/SocialFieldLimits.h"
 
 namespace fablewick {
@@ -24,6 +25,13 @@ struct Refusal {
     std::optional<QString> msg;
 };
 BOOST_DESCRIBE_STRUCT(Refusal, (), (errId, msg))
+
+struct ClaimAnswer {
+    std::optional<int> id;
+    std::optional<QString> claim;
+    std::optional<bool> granted;
+};
+BOOST_DESCRIBE_STRUCT(ClaimAnswer, (), (id, claim, granted))
 
 struct Person {
     QString first_name = "";
@@ -87,6 +95,7 @@ void Social_ServerAPI::Init() {
     On("referral_regester_success", "ReferralRegisterSuccess", &Social_ServerAPI::ReferralRegisterSuccess);
     On("referrals", "RecieveReferralInfo", &Social_ServerAPI::RecieveReferralInfo);
     On("delayed_rewards", "RecieveDelayerdRewards", &Social_ServerAPI::RecieveDelayerdRewards);
+    On("reward_claimed", "RewardClaimed", &Social_ServerAPI::RewardClaimed);
     On("error", "OnError", &Social_ServerAPI::OnError);
 }
 
@@ -115,12 +124,17 @@ void Social_ServerAPI::SetRegestrationCallback(const QObject* owner, Action call
 void Social_ServerAPI::SendConnectionData() {
     OwnDebug::Log("SendConnectionData", OwnDebug::Social);
     const int tokenId = random_.Range(100'000, 1'000'000);
-    socket.Emit("send_connection_data",
-                Json::Object{{"platform", FromText(options_.platform)},
-                             {"push_id", FromText(options_.pushId)},
-                             {"language", FromText(options_.language)},
-                             {"open_token", FromText(_token.GenerateSecretToken(tokenId))},
-                             {"token_id", tokenId}});
+    Json::Object payload{{"platform", FromText(options_.platform)},
+                         {"push_id", FromText(options_.pushId)},
+                         {"language", FromText(options_.language)},
+                         {"open_token", FromText(_token.GenerateSecretToken(tokenId))},
+                         {"token_id", tokenId}};
+    // A player whom the server no longer knows asks to be made again as who they were.
+    if (data_.userData.id != -1) {
+        payload["auth_data"] = GetAuthData();
+        payload["referral_code"] = FromText(data_.userData.referralCode);
+    }
+    socket.Emit("send_connection_data", std::move(payload));
 }
 
 bool Social_ServerAPI::SendReferralCheck(const QObject* owner, Action callback) {
@@ -157,10 +171,51 @@ void Social_ServerAPI::SendReceipts() {
         options_.save();
 }
 
+void Social_ServerAPI::Claim(const ReciveRewardData& reward) {
+    if (std::ranges::find(data_.claims, reward.id, &Social_RewardClaim::id) != data_.claims.end())
+        return;
+    const QString claim = QString::number(QRandomGenerator::system()->generate64(), 36);
+    data_.claims.push_back({reward.id, claim, reward.data});
+    options_.save();
+    SendClaims();
+}
+
+void Social_ServerAPI::SendClaims() {
+    for (const Social_RewardClaim& claim : data_.claims)
+        Send("SendRewardReceive", "send_reward_receive",
+             {{"reward_ids", Json::ToValue(std::vector{claim.id})}, {"claim", FromText(claim.claim)}});
+}
+
+bool Social_ServerAPI::RewardClaimed(const Json::Value& event) {
+    const auto answer = Json::FromValue<ClaimAnswer>(event);
+    if (!answer || !answer->id || !answer->claim || !answer->granted)
+        return false;
+    // Only the answer to our own claim counts: a grant that no claim of ours waits for pays nothing.
+    const auto claim = std::ranges::find_if(data_.claims, [&](const Social_RewardClaim& waiting) {
+        return waiting.id == *answer->id && waiting.claim == *answer->claim;
+    });
+    if (claim == data_.claims.end())
+        return true;
+    const Social_RewardClaim taken = *claim;
+    data_.claims.erase(claim);
+    const bool paid = std::ranges::find(data_.paidRewards, taken.id) != data_.paidRewards.end();
+    if (!*answer->granted || paid) {
+        OwnDebug::LogFormat("The reward {0} was granted before", taken.id);
+        options_.save();
+        return true;
+    }
+    data_.paidRewards.push_back(taken.id);
+    // Its save takes the record along.
+    options_.pay(taken.reward);
+    return true;
+}
+
 bool Social_ServerAPI::OnConnection(const Json::Value&) {
     // Before the rewards are asked for, so that those already taken are not offered again.
-    if (data_.userData.id != -1)
+    if (data_.userData.id != -1) {
         SendReceipts();
+        SendClaims();
+    }
     if (std::exchange(_isOpen, true))
         return true;
     if (data_.userData.id == -1) {
@@ -177,11 +232,19 @@ bool Social_ServerAPI::ConnectionCallback(const Json::Value& event) {
     if (!reply || !reply->id || !reply->referral_code || reply->secret_token.value_or("").isEmpty())
         return false;
     // The cloud's copy of the state may have brought an identity since we asked for one.
-    if (data_.userData.id == -1) {
+    const bool again = std::exchange(registeringAgain_, false);
+    if (data_.userData.id == -1 || again) {
+        if (again && *reply->id != data_.userData.id)
+            data_.userData.subId = -1;
         data_.userData.id = *reply->id;
         data_.userData.referralCode = *reply->referral_code;
         data_.userData.token = *reply->secret_token;
         options_.save();
+    }
+    if (again) {
+        SendClaims();
+        SendRewardCheck();
+        SendReferralCheck();
     }
     Run(RegestrationCallback);
     return true;
@@ -232,6 +295,8 @@ bool Social_ServerAPI::RecieveDelayerdRewards(const Json::Value& event) {
         // A reward that was paid and is listed again: its receipt did not arrive, however it was sent.
         if (std::ranges::find(data_.paidRewards, *row.id) != data_.paidRewards.end())
             SendRewardReceive({*row.id});
+        else if (std::ranges::find(data_.claims, *row.id, &Social_RewardClaim::id) != data_.claims.end())
+            continue;
         else if (auto reward = RewardOf(row, data_.rewardData))
             rewards.push_back(std::move(*reward));
     }
@@ -240,7 +305,14 @@ bool Social_ServerAPI::RecieveDelayerdRewards(const Json::Value& event) {
 }
 
 bool Social_ServerAPI::OnError(const Json::Value& event) {
-    OwnDebug::LogError("err: " + Json::TextOf(Json::Member(event, "err")));
+    const QString error = Json::TextOf(Json::Member(event, "err"));
+    OwnDebug::LogError("err: " + error);
+    // Once a run: each request of the moment hears the same.
+    if (error == SocialErrors::UnknownAccount && data_.userData.id != -1 &&
+        !std::exchange(registeredAgain_, true)) {
+        registeringAgain_ = true;
+        SendConnectionData();
+    }
     return true;
 }
 

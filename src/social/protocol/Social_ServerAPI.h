@@ -45,6 +45,9 @@ public:
     bool SendRewardReceive(const std::vector<int>& rewardIds);
     /// Hands the record's unsent receipts to the connection, and saves the record without those that went.
     void SendReceipts();
+    /// Takes a reward of the server's: it is paid when the server grants it, and only then. The claim is
+    /// saved first and sent at each connection until the server has answered it.
+    void Claim(const ReciveRewardData& reward);
 
 private:
     using Fields = std::initializer_list<std::pair<std::string_view, Json::Value>>;
@@ -62,6 +65,8 @@ private:
     bool ReferralRegisterSuccess(const Json::Value& event);
     bool RecieveReferralInfo(const Json::Value& event);
     bool RecieveDelayerdRewards(const Json::Value& event);
+    bool RewardClaimed(const Json::Value& event);
+    void SendClaims();
     bool OnError(const Json::Value& event);
 
     Social_Data& data_;
@@ -70,6 +75,9 @@ private:
     SocketIoClient socket;
     Token _token;
     bool _isOpen = false;
+    /// A registration of a player whom the server did not know is under way, or was made in this run.
+    bool registeringAgain_ = false;
+    bool registeredAgain_ = false;
     Action RegestrationCallback;
     OwnedCallbacks<> ReferralCallback;
     OwnedCallbacks<QString> RefCodeErrCallback;
