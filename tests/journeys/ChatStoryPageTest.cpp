@@ -235,7 +235,7 @@ TEST_F(ChatStoryPage, HundredsOfLongCommentsAreReadToTheEndWithFewRows) {
         most = std::max(most, rows());
     }
     ASSERT_TRUE(ShowsComment(last));
-    EXPECT_LT(most, 40);
+    EXPECT_LT(std::max(most, rows()), 40);
     WaitForText("ChatComment/RepliesButton/Count", "0");
     Screenshot("chat-comments-at-the-end");
 }
