@@ -1,6 +1,8 @@
+#include "bench/Measures.h"
 #include "chatstories/reading/chat/ScrollView.h"
 #include "chatstories/reading/chat/StoryChat.h"
 #include "platform/base/Format.h"
+#include "platform/scene/ScrollArea.h"
 #include "tests/support/journey/ChatJourney.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +52,39 @@ BENCHMARK(ChatMessageIsAddedAfter)
     ->Arg(10)
     ->Arg(1000)
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+/// A reader at the end of a chapter of that many messages pulls it down half a screen at each frame until
+/// its first message shows at the top. The frames are as many as the messages; each is to cost what the
+/// screen shows. The memory is what the whole program holds at the top, less what it held at the end.
+void ChatScrollsToItsFirstMessage(benchmark::State& run) {
+    ChatReader reader(int(run.range()));
+    double frames = 0;
+    double added = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        reader.Open();
+        ScrollArea& area = reader.list->Area();
+        const double before = bench::StatusMiB("VmRSS");
+        run.ResumeTiming();
+        while (!area.Content().Find("Message0") || area.Offset().y() >= 1) {
+            area.SetOffset(area.Offset() - QPointF(0, area.Height() / 2));
+            reader.platform().loop.Tick(1.0 / 60);
+            ++frames;
+        }
+        run.PauseTiming();
+        added = std::max(added, bench::StatusMiB("VmRSS") - before);
+        run.ResumeTiming();
+    }
+    run.counters["frames"] = frames / double(run.iterations());
+    run.counters["added_MiB"] = added;
+}
+BENCHMARK(ChatScrollsToItsFirstMessage)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

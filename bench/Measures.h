@@ -25,6 +25,17 @@ inline double Median(std::span<double> values) {
     return values[values.size() / 2];
 }
 
+/// A figure of /proc/self/status in MiB: "VmRSS" is what the process holds now, "VmHWM" the most it has held.
+inline double StatusMiB(const QByteArray& field) {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
 /// The plainest durable write of a file: the yardstick for saving.
 inline void WriteSyncAndRename(const QString& path, const QByteArray& document) {
     QFile file(path + ".new");

@@ -1,3 +1,4 @@
+#include "bench/Measures.h"
 #include "core/net/ServerManager.h"
 #include "menu/MenuUIController.h"
 #include "platform/base/Format.h"
@@ -32,17 +33,6 @@ std::vector<ServerGenreData> StockLibrary(ServerManager& server, int books) {
     return genres;
 }
 
-/// A figure of /proc/self/status in MiB: "VmRSS" is what the process holds now, "VmHWM" the most it has held.
-double StatusMiB(const QByteArray& field) {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return 0;
-}
-
 /// The time includes the layout and the removal of the build before. The memory is what the whole
 /// program holds with the last build on the screen.
 void MenuOfBooks(benchmark::State& run, int books) {
@@ -55,8 +45,8 @@ void MenuOfBooks(benchmark::State& run, int books) {
         app.GC().MenuUI->FillGenresList(genres);
         app.platform().loop.Tick(0);
     }
-    run.counters["rss_MiB"] = StatusMiB("VmRSS");
-    run.counters["peak_MiB"] = StatusMiB("VmHWM");
+    run.counters["rss_MiB"] = bench::StatusMiB("VmRSS");
+    run.counters["peak_MiB"] = bench::StatusMiB("VmHWM");
 }
 
 /// The budget is 40 ms.

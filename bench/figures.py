@@ -334,6 +334,20 @@ def main():
         ("adding the 1,000th message, against the 10th", f"{thousandth / tenth:.2f} times",
          "the same (at most 1.5)", thousandth / tenth <= 1.5),
     ]
+    scrolls = {count: runs[f"ChatScrollsToItsFirstMessage/{count}/iterations:1/real_time"]
+               for count in (1000, 10000, 100000)}
+    rows += [
+        ("scrolling up to the first of 1,000 / 10,000 / 100,000 messages",
+         " / ".join(f"{scrolls[count]['real_time']:.0f}" for count in scrolls) + " ms", "", None),
+        ("the same, 10,000 against 1,000 and 100,000 against 10,000",
+         f"{scrolls[10000]['real_time'] / scrolls[1000]['real_time']:.1f}, "
+         f"{scrolls[100000]['real_time'] / scrolls[10000]['real_time']:.1f} times", "at most 15 times each",
+         max(scrolls[10000]["real_time"] / scrolls[1000]["real_time"],
+             scrolls[100000]["real_time"] / scrolls[10000]["real_time"]) <= 15),
+        ("memory that the scroll adds at 10,000 / 100,000 messages",
+         f"{scrolls[10000]['added_MiB']:.0f} / {scrolls[100000]['added_MiB']:.0f} MiB", "under 40 / 150 MiB",
+         scrolls[10000]["added_MiB"] < 40 and scrolls[100000]["added_MiB"] < 150),
+    ]
     for name, what in [("still_reading", "a story line, still"), ("still_choice", "a story that waits for a choice")]:
         rows.append((what, f"{window[name] * 100:.1f} % of one core", "at most 3 %", window[name] <= 0.03))
     rows += [

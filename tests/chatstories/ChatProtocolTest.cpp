@@ -68,20 +68,22 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     socket.GetMyStories({});
     expect("getMyStories", "");
 
+    socket.GetComments(3, 12, 50, {});
+    expect("get_comments", R"("storyId":3,"afterId":12,"limit":50)");
+    socket.GetSubcomments(3, 8, 0, 20, {});
+    expect("get_subcomments", R"("storyId":3,"commentId":8,"afterId":0,"limit":20)");
+
     socket.GetTableData(3, {});
-    socket.GetComments(3, {});
     socket.ToggleStoryLike(3);
     socket.StoryAddView(3);
     socket.CreateChapter(3, {});
     socket.DeleteStory(3, {});
-    for (const char* event : {"getTableData", "get_comments", "story_toggle_like", "story_add_view",
-                              "create_chapter", "delete_story"})
+    for (const char* event :
+         {"getTableData", "story_toggle_like", "story_add_view", "create_chapter", "delete_story"})
         expect(event, R"("storyId":3)");
 
-    socket.GetSubcomments(3, 8, {});
     socket.ToggleCommentLike(3, 8);
-    for (const char* event : {"get_subcomments", "comment_toggle_like"})
-        expect(event, R"("storyId":3,"commentId":8)");
+    expect("comment_toggle_like", R"("storyId":3,"commentId":8)");
     socket.AddComment(3, "<b>🔑", {});
     expect("add_comment", R"("storyId":3,"text":"<b>🔑")");
     socket.AddSubComment(3, 8, "t", {});
@@ -133,6 +135,29 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     EXPECT_TRUE(server.Expect("getGenres").empty());
 }
 
+TEST_F(ChatProtocol, CommentsComeInPagesAndACountGoesOnUntilAShortOne) {
+    // A server that knows no pages sends them all: the page holds what comes after, in order.
+    std::vector<int> ids;
+    socket.GetComments(3, 5, 50, {&loop, [&ids](const std::vector<Comment>& page) {
+                                      for (const Comment& comment : page)
+                                          ids.push_back(comment.id);
+                                  }});
+    server.ExpectText("get_comments");
+    server.Emit("story_comments", R"({"comments":[{"id":7},{"id":4},{"id":6}]})");
+    ASSERT_TRUE(RunUntil([&] { return !ids.empty(); }));
+    EXPECT_EQ(ids, (std::vector{6, 7}));
+
+    socket.CountComments(3, 6, 1000, Noted<int>("count"));
+    QByteArray full;
+    for (int id = 1; id <= SocketConnector::CommentsPage; ++id)
+        full += (id > 1 ? "," : "") + Format(R"({{"id":{0},"parent_id":6}})", id).toUtf8();
+    EXPECT_THAT(server.ExpectText("get_subcomments").toStdString(), testing::HasSubstr(R"("afterId":0,)"));
+    server.Emit("story_subcomments", R"({"comments":[)" + full + "]}");
+    EXPECT_THAT(server.ExpectText("get_subcomments").toStdString(), testing::HasSubstr(R"("afterId":50,)"));
+    server.Emit("story_subcomments", R"({"comments":[{"id":51,"parent_id":6}]})");
+    EXPECT_EQ(Hear(1), QStringList{"count 51"});
+}
+
 TEST_F(ChatProtocol, EveryReplyFindsItsCallers) {
     using Comments = std::vector<Comment>;
     const auto expect = [this](const char* event, const QByteArray& data, const QStringList& beginnings) {
@@ -165,9 +190,9 @@ TEST_F(ChatProtocol, EveryReplyFindsItsCallers) {
     socket.GetSubscriptions(5, Noted<Subscriptions>("follows"));
     expect("receive_subscriptions", R"({"subscribers":[{"user_id":8}]})",
            {R"(follows {"subscribers":[{"user_id":8}])"});
-    socket.GetComments(3, Noted<Comments>("comments"));
+    socket.GetComments(3, 0, 50, Noted<Comments>("comments"));
     expect("story_comments", R"({"comments":[{"id":6}]})", {R"(comments [{"id":6)"});
-    socket.GetSubcomments(3, 6, Noted<Comments>("replies"));
+    socket.GetSubcomments(3, 6, 0, 50, Noted<Comments>("replies"));
     expect("story_subcomments", R"({"comments":[{"id":7,"parent_id":6}]})", {R"(replies [{"id":7)"});
     socket.AddComment(3, "t", Noted<Comment>("added"));
     expect("on_comment_added", R"({"comment":{"id":8}})", {R"(added {"id":8)"});

@@ -37,7 +37,7 @@ protected:
         WaitUntil("the story can be read",
                   [this] { return IsShown("ReadButton") && Get<Button>("ReadButton").IsInteractable(); });
         Tap("ReadButton");
-        WaitFor("Message0");
+        WaitUntil("the chapter is shown", [this] { return IsShown("ChatStoryChat/Messages") && Rows() > 0; });
     }
 
     void ExpectToast(const char* key) {
@@ -125,7 +125,8 @@ TEST_P(ChatStories, AVideoOpensOneChapterAndTheCountdownNoSecond) {
     ReadFrom(Format("Poster{0}", Ferry()));
     WaitFor("NextChapterBlock");
     // A bookmark beyond a chapter's end becomes its last message.
-    EXPECT_EQ(Saved(Ferry()).bookmark, Rows() - 2);
+    EXPECT_EQ(Saved(Ferry()).bookmark, int(Chat().StoryContainer.ChapterData().replicas.size()) - 1);
+    EXPECT_TRUE(IsShown(Format("Message{0}", Saved(Ferry()).bookmark)));
     Wait(1);
     Tap("AdButton");
     WatchAdvert();
@@ -192,17 +193,40 @@ TEST_P(ChatStories, ALongChapterReopensAtItsBookmarkAndScrollsBackToItsBeginning
     NextMessage();
     EXPECT_EQ(Saved(Ferry()).bookmark, 120);
 
+    // Pulled up a screen at a time, the list builds views above what is seen and gives back those far
+    // below, and what is seen does not move.
     auto& list = Get<ScrollArea>("Messages");
-    for (int pull = 0; pull < 3; ++pull) {
-        list.SetVerticalPosition(1);
-        Node& top = *list.Content().Children().front();
-        const double height = top.WorldPosition().y();
-        Wait(0.1);
-        EXPECT_NEAR(top.WorldPosition().y(), height, 1) << "the list jumped";
+    const auto shown = [&list] {
+        std::vector<Node*> rows = list.Content().Children();
+        std::erase_if(rows, [](const Node* row) { return !row->Name().startsWith(u"Message"); });
+        return rows;
+    };
+    int most = 0;
+    for (int pull = 0; pull < 100 && !list.Content().Find("Message0"); ++pull) {
+        list.SetOffset(list.Offset() - QPointF(0, list.Height() / 2));
+        Node& seen =
+            *std::ranges::min(shown(), {}, [](Node* row) { return std::abs(row->WorldPosition().y()); });
+        const double height = seen.WorldPosition().y();
+        Wait(0.05);
+        EXPECT_NEAR(seen.WorldPosition().y(), height, 1) << "the list jumped";
+        most = std::max(most, int(shown().size()));
     }
-    ASSERT_EQ(Rows(), 121);
-    for (int i = 0; Node * row : list.Content().Children())
+    ASSERT_TRUE(list.Content().Find("Message0"));
+    EXPECT_LT(most, 100) << "views were kept far out of sight";
+    for (int i = 0; Node * row : shown())
         EXPECT_EQ(row->Require<Label>("Text")->Text(), QString::number(i++));
+
+    // Back at the end, every message is there again, and the place is kept.
+    for (int push = 0; push < 100 && !list.Content().Find("Message120"); ++push) {
+        list.SetOffset(list.Offset() + QPointF(0, list.Height() / 2));
+        Wait(0.05);
+    }
+    const std::vector<Node*> last = shown();
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back()->Name(), "Message120");
+    for (int i = 121 - int(last.size()); Node * row : last)
+        EXPECT_EQ(row->Require<Label>("Text")->Text(), QString::number(i++));
+    EXPECT_EQ(Saved(Ferry()).bookmark, 120);
 }
 
 TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {

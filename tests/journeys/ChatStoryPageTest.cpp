@@ -3,6 +3,8 @@
 #include "core/texts/Localiz.h"
 #include "localserver/chat/ChatServer.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/ScrollArea.h"
 #include "tests/support/journey/ChatJourney.h"
 
 #include <QBuffer>
@@ -37,6 +39,12 @@ protected:
         WaitUntil("the connection to drop", [this] { return !Chat().Socket.IsConnected(); });
     }
     server::Records& Stored() { return server.Real().Chat().store.records; }
+    bool ShowsComment(int id) {
+        return std::ranges::any_of(FindAll("ChatComment/Message"), [id](Node* message) {
+            return message->IsShown() &&
+                   static_cast<Label*>(message)->Text().endsWith(' ' + QString::number(id));
+        });
+    }
 };
 
 class ChatStoryPageScreens : public ChatStoryPage, public testing::WithParamInterface<Phone> {
@@ -203,6 +211,33 @@ TEST_F(ChatStoryPage, DeletedCommentsAndPlainUsersAreNamedAndAnUnsentTextStays) 
     Tap("ChatComments/SendButton");
     EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_no_connection"));
     EXPECT_EQ(Text("ChatComments/Input"), "Still here");
+}
+
+// Three hundred comments of a thousand characters each once took more memory than there was. Rows are
+// made for only those near the sight.
+TEST_F(ChatStoryPage, HundredsOfLongCommentsAreReadToTheEndWithFewRows) {
+    LaunchAsAuthor();
+    const QString text = QString("All the way down. ").repeated(55).left(1000);
+    Stored().Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO comments(story, user, parent, text, written) SELECT ?1, 100 + i % 4, -1, "
+                 "?2 || ' ' || i, '2026-01-01' FROM n",
+                 {Ferry, text});
+    const int last = 300;
+    OpenPage(Ferry);
+    Tap("CommentsButton");
+    WaitFor("ChatComment");
+    auto& list = Get<ScrollArea>("ChatComments/List");
+    const auto rows = [this] { return Get<Node>("ChatComments/Rows").ChildCount(); };
+    int most = 0;
+    for (int push = 0; push < 1000 && !ShowsComment(last); ++push) {
+        list.SetOffset(list.Offset() + QPointF(0, 2 * list.Height()));
+        Wait(0.02);
+        most = std::max(most, rows());
+    }
+    ASSERT_TRUE(ShowsComment(last));
+    EXPECT_LT(std::max(most, rows()), 40);
+    WaitForText("ChatComment/RepliesButton/Count", "0");
+    Screenshot("chat-comments-at-the-end");
 }
 
 TEST_F(ChatStoryPage, AReportNeedsATextOrAScreenshotAndAConnection) {

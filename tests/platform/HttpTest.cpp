@@ -1,4 +1,6 @@
 #include "platform/net/Http.h"
+#include "platform/media/Pictures.h"
+#include "platform/media/SharedPictures.h"
 #include "platform/net/PublicAddress.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ScriptedWeb.h"
@@ -111,6 +113,39 @@ TEST_F(HttpRequests, DieWithTheirOwner) {
     owner.reset();
     EXPECT_FALSE(loop.IsAwaitingOutside());
     EXPECT_TRUE(Get({web.Address("page")}));
+}
+
+// A list of many rows by a few writers asks for each writer's picture once.
+TEST_F(HttpRequests, ForOnePictureAreOneWhileItIsOnItsWayOrHeld) {
+    QImage face(8, 8, QImage::Format_RGB32);
+    face.fill(Qt::red);
+    web.Answer("face.png", EncodePng(face));
+    SharedPictures pictures(http, [](const QByteArray& body) { return Sprite::Decode(body); });
+    std::vector<Sprite> shown;
+    const auto ask = [&] {
+        pictures.Get(&loop, {web.Address("face.png")},
+                     [&](const Result<Sprite>& picture) { shown.push_back(picture.ValueOr({})); });
+    };
+    for (int row = 0; row < 20; ++row)
+        ask();
+    ASSERT_TRUE(RunUntil([&] { return shown.size() == 20; }));
+    EXPECT_EQ(web.requests.size(), 1);
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](const Sprite& one) { return one && one == shown.front(); }));
+
+    ask();
+    EXPECT_EQ(shown.size(), 21U) << "a picture that is held is answered within the call";
+    shown.clear();
+    ask();
+    ASSERT_TRUE(RunUntil([&] { return shown.size() == 1; }));
+    EXPECT_EQ(web.requests.size(), 2) << "a picture that nobody holds is fetched again";
+
+    shown.clear();
+    web.Answer("face.png", "no picture");
+    for (int row = 0; row < 3; ++row)
+        ask();
+    ASSERT_TRUE(RunUntil([&] { return shown.size() == 3; }));
+    EXPECT_FALSE(shown.front());
+    EXPECT_EQ(web.requests.size(), 3);
 }
 
 TEST(PublicAddresses, AreThoseOfTheInternetAtLarge) {

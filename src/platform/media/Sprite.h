@@ -38,11 +38,28 @@ public:
     /// The same for every copy of a sprite, and never used again for another.
     quint64 Id() const;
 
+    /// Finds the sprite again for as long as any copy of it lives, and holds nothing itself.
+    class Weak;
+
 private:
     struct Source;
     explicit Sprite(Source source);
 
     std::shared_ptr<const Source> source_;
+};
+
+class Sprite::Weak {
+public:
+    Weak() = default;
+    explicit Weak(const Sprite& sprite) : source_(sprite.source_) {}
+    Sprite Lock() const {
+        Sprite sprite;
+        sprite.source_ = source_.lock();
+        return sprite;
+    }
+
+private:
+    std::weak_ptr<const Source> source_;
 };
 
 } // namespace fablewick

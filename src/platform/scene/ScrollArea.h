@@ -27,6 +27,8 @@ public:
     QPointF Offset() const;
     QPointF Range() const;
     void SetOffset(QPointF offset);
+    /// Moves the offset down by that much, as what lies above the sight has grown, and keeps any fling.
+    void Follow(qreal grown) { MoveTo(Offset() + QPointF(0, grown)); }
 
     /// 1 at the top, 0 at the bottom. Setting it settles the layout first.
     qreal VerticalPosition() const;

@@ -54,7 +54,11 @@ void ChatJourney::ReadToTheEnd() {
 }
 
 int ChatJourney::Rows() {
-    return Get<ScrollArea>("ChatStoryChat/Messages").Content().ChildCount();
+    // The spacers that stand for rows without views are shown only while they stand for some.
+    const auto rows = Get<ScrollArea>("ChatStoryChat/Messages").Content().Children();
+    return int(std::ranges::count_if(rows, [](const Node* row) {
+        return row->IsActive() && row->Name() != u"Before" && row->Name() != u"After";
+    }));
 }
 
 bool ChatJourney::ListsChatStories() const {

@@ -5,20 +5,28 @@
 #include "core/widgets/AnimHelper.h"
 #include "core/widgets/OnClickNotDrug.h"
 #include "economy/ModuleHelper.h"
+#include "platform/scene/ListWindow.h"
 #include "platform/scene/ScrollArea.h"
 
 namespace fablewick::chat {
 namespace {
 
 constexpr double ScrollUnitsPerSecond = 500;
-/// More than two of the tallest screens hold.
-constexpr int MessagesAtOnce = 50;
+/// A message of one or two lines, for the height of those not yet seen.
+constexpr qreal MessageGuess = 120;
 
 } // namespace
 
 ScrollView& ScrollView::CreateReader(ModuleC& module, Node& parent) {
     ScrollView& list = CreateCanvas(module, parent, {});
     list.endBlock = Stage::Current().Open<EndBlock>("ChatEndBlock", list.Host(), module, list);
+    const auto build = [&list](int index) -> Node& {
+        const Message& message = list.ChapterData.replicas[index];
+        ReplicaView& view = ReplicaView::Create(list.module, list.Area().Content(), message, {});
+        view.UpdateReplica(index, message);
+        return view.Host();
+    };
+    list.window_ = list.Area().Content().AddComponent<ListWindow>(list.Area(), build, MessageGuess);
     connect(list.Area().AddComponent<OnClickNotDrug>(), &OnClickNotDrug::onClickEvent, &list,
             [&list] { list.NextReplica(); });
     return list;
@@ -47,17 +55,23 @@ void ScrollView::Init(int story, int chapterNumber, const StoryModel::ChapterDat
 
 void ScrollView::CrearView() {
     StopAllRoutines();
-    Area().Content().DestroyChildren();
+    if (window_) {
+        window_->SetCount(0);
+        if (endLine_)
+            endLine_->Destroy();
+    } else {
+        Area().Content().DestroyChildren();
+    }
     replicasViewList.clear();
-    firstShown_ = 0;
+    shown_ = 0;
     endShown_ = scrolling = building_ = false;
 }
 
 void ScrollView::LoadReadable() {
     ReadingStories& reading = module.ReadingOf(storyId);
     const int bookmark = reading.bookmark;
-    firstShown_ = std::min(std::clamp(bookmark, 0, Total()) + 1, Total());
-    ShowEarlier();
+    shown_ = std::min(std::clamp(bookmark, 0, Total()) + 1, Total());
+    window_->SetCount(shown_);
     // The bookmark is the last message shown, also in a chapter that has become shorter.
     if (Total() > 0 && reading.bookmark != Shown() - 1) {
         reading.bookmark = Shown() - 1;
@@ -65,24 +79,7 @@ void ScrollView::LoadReadable() {
     }
     if (bookmark >= Total())
         ShowEnd();
-    Area().SetVerticalPosition(0);
-}
-
-void ScrollView::ShowEarlier() {
-    for (int added = 0; added < MessagesAtOnce && firstShown_ > 0; ++added) {
-        --firstShown_;
-        Add(ChapterData.replicas[firstShown_], firstShown_);
-    }
-}
-
-void ScrollView::Update(float) {
-    if (firstShown_ == 0 || Area().Offset().y() > Area().Height())
-        return;
-    ScrollArea& area = Area();
-    const QPointF toTheEnd = area.Range() - area.Offset();
-    ShowEarlier();
-    Node::RebuildLayouts();
-    area.SetOffset(area.Range() - toTheEnd);
+    window_->ShowEnd();
 }
 
 void ScrollView::NextReplica(bool instaScroll) {
@@ -95,9 +92,14 @@ void ScrollView::NextReplica(bool instaScroll) {
             module.ReadingOf(storyId).bookmark = Shown();
             ModuleHelper::SaveImportantData();
         }
-        Add(ChapterData.replicas[Shown()], Shown());
-        if (!LoadsAll())
-            replicasViewList.back()->FadeIn();
+        if (window_) {
+            window_->SetCount(++shown_);
+            window_->Settle();
+            if (Node* view = window_->View(shown_ - 1))
+                view->GetComponent<ReplicaView>()->FadeIn();
+        } else {
+            Add(ChapterData.replicas[Shown()], Shown());
+        }
     } else if (!LoadsAll()) {
         ShowEnd();
     }
@@ -110,7 +112,7 @@ void ScrollView::NextReplica(bool instaScroll) {
 
 void ScrollView::ShowEnd() {
     endShown_ = true;
-    Stage::Current().Instantiate("ChatEndLine", Area().Content());
+    endLine_ = Stage::Current().Instantiate("ChatEndLine", Area().Content());
     // A preview ends with the block as it stands, which nothing asks the server to fill.
     if (previewMode)
         return endBlock->Host().SetActive(true);
@@ -154,10 +156,10 @@ Routine ScrollView::LoadViewCor(Action callback) {
 
 ReplicaView& ScrollView::Add(const Message& message, int siblingIndex) {
     ReplicaView& view = ReplicaView::Create(module, Area().Content(), message, onSelect_);
-    siblingIndex = std::clamp(siblingIndex, firstShown_, Shown());
+    siblingIndex = std::clamp(siblingIndex, 0, Shown());
     view.UpdateReplica(siblingIndex, message);
-    view.Host().SetSiblingIndex(siblingIndex - firstShown_);
-    replicasViewList.insert(replicasViewList.begin() + siblingIndex - firstShown_, &view);
+    view.Host().SetSiblingIndex(siblingIndex);
+    replicasViewList.insert(replicasViewList.begin() + siblingIndex, &view);
     return view;
 }
 

@@ -3,15 +3,16 @@
 #include "chatstories/reading/chat/ReplicaView.h"
 
 namespace fablewick {
+class ListWindow;
 class ScrollArea;
-}
+} // namespace fablewick
 
 namespace fablewick::chat {
 
 class EndBlock;
 
-/// A chapter as a list of messages. In the reader it grows by one at each tap; as the constructor's canvas
-/// it shows them all, and they can be selected.
+/// A chapter as a list of messages. In the reader it grows by one at each tap and has views for only the
+/// messages near its sight; as the constructor's canvas it shows them all, and they can be selected.
 class ScrollView : public NodeComponent {
     Q_OBJECT
 
@@ -29,7 +30,7 @@ public:
     /// Starts a chapter at its bookmark. A preview starts empty and touches no reading record.
     void Init(int story, int chapterNumber, const StoryModel::ChapterData& chapter, const Action& callback,
               bool preview);
-    /// Shows the next message that has no view yet; in the reader, the chapter's end after the last.
+    /// Shows the next message; in the reader, the chapter's end after the last.
     void NextReplica(bool instaScroll = false);
 
     // The canvas. These change the views only: the caller keeps ChapterData in step.
@@ -54,16 +55,12 @@ public:
     int ChapterNumber = 0;
     int SelectedReplicaIndex = 0;
 
-protected:
-    void Update(float deltaTime) override;
-
 private:
     bool LoadsAll() const { return bool(onSelect_); }
-    int Shown() const { return firstShown_ + int(replicasViewList.size()); }
+    int Shown() const { return window_ ? shown_ : int(replicasViewList.size()); }
     int Total() const { return int(ChapterData.replicas.size()); }
     void CrearView();
     void LoadReadable();
-    void ShowEarlier();
     void ShowEnd();
     void Remove(int index);
     Routine LoadViewCor(Action callback);
@@ -72,9 +69,12 @@ private:
     ModuleC& module;
     Callback<int> onSelect_;
     EndBlock* endBlock = nullptr;
+    /// The canvas's views, one for each message.
     std::vector<ReplicaView*> replicasViewList;
-    /// A long chapter reopens with its latest messages. Those before get views as the reader scrolls up.
-    int firstShown_ = 0;
+    /// The reader's views, of the messages shown so far.
+    ListWindow* window_ = nullptr;
+    QPointer<Node> endLine_;
+    int shown_ = 0;
     int storyId = 0;
     bool previewMode = false;
     bool endShown_ = false;

@@ -2,40 +2,72 @@
 
 #include "chatstories/ModuleC.h"
 #include "platform/scene/InputField.h"
+#include "platform/scene/ListWindow.h"
 #include "platform/scene/ScrollArea.h"
 
 namespace fablewick::chat {
 namespace {
 
 constexpr int NoParent = -1;
+/// A comment of two or three lines, for the height of those not yet seen.
+constexpr qreal RowGuess = 200;
 
+} // namespace
+
+ListWindow& CommentThread::Window() {
+    if (!window_) {
+        const auto build = [this](int index) -> Node& { return CreateRow(comments_[index], Part("Rows")); };
+        window_ = Part("Rows").AddComponent<ListWindow>(Part<ScrollArea>("List"), build, RowGuess);
+        window_->onNearEnd = [this] { AskNextPage(); };
+    }
+    return *window_;
 }
 
-Reply<std::vector<StoryModel::Comment>> CommentThread::Refill() {
+void CommentThread::Refill() {
     filling_ = std::make_unique<QObject>();
-    Part("Rows").DestroyChildren();
+    Window().SetCount(0);
+    comments_.clear();
+    ids_.clear();
+    afterId_ = 0;
+    asking_ = complete_ = false;
     Part("EmptyState").SetActive(false);
+    AskNextPage();
+}
+
+void CommentThread::AskNextPage() {
+    if (asking_ || complete_)
+        return;
+    asking_ = true;
     Part("Spinner").SetActive(true);
-    const auto fill = [this](const std::vector<StoryModel::Comment>& comments) {
-        Part("Spinner").SetActive(false);
-        Part("EmptyState").SetActive(true);
-        // The list holds whatever the player added while it was on its way.
-        Part("Rows").DestroyChildren();
-        for (const StoryModel::Comment& comment : comments)
-            Append(comment);
-    };
-    const auto onFailure = [this] {
+    const auto fail = [this] {
+        asking_ = false;
         Part("Spinner").SetActive(false);
         module.ReportFailure(this);
     };
-    return {filling_.get(), fill, onFailure};
+    AskPage(afterId_, {filling_.get(), [this](const auto& page) { Take(page); }, fail});
+}
+
+void CommentThread::Take(const std::vector<StoryModel::Comment>& page) {
+    asking_ = false;
+    Part("Spinner").SetActive(false);
+    complete_ = int(page.size()) < SocketConnector::CommentsPage;
+    for (const StoryModel::Comment& comment : page) {
+        afterId_ = std::max(afterId_, comment.id);
+        Append(comment);
+    }
+    Part("EmptyState").SetActive(complete_ && comments_.empty());
+    // A page of what this list does not show says nothing of where it ends.
+    if (comments_.empty())
+        AskNextPage();
 }
 
 bool CommentThread::Append(const StoryModel::Comment& comment) {
-    const bool shown = CreateRow(comment, Part("Rows")) != nullptr;
-    if (shown)
-        Part("EmptyState").SetActive(false);
-    return shown;
+    if (!Shows(comment) || !ids_.insert(comment.id).second)
+        return false;
+    comments_.push_back(std::make_shared<StoryModel::Comment>(comment));
+    Window().SetCount(int(comments_.size()));
+    Part("EmptyState").SetActive(false);
+    return true;
 }
 
 void CommentThread::Send(const Callback<const QString&, Reply<StoryModel::Comment>>& request,
@@ -48,7 +80,7 @@ void CommentThread::Send(const Callback<const QString&, Reply<StoryModel::Commen
     const QPointer<QObject> list = filling_.get();
     const auto add = [this, list, onAdded](const StoryModel::Comment& comment) {
         if (list && Append(comment))
-            Part<ScrollArea>("List").SetVerticalPosition(0);
+            Window().ShowEnd();
         Run(onAdded);
     };
     const auto giveBack = [this, list, input, text] {
@@ -69,14 +101,19 @@ void CommentPage::Init(int story, SharedComment shown, CommentView* row) {
     comment = std::move(shown);
     parrentComment = row;
     commentView->Init(comment);
-    module.Socket.GetSubcomments(storyId, comment->id, Refill());
     Host().SetActive(true);
+    Refill();
 }
 
-Node* CommentPage::CreateRow(const StoryModel::Comment& reply, Node& container) {
+void CommentPage::AskPage(int afterId, Page page) {
+    module.Socket.GetSubcomments(storyId, comment->id, afterId, SocketConnector::CommentsPage,
+                                 std::move(page));
+}
+
+Node& CommentPage::CreateRow(const SharedComment& reply, Node& container) {
     auto* row = Stage::Current().Open<SubCommentView>("ChatSubComment", container, module);
-    row->Init(reply, [this](const QString& text) { OpenInput(text); });
-    return &row->Host();
+    row->Init(*reply, [this](const QString& text) { OpenInput(text); });
+    return row->Host();
 }
 
 void CommentPage::OpenInput(const QString& text) {
@@ -105,16 +142,21 @@ void CommentController::Init(int story) {
     if (!commentPage)
         commentPage = Stage::Current().Open<CommentPage>("ChatCommentPage", Host(), module);
     commentPage->Host().SetActive(false);
-    module.Socket.GetComments(storyId, Refill());
+    Refill();
 }
 
-Node* CommentController::CreateRow(const StoryModel::Comment& comment, Node& container) {
-    if (comment.parent_id != NoParent)
-        return nullptr;
+void CommentController::AskPage(int afterId, Page page) {
+    module.Socket.GetComments(storyId, afterId, SocketConnector::CommentsPage, std::move(page));
+}
+
+bool CommentController::Shows(const StoryModel::Comment& comment) const {
+    return comment.parent_id == NoParent;
+}
+
+Node& CommentController::CreateRow(const SharedComment& comment, Node& container) {
     auto* row = Stage::Current().Open<CommentView>("ChatComment", container, module);
-    row->Init(std::make_shared<StoryModel::Comment>(comment),
-              std::bind_front(&CommentController::OpenCommentPage, this));
-    return &row->Host();
+    row->Init(comment, std::bind_front(&CommentController::OpenCommentPage, this));
+    return row->Host();
 }
 
 void CommentController::OpenCommentPage(SharedComment comment, CommentView* row) {

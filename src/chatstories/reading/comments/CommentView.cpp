@@ -16,6 +16,9 @@ constexpr QColor likesColor = Theme::rose;
 constexpr QColor inactiveColor = Theme::mist;
 constexpr QColor deletedTint{242, 242, 242};
 
+/// Past this the count shows as "1k", so the pages after it are not asked for.
+constexpr int MostRepliesCounted = 1000;
+
 QString ShortCount(size_t count) {
     return count < 1000 ? QString::number(count) : QString::number(count / 1000) + u'k';
 }
@@ -64,10 +67,10 @@ void CommentView::Init(SharedComment shown) {
 }
 
 void CommentView::UpdateSubcommentsCount() {
-    const auto show = [this](const std::vector<StoryModel::Comment>& replies) {
-        Host().Require<Label>("RepliesButton/Count")->SetText(ShortCount(replies.size()));
+    const auto show = [this](int replies) {
+        Host().Require<Label>("RepliesButton/Count")->SetText(ShortCount(replies));
     };
-    module.Socket.GetSubcomments(comment->story_id, comment->id, {this, show, {}});
+    module.Socket.CountComments(comment->story_id, comment->id, MostRepliesCounted, {this, show, {}});
 }
 
 void CommentView::ShowLikes() {

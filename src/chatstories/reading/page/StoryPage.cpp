@@ -19,6 +19,8 @@ namespace fablewick::chat {
 namespace {
 
 constexpr float PosterFadeSeconds = 0.2F;
+/// Past this the count shows as "1k+", so the pages after it are not asked for.
+constexpr int MostCommentsCounted = 1000;
 constexpr QColor likeColor = Theme::rose;
 
 QString StatusText(const QString& status) {
@@ -52,19 +54,20 @@ void StoryPage::Init(const StoryModel::Data& storyData) {
                                        {this, [this](const auto& list) { ShowChapters(list); }, onFailure});
     module.Socket.GetGenres({this, showGenre, {}});
     module.Socket.GetTableData(storyId, {this, [this](const auto& row) { ShowRow(row); }, onFailure});
-    module.Socket.GetComments(storyId,
-                              {this, [this](const auto& all) { ShowComments(all); }, module.Failure(this)});
+    module.Socket.CountComments(storyId, {}, MostCommentsCounted,
+                                {this, [this](int count) { ShowComments(count); }, module.Failure(this)});
     // The comments are written in a screen over this one.
     connect(&module.Socket, &SocketConnector::storyFiguresChanged, this, [this](int changed) {
         if (changed != storyId)
             return;
         module.Socket.GetTableData(storyId, {this, [this](const auto& row) { ShowRow(row); }, {}});
-        module.Socket.GetComments(storyId, {this, [this](const auto& all) { ShowComments(all); }, {}});
+        module.Socket.CountComments(storyId, {}, MostCommentsCounted,
+                                    {this, [this](int count) { ShowComments(count); }, {}});
     });
 }
 
-void StoryPage::ShowComments(const std::vector<StoryModel::Comment>& comments) {
-    SetText(Part<Label>("CommentsButton/Count"), std::ssize(comments));
+void StoryPage::ShowComments(int count) {
+    SetText(Part<Label>("CommentsButton/Count"), count);
     Part<Button>("CommentsButton").SetInteractable(true);
 }
 

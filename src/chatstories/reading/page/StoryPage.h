@@ -39,7 +39,7 @@ private:
     void LoadPictures();
     void ShowChapters(const std::vector<StoryModel::ChapterTableData>& released);
     void ShowRow(const StoryModel::TableData& row);
-    void ShowComments(const std::vector<StoryModel::Comment>& comments);
+    void ShowComments(int count);
     void ShowLikes();
     void ShowReadButton();
     void SetupChapterText();

@@ -12,6 +12,17 @@ namespace {
 
 constexpr qint64 LargestFile = 16 << 20;
 
+Result<Sprite> DecodePicture(const QByteArray& body) {
+    Result<Sprite> picture = Sprite::Decode(body);
+    if (!picture)
+        OwnDebug::LogError("Can't load texture");
+    return picture;
+}
+
+} // namespace
+
+Loader::Loader(Http& http, QString root, Identity identity)
+    : http_(http), pictures_(http, DecodePicture), identity_(std::move(identity)), startUrl(std::move(root)) {
 }
 
 void Loader::Download(HttpRequest request, Callback<const QByteArray&> onBody, Action onFailure) {
@@ -55,13 +66,13 @@ void Loader::LoadSprite(const QString& path, Reply<Sprite> reply) {
 
 void Loader::LoadPicture(const QString& url, const QByteArray& authorization, Reply<Sprite> reply) {
     OwnDebug::Log("-> DownloadSprite: " + url);
-    const auto decode = [reply](const QByteArray& body) {
-        if (const Result<Sprite> picture = Sprite::Decode(body))
-            return reply.Answer(*picture);
-        OwnDebug::LogError("Can't load texture");
-        reply.Fail();
-    };
-    Download({.address = url, .authorization = authorization}, decode, [reply] { reply.Fail(); });
+    pictures_.Get(this, {.address = url, .maximumBytes = LargestFile, .authorization = authorization},
+                  [reply](const Result<Sprite>& picture) {
+                      if (picture)
+                          return reply.Answer(*picture);
+                      OwnDebug::LogError("Error: " + picture.Message());
+                      reply.Fail();
+                  });
 }
 
 void Loader::LoadStoryFullData(int storyId, Reply<StoryModel::Data> reply) {

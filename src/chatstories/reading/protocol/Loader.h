@@ -3,20 +3,21 @@
 #include "chatstories/reading/model/AvatarGalleryData.h"
 #include "chatstories/reading/model/StoryModel.h"
 #include "chatstories/reading/protocol/Reply.h"
+#include "platform/media/SharedPictures.h"
 #include "platform/media/Sprite.h"
 
 #include "platform/net/Http.h"
 
 namespace fablewick::chat {
 
-/// Fetches the files of the chat stories' content host. It keeps nothing.
+/// Fetches the files of the chat stories' content host. It keeps nothing but what SharedPictures keeps: a
+/// picture that many views ask for at once, or while one still shows it, is fetched once.
 class Loader : public QObject {
 public:
     /// Gives the Authorization header that tells the host who asks (ContentAccess), or nothing.
     using Identity = std::function<QByteArray()>;
 
-    Loader(Http& http, QString root, Identity identity)
-        : http_(http), identity_(std::move(identity)), startUrl(std::move(root)) {}
+    Loader(Http& http, QString root, Identity identity);
 
     void LoadStoryFullData(int storyId, Reply<StoryModel::Data> reply);
     void LoadChapterData(int storyId, int chapterNumber, Reply<StoryModel::ChapterData> reply);
@@ -38,6 +39,7 @@ private:
     QByteArray Authorization() const { return identity_ ? identity_() : QByteArray(); }
 
     Http& http_;
+    SharedPictures pictures_;
     Identity identity_;
     QString startUrl;
 };

@@ -21,10 +21,17 @@ void PendingReplies::Send(Entry& entry) {
 }
 
 void PendingReplies::SendNextInLine(const QString& event) {
-    const auto first =
-        std::ranges::find_if(entries_, [&](const Entry& e) { return e.request.replyEvent == event; });
-    if (first != entries_.end() && !first->sent)
-        Send(*first);
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (entry->request.replyEvent != event) {
+            ++entry;
+        } else if (entry->sent) {
+            return;
+        } else if (entry->request.wanted && !entry->request.wanted()) {
+            entry = entries_.erase(entry);
+        } else {
+            return Send(*entry);
+        }
+    }
 }
 
 std::list<PendingReplies::Entry> PendingReplies::Take(const std::function<bool(const Entry&)>& matches) {

@@ -28,6 +28,9 @@ public:
         /// False when the reply is malformed.
         std::function<bool(const Json::Value&)> deliver;
         Action fail;
+        /// False once nobody waits for the answer any more: a request that waits its turn is then dropped
+        /// unsent, so that a list that was scrolled past asks for nothing.
+        std::function<bool()> wanted;
     };
 
     explicit PendingReplies(double timeoutSeconds) : timeoutSeconds_(timeoutSeconds) {}

@@ -145,9 +145,12 @@ bool SocketConnector::Tell(const char* event, Fields fields) {
 template <class... Args>
 void SocketConnector::Ask(const char* event, Json::Value payload, Awaited awaited,
                           const Reply<Args...>& reply, std::function<bool(const Json::Value&)> read) {
+    std::function<bool()> wanted;
+    if (reply.owner)
+        wanted = [owner = reply.owner] { return bool(owner); };
     pending_.Add({awaited.event, awaited.rule, awaited.number,
                   [this, event, payload = std::move(payload)] { return socket->Emit(event, payload); },
-                  std::move(read), [reply] { reply.Fail(); }});
+                  std::move(read), [reply] { reply.Fail(); }, std::move(wanted)});
 }
 
 template <class T>
@@ -240,14 +243,53 @@ bool SocketConnector::SendStoryReport(int storyId, const QString& reportMsg, con
                                       {"screen", ToValue(I2B(screen))}});
 }
 
-void SocketConnector::GetComments(int storyId, Reply<List<Comment>> reply) {
-    AskField("get_comments", GetJson({{"storyId", storyId}}), {"story_comments"}, "comments", reply);
+namespace {
+
+/// A server that knows no pages sends them all at each request: what came before the page is left out.
+Callback<std::vector<Comment>&> AfterOnly(int afterId) {
+    return [afterId](std::vector<Comment>& page) {
+        std::erase_if(page, [afterId](const Comment& comment) { return comment.id <= afterId; });
+        std::ranges::sort(page, {}, &Comment::id);
+    };
 }
 
-void SocketConnector::GetSubcomments(int storyId, int commentId, Reply<List<Comment>> reply) {
+} // namespace
+
+void SocketConnector::GetComments(int storyId, int afterId, int limit, Reply<List<Comment>> reply) {
+    AskField("get_comments", GetJson({{"storyId", storyId}, {"afterId", afterId}, {"limit", limit}}),
+             {"story_comments"}, "comments", reply, AfterOnly(afterId));
+}
+
+void SocketConnector::GetSubcomments(int storyId, int commentId, int afterId, int limit,
+                                     Reply<List<Comment>> reply) {
     OwnDebug::Log("GetSubcomments");
-    AskField("get_subcomments", GetJson({{"storyId", storyId}, {"commentId", commentId}}),
-             {"story_subcomments", Rule::OneAtATime, commentId}, "comments", reply);
+    AskField(
+        "get_subcomments",
+        GetJson({{"storyId", storyId}, {"commentId", commentId}, {"afterId", afterId}, {"limit", limit}}),
+        {"story_subcomments", Rule::OneAtATime, commentId}, "comments", reply, AfterOnly(afterId));
+}
+
+void SocketConnector::CountComments(int storyId, std::optional<int> commentId, int most, Reply<int> reply) {
+    struct Count {
+        int afterId = 0;
+        int counted = 0;
+    };
+    auto next = std::make_shared<std::function<void(Count)>>();
+    // The pages ask for each other; the last one lets go of the loop.
+    *next = [this, storyId, commentId, most, reply, weak = std::weak_ptr(next)](Count count) {
+        const auto counted = [count, most, reply, next = weak.lock()](const List<Comment>& page) {
+            const Count now{page.empty() ? count.afterId : page.back().id, count.counted + int(page.size())};
+            if (int(page.size()) < CommentsPage || now.counted > most)
+                return reply.Answer(now.counted);
+            (*next)(now);
+        };
+        const Reply<List<Comment>> pageReply{reply.owner, counted, reply.onFailure};
+        if (commentId)
+            GetSubcomments(storyId, *commentId, count.afterId, CommentsPage, pageReply);
+        else
+            GetComments(storyId, count.afterId, CommentsPage, pageReply);
+    };
+    (*next)({});
 }
 
 void SocketConnector::AddComment(int storyId, const QString& text, Reply<Comment> reply) {

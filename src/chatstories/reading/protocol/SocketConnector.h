@@ -53,8 +53,16 @@ public:
 
     // Comments.
 
-    void GetComments(int storyId, Reply<List<StoryModel::Comment>> reply);
-    void GetSubcomments(int storyId, int commentId, Reply<List<StoryModel::Comment>> reply);
+    /// The server answers a page of at most this many comments.
+    static constexpr int CommentsPage = 50;
+    /// A page of a story's top-level comments, or of a comment's replies: those whose id is greater than
+    /// `afterId`, in ascending order. A page shorter than `limit` is the last.
+    void GetComments(int storyId, int afterId, int limit, Reply<List<StoryModel::Comment>> reply);
+    void GetSubcomments(int storyId, int commentId, int afterId, int limit,
+                        Reply<List<StoryModel::Comment>> reply);
+    /// Counts a story's top-level comments, or a comment's replies when `commentId` is given, page by
+    /// page, up to one more than `most`.
+    void CountComments(int storyId, std::optional<int> commentId, int most, Reply<int> reply);
     void AddComment(int storyId, const QString& text, Reply<StoryModel::Comment> reply);
     void AddSubComment(int storyId, int commentId, const QString& text, Reply<StoryModel::Comment> reply);
     bool ToggleCommentLike(int storyId, int commentId);

@@ -46,7 +46,7 @@ public:
     void UpdateHeroImage(const QString& name, const Sprite& picture) { (*heroesImages)[name] = picture; }
     void UpdateChapterImage(const QString& name, const Sprite& picture) { (*chapterImages)[name] = picture; }
 
-    // Pictures that are fetched each time.
+    // Pictures that are fetched afresh once nothing shows them any more.
 
     void LoadPoster(int storyId, Reply<Sprite> reply);
     void LoadSmallPoster(int storyId, Reply<Sprite> reply);
