@@ -492,6 +492,11 @@ TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
     Tap("SpecialOfferWindow/CloseButton");
     Open("Verdane_1");
     Screenshot("reader-hard-offer-button");
+    ReadTo("SecondRoleBlock");
+    Wait(1);
+    EXPECT_FALSE(OnScreen("OpenOfferButton/TimerValue").intersects(OnScreen("SecondRoleBlock/Emotion5Angle")))
+        << "the offer's countdown keeps clear of the portrait";
+    Screenshot("reader-hard-offer-button-by-portrait");
     ReadTo("ChoiceBlock/LockIcon");
     WaitFor("StandartOfferWindow");
     Screenshot("reader-offer-window");
