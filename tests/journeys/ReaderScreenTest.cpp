@@ -437,6 +437,8 @@ TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
     seek(seek, WaitFor("BecomeVIPButtonRight"));
     ASSERT_TRUE(caption);
     EXPECT_TRUE(button.contains(OnScreen(*caption)));
+    EXPECT_LE(caption->UnwrappedWidth(), caption->Width())
+        << "the caption is read at its own size, not shrunk";
     EXPECT_EQ(Text("BecomeVIPButtonRight/Button/Text"),
               Localiz::G("BookUpdateTimerVariantWithMinutes", {2, 5, 30}));
     Screenshot("reader-next-chapter-timer");
