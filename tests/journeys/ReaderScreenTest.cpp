@@ -506,6 +506,7 @@ TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
     ExpectNobodysSex("StandartOfferWindow/Description");
     Tap("CloseButtonWrapper");
     EXPECT_EQ(FindAll("OpenOfferButton").size(), 1u);
+    Screenshot("reader-book-offer-button");
 
     Screen().DestroyOffersUI();
     Tap("OpenOfferButton");
