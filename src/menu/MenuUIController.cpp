@@ -255,7 +255,14 @@ void MenuUIController::OpenDowloadBundleError(const QString& error, Action onClo
                           CloseAction::Required);
 }
 
-void MenuUIController::VisibleLightLoading(bool visible) {
+void MenuUIController::VisibleLightLoading(bool visible, const Node* over) {
+    Node& plate = LightLoadingScreenGO.Part("Plate");
+    plate.SetAnchoredPosition({});
+    if (over) {
+        const QPointF toCentre = QPointF(0.5, 0.5) - over->Pivot();
+        plate.SetWorldPosition(over->WorldPosition() +
+                               QPointF(toCentre.x() * over->Width(), toCentre.y() * over->Height()));
+    }
     visible ? LightLoadingScreenGO.Show() : LightLoadingScreenGO.Hide();
 }
 

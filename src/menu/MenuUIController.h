@@ -91,7 +91,8 @@ public:
     void CloseInternetErrorWindow();
     /// The action runs however the window is closed.
     void OpenDowloadBundleError(const QString& error, Action onClose);
-    void VisibleLightLoading(bool visible);
+    /// In the middle of the screen, or over the control that the wait is for.
+    void VisibleLightLoading(bool visible, const Node* over = nullptr);
 
     // The book loading screen.
 

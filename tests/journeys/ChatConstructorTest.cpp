@@ -100,7 +100,8 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
             Screenshot("chat-tutorial-" + QString::number(page));
         if (page == 5) {
             // The demonstration speaks the player's language, whatever the template story's own.
-            EXPECT_TRUE(Text("Demonstration/Header/Title").startsWith(Localiz::G("chat_tutorial_story")));
+            // Told apart from the player's own story, which has just been made.
+            EXPECT_EQ(Text("Demonstration/Header/Title"), Localiz::G("chat_tutorial_story"));
             QStringList lines;
             for (Node* text : FindAll("Demonstration/Messages/Bubble/Text"))
                 lines << text->AccessibleName();
@@ -113,6 +114,10 @@ TEST_P(ChatConstructorScreens, TheTutorialLeadsToAChapterThatIsWrittenEditedAndS
             EXPECT_EQ(speakers,
                       QStringList({Localiz::G("chat_tutorial_romeo"), Localiz::G("chat_tutorial_juliet")}));
         }
+        EXPECT_EQ(Text("Tutorial/NextButton/Text"),
+                  Localiz::G(page < 11 ? "chat_next" : "chat_tutorial_start"));
+        if (page == 11)
+            Screenshot("chat-tutorial-11");
         PressBack();
         Tap("Tutorial/NextButton");
     }

@@ -303,6 +303,10 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     EXPECT_EQ(Text("ChatStoryInfo/Name"), "Night Tram");
 
     ChapterAction(1, "ReleaseButton");
+    WaitUntil("the toast is up", [this] { return IsShown("ChatToast"); });
+    EXPECT_FALSE(OnScreen("ChatToast").intersects(OnScreen("ChatStoryInfo/Name")))
+        << "the title stays in sight";
+    Screenshot("chat-own-story-toast");
     ExpectToast("chat_chapter_sended");
     ChapterAction(1, "PushBackButton");
     ExpectToast("chat_chapter_returned");

@@ -281,6 +281,9 @@ TEST_F(BeforeReading, AFinishedBookIsForgottenOnlyOnceItCanStartAgain) {
     for (const char* price : {"10", "0"}) {
         TapBook("Harrowin_1");
         EXPECT_EQ(Text("StartFirstChapterForDiamonds/Count"), price);
+        // Whether bought already or not, a finished book is no longer unlocked but read again.
+        EXPECT_EQ(Text("StartFirstChapterForDiamonds/Text"), Localiz::G("RestartBookButton"));
+        Screenshot(QString("prebook-finished-for-diamonds-") + price);
         TapReadButton();
         WaitForBook();
         EXPECT_EQ(SavedState().Currencies.Diamonds, 2);

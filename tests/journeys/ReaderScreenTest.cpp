@@ -449,6 +449,8 @@ TEST_P(ReaderLooks, TheNextChapterTimerStandsUnderItsCaption) {
     seek(seek, WaitFor("BecomeVIPButtonRight"));
     ASSERT_TRUE(caption);
     EXPECT_TRUE(button.contains(OnScreen(*caption)));
+    EXPECT_LE(caption->UnwrappedWidth(), caption->Width())
+        << "the caption is read at its own size, not shrunk";
     EXPECT_EQ(Text("BecomeVIPButtonRight/Button/Text"),
               Localiz::G("BookUpdateTimerVariantWithMinutes", {2, 5, 30}));
     Screenshot("reader-next-chapter-timer");
@@ -506,6 +508,11 @@ TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
     Tap("SpecialOfferWindow/CloseButton");
     Open("Verdane_1");
     Screenshot("reader-hard-offer-button");
+    ReadTo("SecondRoleBlock");
+    Wait(1);
+    EXPECT_FALSE(OnScreen("OpenOfferButton/TimerValue").intersects(OnScreen("SecondRoleBlock/Emotion5Angle")))
+        << "the offer's countdown keeps clear of the portrait";
+    Screenshot("reader-hard-offer-button-by-portrait");
     ReadTo("ChoiceBlock/LockIcon");
     WaitFor("StandartOfferWindow");
     Screenshot("reader-offer-window");
@@ -513,6 +520,7 @@ TEST_P(ReaderLooks, TheHardOffersButtonMakesWayForTheBooksOffer) {
     ExpectNobodysSex("StandartOfferWindow/Description");
     Tap("CloseButtonWrapper");
     EXPECT_EQ(FindAll("OpenOfferButton").size(), 1u);
+    Screenshot("reader-book-offer-button");
 
     Screen().DestroyOffersUI();
     Tap("OpenOfferButton");

@@ -65,7 +65,7 @@ TEST_P(SavedProgressScreens, ADamagedFileIsToldOfKeptAsideAndTheCloudCopyBringsT
 
     const QStringList kept = QDir(TemporaryPath(dataFolder)).entryList({"preferences.db.damaged-*"});
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_THAT(told, HasText(kept[0]));
+    EXPECT_EQ(told, Localiz::G("DamagedFileText")) << "the window says only what the player needs";
     EXPECT_EQ(*ReadFile(TemporaryPath(dataFolder + "/" + kept[0])), damaged);
 }
 

@@ -27,6 +27,8 @@ TEST_P(ShopScreens, SellDiamondsKeysAndVIP) {
     Screenshot("shop-diamonds");
     EXPECT_EQ(Text("Diamonds1/Price"), price);
     Tap("Diamonds1");
+    EXPECT_TRUE(OnScreen("Diamonds1").contains(OnScreen("LightLoadingScreen/Plate").center()))
+        << "the wait shows on the pack that was tapped";
     Screenshot("shop-sheet");
     EXPECT_EQ(Text("PurchaseSheet/Product"), Localiz::G("StoreListingDiamonds", {90}));
     EXPECT_EQ(Text("PurchaseSheet/Price"), price);

@@ -115,6 +115,8 @@ TEST_F(Scene, ANumberKeepsToItsWordAMarkToItsSentenceAndNoWordIsLeftAlone) {
          "Elige quién habla y escribe el primer mensaje.",
          {"Elige quién habla y escribe el", "primer mensaje."}},
         {"perdidos", "Días perdidos", {"Días", "perdidos"}},
+        // Nor when taking it down would leave a word alone on the line above.
+        {"Не тот номер,", "Не тот номер, та самая крыша", {"Не тот номер,", "та самая", "крыша"}},
         // A word with the marks that a French space binds to it is still a word alone.
         {"Pourquoi tous les bateaux sont-ils",
          "Pourquoi tous les bateaux sont-ils sortis ?",

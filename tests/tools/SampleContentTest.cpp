@@ -4,6 +4,7 @@
 #include "tests/tools/PackedTree.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace fablewick::pack {
 namespace {
@@ -49,6 +50,18 @@ TEST_F(SampleContent, TheCatalogueNamesOnlyBooksAndPacksThatItHas) {
     for (const QString& id : packs)
         EXPECT_EQ(std::ranges::count(catalogue.HardOffers.Offers, id, &HardOffers_Offer::OfferId), 1) << id;
     EXPECT_EQ(catalogue.CalendarData.GiftsList.size(), 28u);
+}
+
+TEST_F(SampleContent, EachFreeDayPassLastsOneDay) {
+    // The menu calls it a one-day pass: a period that spans two days would be read for up to 48 hours.
+    ASSERT_FALSE(catalogue.FDP_Books.empty());
+    for (const auto& pass : catalogue.FDP_Books) {
+        const QDateTime start = QDateTime::fromString(pass.UTC_StartTime, Qt::ISODate);
+        const QDateTime end = QDateTime::fromString(pass.UTC_EndTime, Qt::ISODate);
+        ASSERT_TRUE(start.isValid() && end.isValid()) << pass.UTC_StartTime << " " << pass.UTC_EndTime;
+        EXPECT_GT(end, start);
+        EXPECT_LE(start.secsTo(end), 24 * 3600) << pass.UTC_StartTime;
+    }
 }
 
 TEST_F(SampleContent, EveryTextFitsItsPlate) {

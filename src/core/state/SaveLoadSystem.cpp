@@ -16,7 +16,6 @@
 #include "menu/windows/MessageWindows.h"
 #include "platform/Platform.h"
 #include "platform/base/Numbers.h"
-#include "platform/scene/RichText.h"
 #include "platform/services/Cloud.h"
 #include "story/BookController.h"
 
@@ -176,10 +175,9 @@ void SaveLoadSystem::TellOf(const Preferences::Recovery& recovery, Action then) 
     OwnDebug::LogWarning(
         Format("The saved state's file was damaged: it is kept as {0}, and the new one holds {1} keys",
                recovery.keptAs, recovery.keys));
-    // Its name, for whoever helps the player.
-    const QString name = RichText::Escape(recovery.keptAs.section(u'/', -1));
-    GC.MenuUI->OpenInformationWindow(Localiz::G("DamagedFileText") + "\n<size=18>" + name + "</size>", {},
-                                     std::move(then), CloseAction::Required);
+    // The kept file's name is for whoever helps the player, and so lives in the log above, not in the window.
+    GC.MenuUI->OpenInformationWindow(Localiz::G("DamagedFileText"), {}, std::move(then),
+                                     CloseAction::Required);
 }
 
 void SaveLoadSystem::Update(float deltaTime) {

@@ -153,6 +153,9 @@ void ShopUIController::InitPurchase(EShopSection section, int id) {
     if (auto& visit = GC.Shop->UserBehaviourInShop; visit && visit->PlayerTriedToBuyItem.isEmpty())
         visit->PlayerTriedToBuyItem = NameOf(section) + QString::number(id);
     GC.Shop->ActivatePurchaseHandler(section, id, PurchaseSourceEnum::ShopOrVIP);
+    // The wait shows on the pack that was tapped, not on whichever lies in the middle of the screen.
+    if (GC.Shop->IsWaitingFor({}) && GeneratedList)
+        GC.MenuUI->VisibleLightLoading(true, GeneratedList->Find(NameOf(section) + QString::number(id)));
 }
 
 void ShopUIController::ShowVIP_Window() {

@@ -49,7 +49,7 @@ void FillDescription(const View& window, const QString& bookId, const GameContro
 }
 
 void ShowButton(const View& window, PreBookButton chosen, const AvailableBookInfo& book,
-                const GameController& GC) {
+                const BookStanding& standing, const GameController& GC) {
     const ButtonLook& look = Buttons[int(chosen)];
     auto& button = window.Part<Button>(look.name);
     for (Node* other : button.Parent()->Children())
@@ -62,7 +62,10 @@ void ShowButton(const View& window, PreBookButton chosen, const AvailableBookInf
         button.SetInteractable(!GC.Shop->GetVIPSubscriptionState());
         return;
     }
-    text.SetText(Localiz::G(look.textKey));
+    // A finished book was unlocked already: its diamond button reads it again, at the same price rule.
+    const bool again = standing.finished || standing.IsPastLastChapter();
+    text.SetText(
+        Localiz::G(chosen == PreBookButton::ForDiamonds && again ? "RestartBookButton" : look.textKey));
     if (chosen == PreBookButton::ForDiamonds) {
         const bool paid = GC.DataC->GetBookData(book.UID)->DiamondsWerePaid;
         button.Require<Label>("Count")->SetText(QString::number(paid ? 0 : book.DiamondsForUnlock));
@@ -89,7 +92,7 @@ PreBookButton FillPreBookWindow(const View& window, const AvailableBookInfo& boo
     window.Part("LanguageNotice").SetActive(IsUntranslatedForPlayer(book.UID, GC));
 
     const PreBookButton button = ChoosePreBookButton(standing);
-    ShowButton(window, button, book, GC);
+    ShowButton(window, button, book, standing, GC);
     return button;
 }
 

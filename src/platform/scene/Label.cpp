@@ -198,8 +198,16 @@ std::unique_ptr<Label::Block> Label::Lay(const RichText& content, const QString&
             }
             std::unique_ptr<Block> rebroken =
                 keepsWhole ? Lay(content, bound, font, formats, width) : nullptr;
+            // Nor may the line above be left with one word, « та » on a line of its own.
+            const auto holdsMoreThanOneWord = [&bound](const QTextLine& line) {
+                return QStringView(bound)
+                    .sliced(line.textStart(), line.textLength())
+                    .trimmed()
+                    .contains(u' ');
+            };
             if (rebroken && rebroken->layout.lineCount() == layout.lineCount() && !rebroken->splitsWord &&
-                rebroken->size.width() <= width + Slack)
+                rebroken->size.width() <= width + Slack &&
+                holdsMoreThanOneWord(rebroken->layout.lineAt(last - 1)))
                 return rebroken;
         }
     }

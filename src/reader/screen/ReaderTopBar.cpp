@@ -73,6 +73,8 @@ void ReaderTopBar::BuildStandardPlates(Node& plate) {
         copy->SetSprite(skin_.Load("Others/RecourcesPlates/resources_" + currencies[i] + "_plate"));
         AddBalanceLabel(parts.Text(*copy, "value"));
     }
+    // Always, even for a book whose only own currency is its karma: kept, the pattern would stand beside the
+    // meter as a plate without a currency's picture, its "0" belonging to no balance and never changing.
     pattern.Destroy();
     if (skin_.HasKarma())
         BuildKarmaMeter(plate);

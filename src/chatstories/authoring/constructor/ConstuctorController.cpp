@@ -76,6 +76,10 @@ void ConstuctorController::ShowTitle(const QString& storyName) {
         .SetText(storyName + QChar(QChar::Nbsp) + "/ " + QString(chapter).replace(u' ', QChar::Nbsp));
 }
 
+void ConstuctorController::ShowTitleAlone(const QString& title) {
+    Part<Label>("Header/Title").SetText(title);
+}
+
 void ConstuctorController::RebuildCanvas() {
     module.Loading.Show(this);
     scrollView->UpdateView([this] {

@@ -38,6 +38,8 @@ public:
 
     /// The header: the story's name and the chapter's number.
     void ShowTitle(const QString& storyName);
+    /// A title of its own, with no chapter: the tutorial's demonstration is no chapter of the author's.
+    void ShowTitleAlone(const QString& title);
     /// Makes every view anew, behind the loading overlay.
     void RebuildCanvas();
     /// Puts a view on the canvas; the chapter does not change.

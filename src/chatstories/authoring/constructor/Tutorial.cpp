@@ -36,7 +36,8 @@ void Tutorial::Init(int storyId, int chapterNumber) {
     const int tutorialStoryId = module.GC.platform.settings.Integer("chat.tutorialStory");
     // The template story lends its pictures; its words are the player's language.
     const auto translate = [this] {
-        constuctor->ShowTitle(Localiz::G("chat_tutorial_story"));
+        // Marked as an example, not as a chapter: the player has just made a story of their own.
+        constuctor->ShowTitleAlone(Localiz::G("chat_tutorial_story"));
         for (const auto& [id, key] :
              {std::pair{1, "chat_tutorial_romeo"}, std::pair{2, "chat_tutorial_juliet"}})
             if (StoryModel::Data::Hero* hero = module.StoryContainer.GetHero(id))
@@ -93,6 +94,9 @@ void Tutorial::OnNext() {
 void Tutorial::ShowPage() {
     Part<Label>("Page/Text").SetText(Localiz::G("chat_tutorial_" + QString::number(counter)));
     Part<Label>("Page/Number").SetText(Format("{0} / {1}", counter + 1, PageCount));
+    // The last press opens the player's own chapter.
+    Part<Label>("Page/NextButton/Text")
+        .SetText(Localiz::G(counter + 1 < PageCount ? "chat_next" : "chat_tutorial_start"));
     // A window in the middle leaves room only at the very bottom.
     Part("Page").SetAnchoredPosition({0, constuctor->AddWindow().IsOpen() ? 8.0 : 108.0});
 

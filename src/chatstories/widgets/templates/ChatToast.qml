@@ -1,7 +1,8 @@
 import Fablewick
 
+// It drops over the top bar, which the player knows, rather than over what the screen shows below it.
 Button {
-    at: "0,-84"
+    at: "0,-5"
     borderColor: Theme.goldDeep
     borderWidth: 1.5
     color: Theme.parchment
@@ -13,7 +14,7 @@ Button {
 
     VerticalLayout {
         fill: true
-        padding: [20, 14, 20, 16]
+        padding: [20, 9, 20, 10]
     }
     Caption {
         color: Theme.text

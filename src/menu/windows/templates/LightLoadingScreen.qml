@@ -7,6 +7,7 @@ Node {
     PopIn {
     }
     Picture {
+        name: "Plate"
         color: Theme.shade
         radius: Theme.radiusLarge
         size: "112x112"

@@ -8,9 +8,10 @@ Button {
     LocalizedText {
         key: "InBookOfferButton"
     }
+    // On the picture's plate, which lies high enough for the button to end above a portrait's arch.
     Counter {
         name: "TimerValue"
-        at: "0,-40"
+        at: "0,-14"
         size: "84x24"
         fontSize: 15
         text: ""
