@@ -1,3 +1,4 @@
+#include "chatstories/reading/chat/ScrollView.h"
 #include "chatstories/reading/chat/StoryChat.h"
 #include "chatstories/reading/protocol/ContentPaths.h"
 #include "core/state/SaveLoadSystem.h"
@@ -181,6 +182,23 @@ TEST_P(ChatStories, AMessageTooLongToShowIsCut) {
     const QString shown = Text("Message0/Text");
     EXPECT_EQ(shown.size(), OutsideText::LongestText);
     EXPECT_TRUE(shown.startsWith("word word") && shown.endsWith(u'…'));
+}
+
+// A reader's list made over a screen and opened again, as the chat's benchmark does, starts afresh each
+// time, whatever rows the last opening had views for.
+TEST_P(ChatStories, AReaderListOpenedAgainStartsAfresh) {
+    LaunchAsAuthor();
+    chat::StoryModel::ChapterData chapter;
+    for (int i = 0; i < 1000; ++i)
+        chapter.replicas.push_back({i, i % 3, "text", Format("Message {0}", i), ""});
+    Chat().ReadingOf(Ferry()).bookmark = 999;
+    Node& screen = Chat().Open<chat::StoryChat>("ChatStoryChat")->Host();
+    auto& list = chat::ScrollView::CreateReader(Chat(), *screen.Require("Body"));
+    for (int opening = 0; opening < 3; ++opening) {
+        list.Init(Ferry(), 1, chapter, {}, false);
+        platform().loop.Tick(0);
+        EXPECT_TRUE(list.Area().Content().Find("Message999")) << opening;
+    }
 }
 
 TEST_P(ChatStories, ALongChapterReopensAtItsBookmarkAndScrollsBackToItsBeginning) {

@@ -144,7 +144,8 @@ qreal ListWindow::Bottom(const Node& view) const {
 
 void ListWindow::SetCount(int count) {
     count = std::max(count, 0);
-    while (EndViewed() > count)
+    // Rows past the new end lose their views; the first row may lie past it with no view at all.
+    while (!views_.empty() && EndViewed() > count)
         ReleaseBack();
     first_ = std::min(first_, count);
     count_ = count;
