@@ -3,6 +3,7 @@
 #include "localserver/chat/ChatServer.h"
 #include "platform/base/Format.h"
 #include "platform/net/SocketIoProtocol.h"
+#include "tests/support/TestClock.h"
 #include "tests/support/journey/TestServer.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,8 @@ struct CommentedStory {
 
     static constexpr int Story = 2;
     QTemporaryDir folder;
-    SystemClock clock;
+    /// Moved on a minute before each comment added, so that one player's comments keep within their budget.
+    TestClock clock;
     TestServer server{folder.path(), clock};
     server::Accounts::Registration reader;
     /// With those of the sample.
@@ -104,7 +106,8 @@ std::size_t ListAll(ChatClient& client, std::size_t expected) {
     }
 }
 
-double AddOne(ChatClient& client) {
+double AddOne(CommentedStory& story, ChatClient& client) {
+    story.clock.Advance(TimeSpan::FromSeconds(61));
     return bench::Milliseconds([&] {
         client.Send("add_comment", {{"storyId", 3}, {"text", "One more."}});
         client.Await("on_comment_added");
@@ -121,7 +124,7 @@ void CommentsOf2000AgainstOneAdded(benchmark::State& run) {
     ChatClient other(story.server.Options().ports.chat, *story.server.Real().Players().Register());
     std::vector<double> adds, lists, pages, behind;
     for (auto _ : run) {
-        adds.push_back(AddOne(other));
+        adds.push_back(AddOne(story, other));
         std::size_t listed = 0;
         lists.push_back(bench::Milliseconds([&] { listed = ListAll(reader, story.shown); }));
         if (listed != story.shown)
@@ -132,7 +135,7 @@ void CommentsOf2000AgainstOneAdded(benchmark::State& run) {
         }));
         // The reader's request is on its way first, so that the server may well take it first.
         reader.Send("get_comments", {{"storyId", CommentedStory::Story}});
-        behind.push_back(AddOne(other));
+        behind.push_back(AddOne(story, other));
         reader.Await("story_comments");
         run.SetIterationTime(lists.back() / 1000);
     }
