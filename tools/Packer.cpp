@@ -1,5 +1,6 @@
 #include "tools/Packer.h"
 
+#include "core/net/model/ServerStoriesJSONData.h"
 #include "platform/storage/Files.h"
 #include "tools/BookPacker.h"
 #include "tools/BookSource.h"
@@ -71,7 +72,9 @@ public:
                 AddBook(entry);
         }
         WarnOfHiddenBooks(catalogue);
-        WarnOfUnusedFiles();
+        // A file that a misspelt recipe misses would be named twice.
+        if (!problems_.Any())
+            WarnOfUnusedFiles();
         if (sources_.exists("hard-offers.json"))
             catalogue["HardOffers"] =
                 ReadObject(sources_, "hard-offers.json", problems_).value_or(Json::Object());
@@ -88,11 +91,15 @@ public:
                 {"chat/assets.json"}));
         Json::Value dated = std::move(catalogue);
         FillDates(dated, today);
+        const QByteArray text = Json::Write(dated, {.indented = true});
+        // The application reads none of the catalogue when any of it is not what its record holds.
+        if (const auto read = Json::Read<ServerStoriesJSONData>(text); !read)
+            AddMismatch(problems_, sources_, {"catalogue.json"}, read.Message());
         if (!problems_.Any())
             WritePackages(shipped);
         // Last, so that a server never offers a catalogue whose packages are not there yet.
         if (!problems_.Any())
-            WriteCatalogue(Json::Write(dated, {.indented = true}));
+            WriteCatalogue(text);
         return Report();
     }
 
