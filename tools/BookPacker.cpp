@@ -1,6 +1,8 @@
 #include "tools/BookPacker.h"
 
+#include "economy/offers/model/BOffersBookData.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Package.h"
 #include "reader/model/ReaderRules.h"
 #include "story/graph/AJGridAssetJSON.h"
 #include "story/graph/AJLinkerMeta.h"
@@ -9,6 +11,8 @@
 #include "tools/PortraitCheck.h"
 #include "tools/story/ChapterCompiler.h"
 #include "tools/story/GraphBuilder.h"
+
+#include <QTemporaryDir>
 
 namespace fablewick::pack {
 namespace {
@@ -70,9 +74,11 @@ public:
         for (const auto& asset : baseResources)
             skin_.insert(asset.first);
         book_.versions.BaseResourcesVersion = AddPackage("baseresources", std::move(baseResources));
-        if (!source_.Offers.is_null())
-            book_.versions.OffersVersion =
-                AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_));
+        if (!source_.Offers.is_null()) {
+            Assets offers = studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_);
+            CheckOffers(offers);
+            book_.versions.OffersVersion = AddPackage("offers", std::move(offers));
+        }
         const qsizetype faults = problems_.Count();
         AddStory();
         // A chapter that cannot be read, or is missing, would make the rest look unused.
@@ -110,6 +116,22 @@ private:
         if (!source_.Languages.contains("ru"))
             problems_.Add(file_, "Languages must include ru");
         return true;
+    }
+
+    /// Read from the package as the reader reads it, which drops offers that it cannot read.
+    void CheckOffers(const Assets& offers) {
+        const qsizetype faults = problems_.Count();
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("offers");
+        problems_.Check(path, WriteArchive(path, offers));
+        const auto package = Package::Open(path);
+        if (problems_.Count() > faults || !package)
+            return;
+        if (const auto read = ReadBookOffers(**package); !read)
+            problems_.Add(LineOf(sources_, writtenIn_, "Offers"),
+                          "the reader drops the book's offers, since " + read.Message() +
+                              ": give Offers an offers_data.json (a sample book's offers.json is one to "
+                              "start from), or leave Offers out");
     }
 
     QString AddPackage(const QString& kind, Assets assets) {

@@ -113,8 +113,7 @@ void Fail(const Callback<QString>& error, const QString& message) {
 std::optional<BOffersBookData> ReadOffers(const Package* package) {
     if (!package)
         return std::nullopt;
-    const auto text = package->ReadText("offers_data");
-    auto offers = text ? Json::Read<BOffersBookData>(*text) : text.Failure();
+    auto offers = ReadBookOffers(*package);
     if (offers)
         return std::move(*offers);
     OwnDebug::LogError("The book's offers cannot be read: " + offers.Message());
