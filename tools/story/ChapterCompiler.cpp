@@ -178,8 +178,10 @@ private:
             else
                 Untranslated(entry.MenuText, outfit == "current" ? "Current" : "Outfit/" + outfit);
 
-            if (!terms.isEmpty())
+            if (!terms.isEmpty()) {
                 Settle(terms);
+                ChargeOnce(answer, terms);
+            }
             if (!question && outfit != "current")
                 Instruct("Clothes.Main = " + outfit);
             Block(answer.children);
@@ -200,6 +202,23 @@ private:
             Instruct(Checked(CurrencyVariable(terms)));
         else
             Checked(CurrencyVariable(terms));
+    }
+
+    /// The price is charged as the answer is taken: a statement below it that takes the same currency
+    /// again would charge the player twice.
+    void ChargeOnce(const Statement& answer, const QString& terms) {
+        static const QRegularExpression charge(R"(^([a-z]+) -= \d+$)");
+        const Match price = charge.match(terms);
+        if (!price.hasMatch())
+            return;
+        const QString variable = CurrencyVariable(price.captured(1));
+        const QRegularExpression again("(^|;) *" + QRegularExpression::escape(variable) + " *-=");
+        for (const Statement& statement : answer.children) {
+            if (statement.text.startsWith("do ") && again.match(statement.text.mid(3)).hasMatch())
+                problems_.Add(file_ + ':' + QString::number(statement.line),
+                              '[' + terms + "] charges the price as the answer is taken, so this takes " +
+                                  variable + " a second time");
+        }
     }
 
     void If(const Match& match) {
