@@ -222,6 +222,12 @@ private:
             base_.SharedObjs.push_back(MakeObject(AJType::Location, PlaceId(place.Id)));
         }
         meta_.IntroLocation = std::max(meta_.IntroLocation, 1);
+        if (!IntroPlace(meta_))
+            problems_.Add(LineOf(sources_, writtenIn_, "IntroLocation"),
+                          QString("Meta.IntroLocation is %1, but Places has %2, so the intro has no place "
+                                  "behind it")
+                              .arg(meta_.IntroLocation)
+                              .arg(source_.Places.size()));
     }
 
     void DeclareVariables() {

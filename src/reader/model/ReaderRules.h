@@ -12,6 +12,13 @@ inline bool WardrobeResponds(const AJLinkerMeta& meta) {
     return meta.WardrobeEnabled;
 }
 
+/// The place behind the intro: the IntroLocation-th of the meta file's locations, counted from 1. None for
+/// a number beyond them, which leaves the intro without a background.
+inline const AJMetaLocationData* IntroPlace(const AJLinkerMeta& meta) {
+    const int index = meta.IntroLocation - 1;
+    return index >= 0 && index < int(meta.Locations.size()) ? &meta.Locations[std::size_t(index)] : nullptr;
+}
+
 /// The look of a choice button: from 1 on, that of the book's own currency at that position.
 enum ChoiceLook { KeysLook = -2, DiamondsLook = -1, PlainLook = 0 };
 
