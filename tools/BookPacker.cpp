@@ -114,7 +114,7 @@ private:
             }
         }
         if (!source_.Languages.contains("ru"))
-            problems_.Add(file_, "Languages must include ru");
+            problems_.Add(LineOf(sources_, writtenIn_, "Languages"), "Languages must include ru");
         return true;
     }
 
