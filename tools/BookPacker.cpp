@@ -113,8 +113,10 @@ private:
                                   "the " + language + " text of " + key + " is missing");
             }
         }
-        if (!source_.Languages.contains("ru"))
+        if (!source_.Languages.contains("ru")) {
             problems_.Add(LineOf(sources_, writtenIn_, "Languages"), "Languages must include ru");
+            return false;
+        }
         return true;
     }
 
@@ -299,6 +301,7 @@ private:
         for (const auto& [character, outfits] : chapter.outfits)
             seen_.outfits[character].insert(outfits.begin(), outfits.end());
         seen_.prices.insert(chapter.prices.begin(), chapter.prices.end());
+        seen_.foreign.insert(chapter.foreign.begin(), chapter.foreign.end());
         if (seen_.wardrobe.isEmpty())
             seen_.wardrobe = chapter.wardrobe;
     }
@@ -336,6 +339,10 @@ private:
                  [this, &character](const QString& sprite) { return SpritePlace(character, sprite); }});
         }
         CheckPortraits(id_, meta_, !seen_.wardrobe.isEmpty(), cast, problems_);
+        // Once for the book: one that leaves a language out leaves out all of its lines.
+        for (const auto& [language, place] : seen_.foreign)
+            problems_.Warn(place, language + " is not among the book's Languages, so no player reads its " +
+                                      language + " lines");
         for (const PlaceSource& place : source_.Places) {
             if (!seen_.places.contains(place.Id))
                 problems_.Warn(LineOf(sources_, writtenIn_, place.Id),

@@ -291,11 +291,8 @@ private:
     Translations Translated(const QString& original) {
         Translations text = statement_->translations;
         for (const auto& [language, translation] : text) {
-            // Once a chapter: a book that leaves a language out leaves out all of its lines.
-            if (!vocabulary_.languages.contains(language) && foreign_.insert(language).second)
-                problems_.Warn(Here(), language + " is not among the book's Languages, so no player reads "
-                                                  "this chapter's " +
-                                           language + " lines");
+            if (!vocabulary_.languages.contains(language))
+                chapter_.foreign.try_emplace(language, Here());
         }
         text[vocabulary_.languages.value(0)] = original;
         for (const QString& language : vocabulary_.languages) {
@@ -373,7 +370,6 @@ private:
     const Statement* else_ = nullptr;
     std::vector<std::pair<const Statement*, QString>> gotos_;
     std::set<QString> checkpoints_;
-    std::set<QString> foreign_; ///< Languages of translations that the book lacks.
     bool toldOfScene_ = false; ///< That the chapter begins without one.
 };
 

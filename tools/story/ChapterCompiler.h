@@ -24,6 +24,7 @@ struct Chapter {
     // What the checks of the whole book look at again, each with the "file:line" of its first statement.
     std::map<QString, std::map<int, QString>> outfits; ///< That statements put characters in, by number.
     std::map<QString, QString> prices;                 ///< The currencies of terms, as written.
+    std::map<QString, QString> foreign;                ///< Languages of translations that the book lacks.
     QString wardrobe;                                  ///< Empty without one.
 };
 
