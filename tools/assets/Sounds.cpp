@@ -11,6 +11,12 @@ QString SoundFault(const QByteArray& bytes) {
     stream.setData(bytes);
     stream.open(QIODevice::ReadOnly);
     QAudioDecoder decoder;
+    // A format of its own asks the library to convert what it decodes, as a player does for its output.
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    decoder.setAudioFormat(format);
     decoder.setSourceDevice(&stream);
     QEventLoop loop;
     QString fault;
