@@ -1,6 +1,7 @@
 #include "tools/BookPacker.h"
 
 #include "economy/offers/model/BOffersBookData.h"
+#include "platform/media/Fonts.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Package.h"
 #include "reader/model/ReaderRules.h"
@@ -12,6 +13,7 @@
 #include "tools/story/ChapterCompiler.h"
 #include "tools/story/GraphBuilder.h"
 
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 namespace fablewick::pack {
@@ -73,6 +75,8 @@ public:
                                   "a sample book's skin.json is one to start from");
         for (const auto& asset : baseResources)
             skin_.insert(asset.first);
+        if (const auto font = baseResources.find(SkinRoot(id_) + SkinTextFont); font != baseResources.end())
+            textFont_ = Fonts::Load(font->second).ValueOr(textFont_);
         book_.versions.BaseResourcesVersion = AddPackage("baseresources", std::move(baseResources));
         if (!source_.Offers.is_null()) {
             Assets offers = studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_);
@@ -302,6 +306,7 @@ private:
             seen_.outfits[character].insert(outfits.begin(), outfits.end());
         seen_.prices.insert(chapter.prices.begin(), chapter.prices.end());
         seen_.foreign.insert(chapter.foreign.begin(), chapter.foreign.end());
+        seen_.answers.insert(seen_.answers.end(), chapter.answers.begin(), chapter.answers.end());
         if (seen_.wardrobe.isEmpty())
             seen_.wardrobe = chapter.wardrobe;
     }
@@ -339,6 +344,7 @@ private:
                  [this, &character](const QString& sprite) { return SpritePlace(character, sprite); }});
         }
         CheckPortraits(id_, meta_, !seen_.wardrobe.isEmpty(), cast, problems_);
+        CheckAnswersFit();
         // Once for the book: one that leaves a language out leaves out all of its lines.
         for (const auto& [language, place] : seen_.foreign)
             problems_.Warn(place, language + " is not among the book's Languages, so no player reads its " +
@@ -347,6 +353,35 @@ private:
             if (!seen_.places.contains(place.Id))
                 problems_.Warn(LineOf(sources_, writtenIn_, place.Id),
                                "no scene is at " + place.Id + ", so no player sees it");
+        }
+    }
+
+    /// Measured in the font and room in which the reader draws them, where it is the built-in template that
+    /// draws them.
+    void CheckAnswersFit() {
+        const int size = ChoiceTextSize(meta_);
+        if (size <= 0)
+            return;
+        const QFontMetricsF metrics(Fonts::Drawn(QFont(textFont_), size));
+        for (const AnswerText& answer : seen_.answers) {
+            const int look = answer.currency.isEmpty()
+                                 ? int(PlainLook)
+                                 : ChoiceLookOf(meta_.CurrenciesInOrderOfUI, answer.currency);
+            // An answer in the book's own currency shows a lock while the player cannot take it.
+            const qreal room = ChoiceTextRoom(look, look > 0);
+            for (const auto& [language, text] : answer.text) {
+                const QString name = source_.Texts["DefaultPlayerName"][language].section(',', 0, 0);
+                const qreal width = metrics.horizontalAdvance(QString(text).replace("pname", name));
+                if (width <= room)
+                    continue;
+                problems_.Warn(answer.place,
+                               QString("the %1 answer \"%2\" is wider than its button (%3 of %4), so the "
+                                       "reader runs it through the button a few letters at a time")
+                                   .arg(language, text)
+                                   .arg(std::ceil(width))
+                                   .arg(room));
+                break;
+            }
         }
     }
 
@@ -388,6 +423,7 @@ private:
     AJGridAssetJSON grid_;
     std::set<QString> packed_;
     std::set<QString> skin_;                       ///< The paths of the BaseResources package.
+    QString textFont_ = Fonts::Serif;              ///< The family of lines and answers.
     std::map<QString, std::set<QString>> sprites_; ///< By character.
     Chapter seen_;                                 ///< What the chapters use, put together.
     PackedBook book_;

@@ -249,6 +249,15 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "books/Tale_1/chapter1.story:5: [premium -= 5] charges the price as the answer is taken, so this "
          "takes Currency.Premium a second time"},
 
+        {{{chapter, "Main: One.",
+           "Main: One.\nask Main: Well?\n  * I would rather walk the whole way round the lake.\n  * No."}},
+         "",
+         "books/Tale_1/chapter1.story:4: warning: the ru answer \"I would rather walk the whole way round "
+         "the "
+         "lake.\" is wider than its button (507 of 380), so the reader runs it through the button a few "
+         "letters "
+         "at a time"},
+
         // What no player reaches.
         {{{book, R"({"Id": "Main"})", R"({"Id": "Main"}, {"Id": "Bob"})"}},
          "",

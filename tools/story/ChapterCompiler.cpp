@@ -173,9 +173,10 @@ private:
             entry.StageDirections =
                 Untranslated(entry.Id + ".directions", std::exchange(timed, false) ? "timer;" : terms);
             entry.MenuText = entry.Id + ".menu";
-            if (question)
+            if (question) {
                 chapter_.texts[entry.MenuText] = *question;
-            else
+                chapter_.answers.push_back({Here(), terms.section(' ', 0, 0), chapter_.texts[entry.Text]});
+            } else
                 Untranslated(entry.MenuText, outfit == "current" ? "Current" : "Outfit/" + outfit);
 
             if (!terms.isEmpty()) {
