@@ -250,6 +250,8 @@ private:
             if (!name.contains('.') || !(value.is_bool() || value.is_int64())) {
                 problems_.Add(LineOf(sources_, writtenIn_, name),
                               name + " must be a Namespace.Name with a whole number, true or false");
+                // The statements that use it are not at fault.
+                vocabulary_.variables << name;
                 continue;
             }
             vocabulary_.variables << name;
