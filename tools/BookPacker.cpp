@@ -1,6 +1,9 @@
 #include "tools/BookPacker.h"
 
+#include "economy/offers/model/BOffersBookData.h"
+#include "platform/media/Fonts.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Package.h"
 #include "reader/model/ReaderRules.h"
 #include "story/graph/AJGridAssetJSON.h"
 #include "story/graph/AJLinkerMeta.h"
@@ -9,6 +12,9 @@
 #include "tools/PortraitCheck.h"
 #include "tools/story/ChapterCompiler.h"
 #include "tools/story/GraphBuilder.h"
+
+#include <QFontMetricsF>
+#include <QTemporaryDir>
 
 namespace fablewick::pack {
 namespace {
@@ -69,10 +75,14 @@ public:
                                   "a sample book's skin.json is one to start from");
         for (const auto& asset : baseResources)
             skin_.insert(asset.first);
+        if (const auto font = baseResources.find(SkinRoot(id_) + SkinTextFont); font != baseResources.end())
+            textFont_ = Fonts::Load(font->second).ValueOr(textFont_);
         book_.versions.BaseResourcesVersion = AddPackage("baseresources", std::move(baseResources));
-        if (!source_.Offers.is_null())
-            book_.versions.OffersVersion =
-                AddPackage("offers", studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_));
+        if (!source_.Offers.is_null()) {
+            Assets offers = studio_.Make(root_ + "Offers/", source_.Offers, writtenIn_);
+            CheckOffers(offers);
+            book_.versions.OffersVersion = AddPackage("offers", std::move(offers));
+        }
         const qsizetype faults = problems_.Count();
         AddStory();
         // A chapter that cannot be read, or is missing, would make the rest look unused.
@@ -107,9 +117,27 @@ private:
                                   "the " + language + " text of " + key + " is missing");
             }
         }
-        if (!source_.Languages.contains("ru"))
-            problems_.Add(file_, "Languages must include ru");
+        if (!source_.Languages.contains("ru")) {
+            problems_.Add(LineOf(sources_, writtenIn_, "Languages"), "Languages must include ru");
+            return false;
+        }
         return true;
+    }
+
+    /// Read from the package as the reader reads it, which drops offers that it cannot read.
+    void CheckOffers(const Assets& offers) {
+        const qsizetype faults = problems_.Count();
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("offers");
+        problems_.Check(path, WriteArchive(path, offers));
+        const auto package = Package::Open(path);
+        if (problems_.Count() > faults || !package)
+            return;
+        if (const auto read = ReadBookOffers(**package); !read)
+            problems_.Add(LineOf(sources_, writtenIn_, "Offers"),
+                          "the reader drops the book's offers, since " + read.Message() +
+                              ": give Offers an offers_data.json (a sample book's offers.json is one to "
+                              "start from), or leave Offers out");
     }
 
     QString AddPackage(const QString& kind, Assets assets) {
@@ -200,6 +228,12 @@ private:
             base_.SharedObjs.push_back(MakeObject(AJType::Location, PlaceId(place.Id)));
         }
         meta_.IntroLocation = std::max(meta_.IntroLocation, 1);
+        if (!IntroPlace(meta_))
+            problems_.Add(LineOf(sources_, writtenIn_, "IntroLocation"),
+                          QString("Meta.IntroLocation is %1, but Places has %2, so the intro has no place "
+                                  "behind it")
+                              .arg(meta_.IntroLocation)
+                              .arg(source_.Places.size()));
     }
 
     void DeclareVariables() {
@@ -216,6 +250,8 @@ private:
             if (!name.contains('.') || !(value.is_bool() || value.is_int64())) {
                 problems_.Add(LineOf(sources_, writtenIn_, name),
                               name + " must be a Namespace.Name with a whole number, true or false");
+                // The statements that use it are not at fault.
+                vocabulary_.variables << name;
                 continue;
             }
             vocabulary_.variables << name;
@@ -271,6 +307,8 @@ private:
         for (const auto& [character, outfits] : chapter.outfits)
             seen_.outfits[character].insert(outfits.begin(), outfits.end());
         seen_.prices.insert(chapter.prices.begin(), chapter.prices.end());
+        seen_.foreign.insert(chapter.foreign.begin(), chapter.foreign.end());
+        seen_.answers.insert(seen_.answers.end(), chapter.answers.begin(), chapter.answers.end());
         if (seen_.wardrobe.isEmpty())
             seen_.wardrobe = chapter.wardrobe;
     }
@@ -308,10 +346,44 @@ private:
                  [this, &character](const QString& sprite) { return SpritePlace(character, sprite); }});
         }
         CheckPortraits(id_, meta_, !seen_.wardrobe.isEmpty(), cast, problems_);
+        CheckAnswersFit();
+        // Once for the book: one that leaves a language out leaves out all of its lines.
+        for (const auto& [language, place] : seen_.foreign)
+            problems_.Warn(place, language + " is not among the book's Languages, so no player reads its " +
+                                      language + " lines");
         for (const PlaceSource& place : source_.Places) {
             if (!seen_.places.contains(place.Id))
                 problems_.Warn(LineOf(sources_, writtenIn_, place.Id),
                                "no scene is at " + place.Id + ", so no player sees it");
+        }
+    }
+
+    /// Measured in the font and room in which the reader draws them, where it is the built-in template that
+    /// draws them.
+    void CheckAnswersFit() {
+        const int size = ChoiceTextSize(meta_);
+        if (size <= 0)
+            return;
+        const QFontMetricsF metrics(Fonts::Drawn(QFont(textFont_), size));
+        for (const AnswerText& answer : seen_.answers) {
+            const int look = answer.currency.isEmpty()
+                                 ? int(PlainLook)
+                                 : ChoiceLookOf(meta_.CurrenciesInOrderOfUI, answer.currency);
+            // An answer in the book's own currency shows a lock while the player cannot take it.
+            const qreal room = ChoiceTextRoom(look, look > 0);
+            for (const auto& [language, text] : answer.text) {
+                const QString name = source_.Texts["DefaultPlayerName"][language].section(',', 0, 0);
+                const qreal width = metrics.horizontalAdvance(QString(text).replace("pname", name));
+                if (width <= room)
+                    continue;
+                problems_.Warn(answer.place,
+                               QString("the %1 answer \"%2\" is wider than its button (%3 of %4), so the "
+                                       "reader runs it through the button a few letters at a time")
+                                   .arg(language, text)
+                                   .arg(std::ceil(width))
+                                   .arg(room));
+                break;
+            }
         }
     }
 
@@ -353,6 +425,7 @@ private:
     AJGridAssetJSON grid_;
     std::set<QString> packed_;
     std::set<QString> skin_;                       ///< The paths of the BaseResources package.
+    QString textFont_ = Fonts::Serif;              ///< The family of lines and answers.
     std::map<QString, std::set<QString>> sprites_; ///< By character.
     Chapter seen_;                                 ///< What the chapters use, put together.
     PackedBook book_;

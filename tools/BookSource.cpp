@@ -84,7 +84,80 @@ bool KnowsEveryBookField(const Json::Object& book, const QDir& sources, const QS
     return known;
 }
 
+/// The line at which the value of a path such as ".Books[0].Profiles" begins, counted from 1; 0 where the
+/// text has no such value.
+int LineOfPath(QByteArrayView text, const QString& wanted) {
+    struct Level {
+        bool list;
+        QString key;
+        int index = 0;
+    };
+    std::vector<Level> levels;
+    int line = 1;
+    bool keyNext = false;
+    const auto here = [&] {
+        QString path;
+        for (const Level& level : levels)
+            path += level.list ? QString("[%1]").arg(level.index) : '.' + level.key;
+        return path;
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\n')
+            ++line;
+        if (std::isspace(static_cast<unsigned char>(c)) || c == ':')
+            continue;
+        if (c == ',') {
+            if (!levels.empty() && levels.back().list)
+                ++levels.back().index;
+            keyNext = !levels.empty() && !levels.back().list;
+            continue;
+        }
+        if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+            continue;
+        }
+        qsizetype end = at;
+        if (c == '"') {
+            while (++end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 1 : 0;
+        }
+        if (keyNext) {
+            levels.back().key = QString::fromUtf8(text.sliced(at + 1, std::max<qsizetype>(end - at - 1, 0)));
+            keyNext = false;
+            at = end;
+            continue;
+        }
+        if (here() == wanted)
+            return line;
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '[', {}});
+            keyNext = c == '{';
+        } else if (c != '"') {
+            while (end + 1 < text.size() && !QByteArrayView(",}] \t\r\n").contains(text[end + 1]))
+                ++end;
+        }
+        at = end;
+    }
+    return 0;
+}
+
 } // namespace
+
+void AddMismatch(Problems& problems, const QDir& sources, const QStringList& files, const QString& message,
+                 const QString& under) {
+    static const QRegularExpression mismatch(R"(^Unexpected JSON: \$(\S*) (should be .*)$)");
+    const auto match = mismatch.match(message);
+    if (!match.hasMatch())
+        return problems.Add(files.value(0), message);
+    const QString path = (under.isEmpty() ? "" : '.' + under) + match.captured(1);
+    for (const QString& file : files) {
+        if (const int line = LineOfPath(ReadFile(sources.filePath(file)).ValueOr({}), path); line > 0)
+            return problems.Add(file + ':' + QString::number(line), path.mid(1) + ' ' + match.captured(2));
+    }
+    problems.Add(files.value(0), path.mid(1) + ' ' + match.captured(2));
+}
 
 QString DidYouMean(const QString& word, const QStringList& names) {
     const QString* nearest = nullptr;
@@ -133,7 +206,13 @@ std::optional<BookSource> ReadBookSource(const QDir& sources, const QString& id,
         return std::nullopt;
     auto source = Json::FromValue<BookSource>(*book);
     if (!source) {
-        problems.Add(file, source.Message());
+        AddMismatch(problems, sources, {file, skin}, source.Message());
+        return std::nullopt;
+    }
+    // The meta file is read by the reader's own record, and a field of the wrong kind stops the book here,
+    // before the fields that it would seem to lack lead to faults that are not there.
+    if (const auto meta = Json::FromValue<AJLinkerMeta>(source->Meta); !source->Meta.is_null() && !meta) {
+        AddMismatch(problems, sources, {file, skin}, meta.Message(), "Meta");
         return std::nullopt;
     }
     return *std::move(source);

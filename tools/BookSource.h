@@ -59,6 +59,11 @@ std::optional<Json::Object> ReadObject(const QDir& sources, const QString& file,
 /// made of the rest would only lead to faults that are not there.
 std::optional<BookSource> ReadBookSource(const QDir& sources, const QString& id, Problems& problems);
 
+/// A record that JSON could not be read into, as one problem at the line of the value that its message
+/// names ("Meta.CustomHairCount should be a whole number"); `under` is the path of the part that was read.
+void AddMismatch(Problems& problems, const QDir& sources, const QStringList& files, const QString& message,
+                 const QString& under = {});
+
 /// "file:line" of the first line in the files that holds the text as a JSON string, or the first file
 /// alone where none does.
 QString LineOf(const QDir& sources, const QStringList& files, const QString& text);

@@ -1,5 +1,6 @@
 #include "tools/Packer.h"
 
+#include "core/net/model/ServerStoriesJSONData.h"
 #include "platform/storage/Files.h"
 #include "tools/BookPacker.h"
 #include "tools/BookSource.h"
@@ -63,6 +64,9 @@ public:
         if (const auto extras = ReadObject(sources_, "pack.json", problems_))
             extras_ = problems_.Take("pack.json", Json::FromValue<Extras>(*extras));
         Json::Object catalogue = ReadObject(sources_, "catalogue.json", problems_).value_or(Json::Object());
+        // The application reads none of the catalogue when any of it is not what its record holds.
+        if (!problems_.Any())
+            CheckCatalogue(catalogue, today);
         // Every book depends on these and the palettes: what would follow from a fault in them is noise.
         if (problems_.Any())
             return Report();
@@ -71,7 +75,9 @@ public:
                 AddBook(entry);
         }
         WarnOfHiddenBooks(catalogue);
-        WarnOfUnusedFiles();
+        // A file that a misspelt recipe misses would be named twice.
+        if (!problems_.Any())
+            WarnOfUnusedFiles();
         if (sources_.exists("hard-offers.json"))
             catalogue["HardOffers"] =
                 ReadObject(sources_, "hard-offers.json", problems_).value_or(Json::Object());
@@ -88,16 +94,25 @@ public:
                 {"chat/assets.json"}));
         Json::Value dated = std::move(catalogue);
         FillDates(dated, today);
+        const QByteArray text = Json::Write(dated, {.indented = true});
         if (!problems_.Any())
             WritePackages(shipped);
         // Last, so that a server never offers a catalogue whose packages are not there yet.
         if (!problems_.Any())
-            WriteCatalogue(Json::Write(dated, {.indented = true}));
+            WriteCatalogue(text);
         return Report();
     }
 
 private:
     PackReport Report() const { return {problems_.ToStatus(), problems_.Warnings()}; }
+
+    /// Read by the application's own record, as the catalogue will be once its dates are filled in.
+    void CheckCatalogue(const Json::Object& catalogue, QDate today) {
+        Json::Value dated = catalogue;
+        FillDates(dated, today);
+        if (const auto read = Json::Read<ServerStoriesJSONData>(Json::Write(dated)); !read)
+            AddMismatch(problems_, sources_, {"catalogue.json"}, read.Message());
+    }
 
     void WarnOfHiddenBooks(const Json::Object& catalogue) {
         const Shelves shelves = problems_.Take("catalogue.json", Json::FromValue<Shelves>(catalogue));

@@ -6,6 +6,7 @@
 #include "tests/tools/PackedTree.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace fablewick::pack {
 namespace {
@@ -183,6 +184,18 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
         {{{book, R"(["ru"])", R"(["ru", "eng"])"}},
          "books/Tale_1/book.json:1: unknown language eng; did you mean en?"},
 
+        // A value of the wrong kind, named by its line as the reader's records read it, and nothing more.
+        {{{book, R"({"StandartizedUI": true})", R"({"StandartizedUI": "yes"})"}},
+         "books/Tale_1/book.json:1: Meta.StandartizedUI should be true or false"},
+        {{{"catalogue.json", R"("AvailableChapters": 2)", R"("AvailableChapters": "2")"}},
+         "catalogue.json:2: Books[0].Profiles.Public.AvailableChapters should be a whole number in range"},
+        {{{book, R"("Languages")", R"("Variables": {"Story.Met": "no"}, "Languages")"},
+          {chapter, "Main: One.", "Main: One.\ndo Story.Met = 1"}},
+         "books/Tale_1/book.json:1: Story.Met must be a Namespace.Name with a whole number, true or false"},
+        {{{"books/Tale_1/cover.svg", nullptr, "<svg/>"},
+          {book, R"("Cover": "art/pair.svg green x2")", R"("Cover": "books/Tale_1/covr.svg")"}},
+         "books/Tale_1/book.json:1: books/Tale_1/covr.svg: no such file"},
+
         // What the reader would leave still or undrawn.
         {{{chapter, "Main: One.", wardrobe}},
          "books/Tale_1/chapter1.story:3: the wardrobe answers no tap unless Meta.WardrobeEnabled is set "
@@ -225,6 +238,29 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "books/Tale_1/chapter1.story:4: gold is not in Meta.CurrenciesInOrderOfUI, so its button looks like "
          "that of keys"},
 
+        {{{book, R"("BaseResources")", R"("Offers": {"buy_btn.png": "art/dot.svg"}, "BaseResources")"}},
+         "books/Tale_1/book.json:6: the reader drops the book's offers, since offers_data is not in its "
+         "package: give Offers an offers_data.json (a sample book's offers.json is one to start from), or "
+         "leave Offers out"},
+        {{{book, R"({"StandartizedUI": true})", R"({"StandartizedUI": true, "IntroLocation": 2})"}},
+         "books/Tale_1/book.json:1: Meta.IntroLocation is 2, but Places has 1, so the intro has no place "
+         "behind it"},
+        {{{book, R"({"StandartizedUI": true})",
+           R"({"StandartizedUI": true, "CurrenciesInOrderOfUI": ["keys", "premium"]})"},
+          {chapter, "Main: One.",
+           "Main: One.\nask Main: Well?\n  * [premium -= 5] Yes.\n    do Currency.Premium -= 5\n  * No."}},
+         "books/Tale_1/chapter1.story:5: [premium -= 5] charges the price as the answer is taken, so this "
+         "takes Currency.Premium a second time"},
+
+        {{{chapter, "Main: One.",
+           "Main: One.\nask Main: Well?\n  * I would rather walk the whole way round the lake.\n  * No."}},
+         "",
+         "books/Tale_1/chapter1.story:4: warning: the ru answer \"I would rather walk the whole way round "
+         "the "
+         "lake.\" is wider than its button (507 of 380), so the reader runs it through the button a few "
+         "letters "
+         "at a time"},
+
         // What no player reaches.
         {{{book, R"({"Id": "Main"})", R"({"Id": "Main"}, {"Id": "Bob"})"}},
          "",
@@ -239,6 +275,12 @@ TEST_F(Packing, EachBrokenBookIsToldWhereAndOnlyWhatIsWrong) {
          "",
          "books/Tale_1/chapter3.story: warning: beyond the 2 chapters of Tale_1's AvailableChapters, so no "
          "player reaches it"},
+        {{{chapter, "Main: One.", "Main: One.\n  de: Eins."},
+          {"books/Tale_1/chapter2.story", "Two.", "Two.\n  de: Zwei."}},
+         "",
+         "books/Tale_1/chapter1.story:2: warning: de is not among the book's Languages, so no player reads "
+         "its "
+         "de lines"},
         {{{"books/Tale_1/chapter2.story", nullptr, nullptr}},
          "books/Tale_1/chapter2.story: no such file, though AvailableChapters of Tale_1 is 2"},
     };
@@ -302,6 +344,53 @@ TEST_F(Packing, APictureCopiedAsItIsIsOneThatTheReaderDecodes) {
         const PackReport report = Run();
         EXPECT_EQ(report.status ? QString() : report.status.Message(), QString(row.fault));
         EXPECT_EQ(report.warnings.join(QChar(10)), QString(row.warning));
+    }
+}
+
+/// Likewise a sound: the library through which the reader plays it must decode it. What the library says
+/// of it ends the line, in its own words.
+TEST_F(Packing, ASoundCopiedAsItIsIsOneThatTheReaderPlays) {
+    QByteArray samples;
+    for (int i = 0; i < 8000; ++i)
+        samples += char(i % 64 * 4);
+    const auto chunk = [](const char* name, const QByteArray& body) {
+        QByteArray size(4, '\0');
+        qToLittleEndian<quint32>(quint32(body.size()), size.data());
+        return name + size + body;
+    };
+    QByteArray format(16, '\0');
+    qToLittleEndian<quint16>(1, format.data());        // PCM
+    qToLittleEndian<quint16>(1, format.data() + 2);    // mono
+    qToLittleEndian<quint32>(8000, format.data() + 4); // frames a second
+    qToLittleEndian<quint32>(8000, format.data() + 8); // bytes a second
+    qToLittleEndian<quint16>(1, format.data() + 12);   // bytes a frame
+    qToLittleEndian<quint16>(8, format.data() + 14);   // bits a sample
+    const QByteArray wav = chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples));
+    QByteArray damaged = wav;
+    damaged.replace(12, 24, QByteArray(24, '\xFF'));
+    const struct {
+        QByteArray bytes;
+        const char* name;
+        const char* fault; ///< The beginning of the one line.
+    } cases[] = {
+        {wav, "art/hum.wav", ""},
+        {damaged, "art/hum.wav", "books/Tale_1/book.json:5: art/hum.wav: the sound cannot be played: "},
+        {"OggS" + QByteArray(60, '\x01'), "art/hum.ogg",
+         "books/Tale_1/book.json:5: art/hum.ogg: the sound cannot be played: "},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.fault);
+        PutBook();
+        Put(row.name, row.bytes);
+        Change("books/Tale_1/book.json", R"("Ambience": "art/hum.score")",
+               QByteArray(R"("Ambience": ")") + row.name + '"');
+        const PackReport report = Run();
+        const QString fault = report.status ? QString() : report.status.Message();
+        EXPECT_EQ(fault.left(qsizetype(qstrlen(row.fault))), QString(row.fault));
+        EXPECT_EQ(fault.size() > qsizetype(qstrlen(row.fault)), qstrlen(row.fault) > 0)
+            << fault.toStdString();
+        EXPECT_FALSE(fault.contains('\n')) << fault.toStdString();
+        EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join(QChar(10)).toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "tools/BookSource.h"
 #include "tools/assets/LibraryMessages.h"
+#include "tools/assets/Sounds.h"
 #include "tools/assets/Synthesiser.h"
 
 #include <QCryptographicHash>
@@ -151,6 +152,8 @@ Studio::Job Studio::Prepare(const QString& path, const Recipe& recipe, const Sub
         }
         if (IsPicture(first) && !CheckPicture(first, *bytes, place))
             return {};
+        if (IsSound(first) && !CheckSound(first, *bytes, place))
+            return {};
         if (!first.endsWith(".score"))
             return [bytes = *std::move(bytes)] { return bytes; };
         const QString score = QString::fromUtf8(*bytes);
@@ -201,6 +204,21 @@ bool Studio::CheckPicture(const QString& file, const QByteArray& bytes, const Re
         problems_.Warn(where, what);
     }
     return pictures_[file] = bool(picture);
+}
+
+bool Studio::IsSound(const QString& file) {
+    return QStringList{"wav", "ogg"}.contains(QFileInfo(file).suffix().toLower());
+}
+
+/// A sound goes into the package as it is, so the library that plays it must decode it to its end.
+bool Studio::CheckSound(const QString& file, const QByteArray& bytes, const RecipePlace& place) {
+    if (const auto known = sounds_.find(file); known != sounds_.end())
+        return known->second;
+    const LibraryMessages messages;
+    const QString fault = SoundFault(bytes);
+    if (!fault.isEmpty())
+        problems_.Add(place(), file + ": the sound cannot be played: " + fault);
+    return sounds_[file] = fault.isEmpty();
 }
 
 std::set<QString> Studio::Used() const {

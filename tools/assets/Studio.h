@@ -36,12 +36,15 @@ private:
     Job Cached(const QString& source, Job render) const;
     static bool IsPicture(const QString& file);
     bool CheckPicture(const QString& file, const QByteArray& bytes, const RecipePlace& place);
+    static bool IsSound(const QString& file);
+    bool CheckSound(const QString& file, const QByteArray& bytes, const RecipePlace& place);
 
     QDir sources_;
     QDir cache_;
     Problems& problems_;
     Drawings drawings_;
     std::map<QString, bool> pictures_; ///< Whether each picture of the sources reads.
+    std::map<QString, bool> sounds_;   ///< Whether each sound of the sources plays.
     std::set<QString> used_;
 };
 

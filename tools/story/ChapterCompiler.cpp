@@ -173,13 +173,16 @@ private:
             entry.StageDirections =
                 Untranslated(entry.Id + ".directions", std::exchange(timed, false) ? "timer;" : terms);
             entry.MenuText = entry.Id + ".menu";
-            if (question)
+            if (question) {
                 chapter_.texts[entry.MenuText] = *question;
-            else
+                chapter_.answers.push_back({Here(), terms.section(' ', 0, 0), chapter_.texts[entry.Text]});
+            } else
                 Untranslated(entry.MenuText, outfit == "current" ? "Current" : "Outfit/" + outfit);
 
-            if (!terms.isEmpty())
+            if (!terms.isEmpty()) {
                 Settle(terms);
+                ChargeOnce(answer, terms);
+            }
             if (!question && outfit != "current")
                 Instruct("Clothes.Main = " + outfit);
             Block(answer.children);
@@ -200,6 +203,23 @@ private:
             Instruct(Checked(CurrencyVariable(terms)));
         else
             Checked(CurrencyVariable(terms));
+    }
+
+    /// The price is charged as the answer is taken: a statement below it that takes the same currency
+    /// again would charge the player twice.
+    void ChargeOnce(const Statement& answer, const QString& terms) {
+        static const QRegularExpression charge(R"(^([a-z]+) -= \d+$)");
+        const Match price = charge.match(terms);
+        if (!price.hasMatch())
+            return;
+        const QString variable = CurrencyVariable(price.captured(1));
+        const QRegularExpression again("(^|;) *" + QRegularExpression::escape(variable) + " *-=");
+        for (const Statement& statement : answer.children) {
+            if (statement.text.startsWith("do ") && again.match(statement.text.mid(3)).hasMatch())
+                problems_.Add(file_ + ':' + QString::number(statement.line),
+                              '[' + terms + "] charges the price as the answer is taken, so this takes " +
+                                  variable + " a second time");
+        }
     }
 
     void If(const Match& match) {
@@ -271,6 +291,10 @@ private:
 
     Translations Translated(const QString& original) {
         Translations text = statement_->translations;
+        for (const auto& [language, translation] : text) {
+            if (!vocabulary_.languages.contains(language))
+                chapter_.foreign.try_emplace(language, Here());
+        }
         text[vocabulary_.languages.value(0)] = original;
         for (const QString& language : vocabulary_.languages) {
             if (!text.contains(language))

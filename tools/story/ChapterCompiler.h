@@ -15,6 +15,13 @@ struct Vocabulary {
     QStringList variables;
 };
 
+/// An answer to a question, as its button shows it.
+struct AnswerText {
+    QString place;    ///< "file:line".
+    QString currency; ///< Of its terms; empty for a plain answer.
+    Translations text;
+};
+
 struct Chapter {
     QString entryPoint;
     AJLinkerOutputChapterFlow flow;
@@ -24,6 +31,8 @@ struct Chapter {
     // What the checks of the whole book look at again, each with the "file:line" of its first statement.
     std::map<QString, std::map<int, QString>> outfits; ///< That statements put characters in, by number.
     std::map<QString, QString> prices;                 ///< The currencies of terms, as written.
+    std::map<QString, QString> foreign;                ///< Languages of translations that the book lacks.
+    std::vector<AnswerText> answers;                   ///< Of questions; a wardrobe shows outfits.
     QString wardrobe;                                  ///< Empty without one.
 };
 

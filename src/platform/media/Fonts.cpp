@@ -18,4 +18,13 @@ Result<QString> Load(const QByteArray& bytes) {
     return family;
 }
 
+QFont Drawn(QFont font, int pixelSize, bool bold, bool italic) {
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
 } // namespace fablewick::Fonts

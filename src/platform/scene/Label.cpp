@@ -1,5 +1,7 @@
 #include "platform/scene/Label.h"
 
+#include "platform/media/Fonts.h"
+
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -118,12 +120,7 @@ RichText Label::Content() const {
 }
 
 std::unique_ptr<Label::Block> Label::Break(const RichText& content, int fontSize, qreal width) const {
-    QFont font(font_);
-    font.setPixelSize(fontSize);
-    font.setBold(bold_);
-    font.setItalic(italic_);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QFont font = Fonts::Drawn(font_, fontSize, bold_, italic_);
     if (letterSpacing_ != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing_);
 

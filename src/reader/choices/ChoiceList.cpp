@@ -120,9 +120,9 @@ void ChoiceList::AddEntry(int n, QString text, const Demand& demand) {
     root.SetAccessibleName(text);
     const EntryParts entry(context_, root);
     // The lock stands inside the button's rounded end, and the text makes room for it.
-    const qreal lockRoom = demand.IsBlocked() ? LockRoom : 0;
+    const qreal lockRoom = demand.IsBlocked() ? ChoiceLockRoom : 0;
     entry.text.SetAnchoredPosition(entry.text.AnchoredPosition() + QPointF(lockRoom, 0));
-    WriteText(entry.text, text, (demand.look == BookSkin::PlainLook ? 380 : 290) - lockRoom);
+    WriteText(entry.text, text, ChoiceTextRoom(demand.look, demand.IsBlocked()));
     Dress(root, demand);
     Listen(root, n);
     ChoiceUIStruct->AddChoice({&root, {}, [this, n] { context_.DC.ChooseChoiceEntryHandler(n, false); }});
@@ -131,8 +131,8 @@ void ChoiceList::AddEntry(int n, QString text, const Demand& demand) {
 void ChoiceList::WriteText(Label& label, const QString& text, qreal fieldWidth) const {
     label.SetRich(false);
     label.SetText(text);
-    if (context_.Meta.UIChoiceBlockFontSize > 0)
-        label.SetFontSize(context_.Meta.UIChoiceBlockFontSize);
+    if (const int size = ChoiceTextSize(context_.Meta); size > 0)
+        label.SetFontSize(size);
     label.SetWidth(fieldWidth);
     const qreal width = label.UnwrappedWidth();
     OwnDebug::LogFormat("text width {0}block width = {1}", width, fieldWidth);

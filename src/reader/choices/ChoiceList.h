@@ -21,9 +21,6 @@ public:
 
 private:
     /// What an entry asks of the player.
-    /// How far the text of a locked answer moves over for the lock.
-    static constexpr qreal LockRoom = 20;
-
     struct Demand {
         int look = BookSkin::PlainLook;
         QString currency;

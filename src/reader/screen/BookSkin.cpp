@@ -172,7 +172,7 @@ void BookSkin::InitStandartizedUI() {
 void BookSkin::InitializeFontsAndTextColors() {
     if (const auto package = context_.BC.GetUIBundle()) {
         const QString fonts = Root() + "Others/Fonts/";
-        mainFont_ = package->LoadFont(fonts + "main_font.ttf");
+        mainFont_ = package->LoadFont(Root() + SkinTextFont);
         nameFont_ = package->LoadFont(fonts + "character_name_font.ttf");
         walletFont_ = package->LoadFont(fonts + "premium_res_font.ttf");
     }

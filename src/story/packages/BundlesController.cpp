@@ -7,6 +7,7 @@
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/loop/Job.h"
+#include "reader/model/ReaderRules.h"
 #include "story/BookController.h"
 #include "story/BookLoadSolver.h"
 #include "story/graph/AJObj.h"
@@ -113,8 +114,7 @@ void Fail(const Callback<QString>& error, const QString& message) {
 std::optional<BOffersBookData> ReadOffers(const Package* package) {
     if (!package)
         return std::nullopt;
-    const auto text = package->ReadText("offers_data");
-    auto offers = text ? Json::Read<BOffersBookData>(*text) : text.Failure();
+    auto offers = ReadBookOffers(*package);
     if (offers)
         return std::move(*offers);
     OwnDebug::LogError("The book's offers cannot be read: " + offers.Message());
@@ -268,7 +268,7 @@ Sprite BundlesController::GetCharacterSprite(const QString& name) const {
 QString BundlesController::GetIntroLocation() {
     if (Meta.IntroLocation <= 0)
         Meta.IntroLocation = DefaultIntroLocation;
-    const AJMetaLocationData* location = At(Meta.Locations, Meta.IntroLocation - 1);
+    const AJMetaLocationData* location = IntroPlace(Meta);
     QString aid = location ? location->AID : QString();
     Log::Info("GetIntroLocation " + aid);
     return aid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/offers/model/BOfferSLData.h"
+#include "platform/base/Result.h"
 
 namespace fablewick {
 
@@ -52,5 +53,11 @@ struct BOffersBookData {
     std::vector<BOffersSystem> Systems;
 };
 BOOST_DESCRIBE_STRUCT(BOffersBookData, (), (BookID, ActiveAB, Systems))
+
+class Package;
+
+/// The book's offers as the reader takes them from its offers package; the packer reads a package that it
+/// makes with the same call, so that a book whose offers the reader would drop is not published.
+Result<BOffersBookData> ReadBookOffers(const Package& package);
 
 } // namespace fablewick
