@@ -143,6 +143,9 @@ void ScriptedWeb::Send(QTcpSocket* client, QByteArray head, QByteArray rest, qin
         qint64 padding = 0;
         bool over = false;
     };
+    // A client cut when the server was switched off may still hear from the real server before it goes.
+    if (client->state() != QAbstractSocket::ConnectedState)
+        return;
     auto sending = std::make_shared<Sending>(Sending{std::move(rest), padding});
     client->write(padding > 0 ? head + "X-Padding: " : head);
     connect(client, &QTcpSocket::disconnected, this, [this, sending] {
