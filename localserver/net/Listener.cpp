@@ -157,10 +157,16 @@ void Listener::Watch(QTcpSocket* socket) {
             socket->readAll();
             return;
         }
+        // A client asks again once it has its answer: each answer that it asks for before is kept
+        // whole until it reads, so that a few bytes of requests, never read, took gigabytes.
+        if (socket->bytesToWrite() > 0)
+            return cut("it asked again before it had read its last answer");
         const QByteArray arrived = socket->peek(socket->bytesAvailable());
         const QByteArray seen = since->tail + arrived;
-        const qsizetype end = seen.lastIndexOf("\r\n\r\n");
-        since->bytes = end >= 0 ? seen.size() - end - 4 : since->bytes + arrived.size();
+        const qsizetype end = seen.indexOf("\r\n\r\n");
+        if (end >= 0 && end + 4 < seen.size())
+            return cut("it asked again before it had its last answer");
+        since->bytes = end >= 0 ? 0 : since->bytes + arrived.size();
         since->tail = seen.right(3);
         if (end >= 0)
             due->start();

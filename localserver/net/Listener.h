@@ -31,7 +31,8 @@ public:
 
     /// For a server of requests without bodies: a connection that sends more than this many bytes
     /// before the blank line that ends a request's headers, or that leaves them unfinished for longer
-    /// than the deadline, is cut. None unless told.
+    /// than the deadline, is cut; so is one that asks again before it has read its last answer. None
+    /// unless told.
     void LimitHeaders(qint64 bytes, int deadlineMs) {
         headerLimit_ = bytes;
         headerDeadlineMs_ = deadlineMs;

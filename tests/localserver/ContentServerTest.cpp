@@ -76,6 +76,20 @@ TEST_F(Servers, AConnectionWhoseHeadersRunPastTheLimitIsCutAndManyRequestsAreNot
     }));
 }
 
+// A client that asks for many answers at once and reads none would have the server keep them all.
+TEST_F(Servers, AConnectionThatAsksAgainBeforeItHasItsAnswerIsCut) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("page"), QByteArray(1 << 20, 'p')));
+    WebServer server(WebServer::Folder(folder.path()));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.setReadBufferSize(64 * 1024);
+    client.connectToHost(QHostAddress::LocalHost, server.Port());
+    client.write(QByteArray("GET /page HTTP/1.1\r\nHost: x\r\n\r\n").repeated(200));
+    EXPECT_TRUE(RunUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(LogCapture::Contains("it asked again before it had its last answer"));
+}
+
 TEST_F(Servers, AConnectionThatLeavesTheNextRequestUnfinishedPastTheDeadlineIsCut) {
     const QTemporaryDir folder;
     ASSERT_TRUE(WriteFile(folder.filePath("page"), "page"));
@@ -190,6 +204,40 @@ TEST_F(Servers, AnotherSocketIoClientIsAnsweredUntilItSendsTooMuch) {
 
     client.Emit("echo", '"' + QByteArray(2000, 'x') + '"');
     client.Expect("disconnect");
+}
+
+// One that asks and never reads gets no more answers once those unread pass a budget, and one that sends
+// many requests at once holds up another client no longer than one of them.
+TEST_F(Servers, ASocketIoClientThatDoesNotReadIsAnsweredNoFurtherAndHoldsNobodyUp) {
+    SocketIoServer server(1 << 20);
+    int answered = 0;
+    const Json::Value page = Json::FromText(QString(100'000, u'x'));
+    server.On("page", [&](SocketIoServer::Peer& peer, const Json::Value&) {
+        ++answered;
+        peer.Emit("page", page);
+    });
+    server.On("echo", [](SocketIoServer::Peer& peer, const Json::Value& data) { peer.Emit("echoed", data); });
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+
+    QTcpSocket deaf;
+    deaf.setReadBufferSize(64 * 1024);
+    deaf.connectToHost(QHostAddress::LocalHost, server.Port());
+    deaf.write("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+               "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+               "Sec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(RunUntil([&] { return deaf.bytesAvailable() > 0; }));
+    // Masked text frames, with a mask of zeros: "40", then the requests.
+    const auto frame = [](const QByteArray& text) {
+        return QByteArray{"\x81"} + char(0x80 | text.size()) + QByteArray(4, 0) + text;
+    };
+    constexpr int Requests = 2000;
+    deaf.write(frame("40") + frame(R"(42["page"])").repeated(Requests));
+    ASSERT_TRUE(RunUntil([&] { return deaf.bytesToWrite() == 0 && answered > 0; }));
+
+    PythonPeer other(*this, server.Port());
+    other.Emit("echo", "1");
+    EXPECT_EQ(other.ExpectText("echoed"), "1");
+    EXPECT_LT(answered, Requests / 10) << "answers that nobody reads";
 }
 
 } // namespace
