@@ -37,6 +37,12 @@ public:
         headerLimit_ = bytes;
         headerDeadlineMs_ = deadlineMs;
     }
+    /// The same for the one request that asks a connection to speak another protocol, such as
+    /// WebSocket, and nothing after it.
+    void LimitUpgrade(qint64 bytes, int deadlineMs) {
+        LimitHeaders(bytes, deadlineMs);
+        upgrade_ = true;
+    }
 
     /// Port 0 takes any free one.
     Status Listen(const QHostAddress& address, quint16 port);
@@ -58,6 +64,7 @@ private:
     bool atTheLimit_ = false;
     qint64 headerLimit_ = 0;
     int headerDeadlineMs_ = 0;
+    bool upgrade_ = false;
 };
 
 } // namespace fablewick::server

@@ -1,5 +1,6 @@
 #include "localserver/net/SocketIoServer.h"
 
+#include "localserver/net/WebServer.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/UserText.h"
@@ -223,6 +224,9 @@ SocketIoServer::~SocketIoServer() {
 }
 
 Status SocketIoServer::Listen(const QHostAddress& address, quint16 port) {
+    // Its upgrade is a request of the web's: 512 connections that each sent a byte of one every two
+    // seconds held every port's cap for minutes.
+    listener_.LimitUpgrade(WebServer::HeaderLimit, WebServer::HeaderDeadlineMs);
     return listener_.Listen(address, port);
 }
 

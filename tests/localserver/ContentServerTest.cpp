@@ -206,6 +206,25 @@ TEST_F(Servers, AnotherSocketIoClientIsAnsweredUntilItSendsTooMuch) {
     client.Expect("disconnect");
 }
 
+// Its upgrade is held to the web ports' limits, so that clients that trickle one cannot hold the cap; and
+// once it is whole, the frames that follow are no request's headers.
+TEST_F(Servers, ASocketIoUpgradeIsCutAtTheHeaderLimitAndWhatFollowsItIsNot) {
+    SocketIoServer server(1 << 20);
+    server.On("echo", [](SocketIoServer::Peer& peer, const Json::Value& data) { peer.Emit("echoed", data); });
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    QTcpSocket trickle;
+    trickle.connectToHost(QHostAddress::LocalHost, server.Port());
+    trickle.write("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nX-Long: " +
+                  QByteArray(WebServer::HeaderLimit + 1, 'a'));
+    EXPECT_TRUE(RunUntil([&] { return trickle.state() == QAbstractSocket::UnconnectedState; }));
+
+    PythonPeer client(*this, server.Port());
+    for (int i = 0; i < 3; ++i) {
+        client.Emit("echo", '"' + QByteArray(WebServer::HeaderLimit / 2, 'x') + '"');
+        EXPECT_EQ(client.ExpectText("echoed").size(), WebServer::HeaderLimit / 2 + 2);
+    }
+}
+
 // One that asks and never reads gets no more answers once those unread pass a budget, and one that sends
 // many requests at once holds up another client no longer than one of them.
 TEST_F(Servers, ASocketIoClientThatDoesNotReadIsAnsweredNoFurtherAndHoldsNobodyUp) {
