@@ -258,6 +258,10 @@ void Database::LeaveAsItIs() {
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
+void Database::WaitForLocks(int milliseconds) {
+    sqlite3_busy_timeout(connection_.get(), milliseconds);
+}
+
 std::int64_t Database::LastInsertedId() const {
     return sqlite3_last_insert_rowid(connection_.get());
 }

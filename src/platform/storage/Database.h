@@ -88,6 +88,9 @@ public:
     bool IsDamaged();
     /// Leaves the file and its log as they are from now on: nothing is moved into the file.
     void LeaveAsItIs();
+    /// How long a statement waits for a lock that another connection holds before it fails; 2 s unless
+    /// told. Then a transaction fails with "database is locked".
+    void WaitForLocks(int milliseconds);
 
 private:
     struct Rest;
