@@ -225,6 +225,28 @@ TEST_F(Servers, ASocketIoUpgradeIsCutAtTheHeaderLimitAndWhatFollowsItIsNot) {
     }
 }
 
+/// A masked text frame of a socket client, with a mask of zeros.
+QByteArray Frame(const QByteArray& text) {
+    QByteArray frame{"\x81"};
+    if (text.size() < 126) {
+        frame += char(0x80 | text.size());
+    } else {
+        frame += char(0x80 | 127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame += char(quint64(text.size()) >> shift);
+    }
+    return frame + QByteArray(4, 0) + text;
+}
+
+/// Asks the server to speak WebSocket, and waits for its first answer.
+[[nodiscard]] bool Upgrade(Frames& frames, QTcpSocket& client, quint16 port) {
+    client.connectToHost(QHostAddress::LocalHost, port);
+    client.write("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+                 "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                 "Sec-WebSocket-Version: 13\r\n\r\n");
+    return frames.RunUntil([&] { return client.bytesAvailable() > 0; });
+}
+
 // One that asks and never reads gets no more answers once those unread pass a budget, and one that sends
 // many requests at once holds up another client no longer than one of them.
 TEST_F(Servers, ASocketIoClientThatDoesNotReadIsAnsweredNoFurtherAndHoldsNobodyUp) {
@@ -240,17 +262,9 @@ TEST_F(Servers, ASocketIoClientThatDoesNotReadIsAnsweredNoFurtherAndHoldsNobodyU
 
     QTcpSocket deaf;
     deaf.setReadBufferSize(64 * 1024);
-    deaf.connectToHost(QHostAddress::LocalHost, server.Port());
-    deaf.write("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-               "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-               "Sec-WebSocket-Version: 13\r\n\r\n");
-    ASSERT_TRUE(RunUntil([&] { return deaf.bytesAvailable() > 0; }));
-    // Masked text frames, with a mask of zeros: "40", then the requests.
-    const auto frame = [](const QByteArray& text) {
-        return QByteArray{"\x81"} + char(0x80 | text.size()) + QByteArray(4, 0) + text;
-    };
+    ASSERT_TRUE(Upgrade(*this, deaf, server.Port()));
     constexpr int Requests = 2000;
-    deaf.write(frame("40") + frame(R"(42["page"])").repeated(Requests));
+    deaf.write(Frame("40") + Frame(R"(42["page"])").repeated(Requests));
     ASSERT_TRUE(RunUntil([&] { return deaf.bytesToWrite() == 0 && answered > 0; }));
 
     PythonPeer other(*this, server.Port());
