@@ -103,7 +103,17 @@ void ReadingRequests::Report(const ChatRequest& request) {
     store_.files.worker.Run<QByteArray>(
         [bytes] {
             const auto picture = DecodePicture(bytes);
-            return picture ? EncodeJpeg(*picture, 90) : QByteArray();
+            if (!picture)
+                return QByteArray();
+            // What is small as a PNG may be large as a JPEG: 91 KB of noise in rows made 4 MB. It is kept
+            // no larger than it may be sent, smaller by halves.
+            QImage shown = *picture;
+            QByteArray kept = EncodeJpeg(shown, 90);
+            while (kept.size() > LongestScreenshot && shown.width() > 1 && shown.height() > 1) {
+                shown = shown.scaled(shown.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                kept = EncodeJpeg(shown, 90);
+            }
+            return kept;
         },
         [keep, hold = request.peer.Hold()](const QByteArray& picture) {
             if (!picture.isEmpty())

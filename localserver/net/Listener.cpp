@@ -128,6 +128,7 @@ void Listener::Watch(QTcpSocket* socket) {
         qint64 bytes = 0;
         QByteArray tail;
         bool cut = false;
+        bool upgraded = false;
     };
     const auto since = std::make_shared<Since>();
     const auto cut = [this, socket, since](const QString& why) {
@@ -135,7 +136,11 @@ void Listener::Watch(QTcpSocket* socket) {
                             socket->peerAddress().toString(), why));
         since->cut = true;
         socket->readAll();
-        QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection);
+        // After the server's own reader, which may take its look at the next turn too.
+        QMetaObject::invokeMethod(
+            socket,
+            [socket] { QMetaObject::invokeMethod(socket, &QAbstractSocket::abort, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
     };
     // The next request's headers are due within the deadline of the connection's start, of the last
     // request's end and of the last part of an answer that went out.
@@ -145,7 +150,7 @@ void Listener::Watch(QTcpSocket* socket) {
     connect(due, &QTimer::timeout, socket,
             [this, cut] { cut(Format("no request's headers came whole within {0} ms", headerDeadlineMs_)); });
     connect(socket, &QIODevice::bytesWritten, due, [due, since] {
-        if (since->bytes == 0)
+        if (since->bytes == 0 && !since->upgraded)
             due->start();
     });
     due->start();
@@ -157,10 +162,23 @@ void Listener::Watch(QTcpSocket* socket) {
             socket->readAll();
             return;
         }
+        if (since->upgraded)
+            return;
+        // A client asks again once it has its answer: each answer that it asks for before is kept
+        // whole until it reads, so that a few bytes of requests, never read, took gigabytes.
+        if (socket->bytesToWrite() > 0)
+            return cut("it asked again before it had read its last answer");
         const QByteArray arrived = socket->peek(socket->bytesAvailable());
         const QByteArray seen = since->tail + arrived;
-        const qsizetype end = seen.lastIndexOf("\r\n\r\n");
-        since->bytes = end >= 0 ? seen.size() - end - 4 : since->bytes + arrived.size();
+        const qsizetype end = seen.indexOf("\r\n\r\n");
+        if (end >= 0 && upgrade_) {
+            since->upgraded = true;
+            due->stop();
+            return;
+        }
+        if (end >= 0 && end + 4 < seen.size())
+            return cut("it asked again before it had its last answer");
+        since->bytes = end >= 0 ? 0 : since->bytes + arrived.size();
         since->tail = seen.right(3);
         if (end >= 0)
             due->start();

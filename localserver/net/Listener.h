@@ -31,10 +31,17 @@ public:
 
     /// For a server of requests without bodies: a connection that sends more than this many bytes
     /// before the blank line that ends a request's headers, or that leaves them unfinished for longer
-    /// than the deadline, is cut. None unless told.
+    /// than the deadline, is cut; so is one that asks again before it has read its last answer. None
+    /// unless told.
     void LimitHeaders(qint64 bytes, int deadlineMs) {
         headerLimit_ = bytes;
         headerDeadlineMs_ = deadlineMs;
+    }
+    /// The same for the one request that asks a connection to speak another protocol, such as
+    /// WebSocket, and nothing after it.
+    void LimitUpgrade(qint64 bytes, int deadlineMs) {
+        LimitHeaders(bytes, deadlineMs);
+        upgrade_ = true;
     }
 
     /// Port 0 takes any free one.
@@ -57,6 +64,7 @@ private:
     bool atTheLimit_ = false;
     qint64 headerLimit_ = 0;
     int headerDeadlineMs_ = 0;
+    bool upgrade_ = false;
 };
 
 } // namespace fablewick::server

@@ -1,5 +1,6 @@
 #include "localserver/net/SocketIoServer.h"
 
+#include "localserver/net/WebServer.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/base/UserText.h"
@@ -56,6 +57,7 @@ public:
         socket->setParent(this);
         Limit(std::min(server.largestMessage_, LargestUnproved));
         connect(socket, &QWebSocket::textMessageReceived, this, &Connection::Receive);
+        connect(socket, &QWebSocket::bytesWritten, this, &Connection::GoOn);
         connect(socket, &QWebSocket::disconnected, this, &QObject::deleteLater);
         connect(&pings_, &QTimer::timeout, this, [this] { Send({Frame::Ping}); });
         connect(&silence_, &QTimer::timeout, this, &QObject::deleteLater);
@@ -74,6 +76,7 @@ public:
     void Send(const Frame& frame) { socket_.sendTextMessage(SocketIo::Encode(frame)); }
     void Flush() { socket_.flush(); }
     void Limit(quint64 bytes) {
+        limit_ = bytes;
         socket_.setMaxAllowedIncomingMessageSize(bytes);
         socket_.setMaxAllowedIncomingFrameSize(bytes);
     }
@@ -88,28 +91,37 @@ public:
     }
 
 private:
+    // Each message waits its turn of the loop, one a turn, so that a client that sends many at once
+    // holds up the others no longer than one of them; and none is taken while the answers to this client
+    // that it has not read yet pass the budget.
     void Receive(const QString& text) {
         silence_.start();
-        if (holds_ > 0 || !waiting_.empty()) {
-            waitingBytes_ += quint64(text.size());
-            waiting_.push_back(text);
-            if (waitingBytes_ > server_.largestMessage_) {
-                Log::Warning(
-                    "Cut a socket client that sent more than one large message while its last waited");
-                socket_.abort();
-            }
+        waitingBytes_ += quint64(text.size());
+        waiting_.push_back(text);
+        if (waitingBytes_ > limit_) {
+            Peer(*this).Refuse(Format("cut, with more than {0} bytes of messages waiting", limit_));
+            socket_.abort();
             return;
         }
-        Handle(text);
+        GoOn();
     }
 
     void GoOn() {
-        while (holds_ == 0 && !waiting_.empty()) {
-            const QString text = std::move(waiting_.front());
-            waiting_.pop_front();
-            waitingBytes_ -= quint64(text.size());
-            Handle(text);
-        }
+        if (turnAsked_ || waiting_.empty() || holds_ > 0 || socket_.bytesToWrite() > LargestUnsent)
+            return;
+        turnAsked_ = true;
+        QMetaObject::invokeMethod(this, &Connection::Turn, Qt::QueuedConnection);
+    }
+
+    void Turn() {
+        turnAsked_ = false;
+        if (waiting_.empty() || holds_ > 0 || socket_.bytesToWrite() > LargestUnsent)
+            return;
+        const QString text = std::move(waiting_.front());
+        waiting_.pop_front();
+        waitingBytes_ -= quint64(text.size());
+        Handle(text);
+        GoOn();
     }
 
     void Handle(const QString& text) {
@@ -143,6 +155,8 @@ private:
     QTimer silence_;
     bool joined_ = false;
     int holds_ = 0;
+    bool turnAsked_ = false;
+    quint64 limit_ = 0;
     std::deque<QString> waiting_;
     quint64 waitingBytes_ = 0;
     std::any kept_;
@@ -210,6 +224,9 @@ SocketIoServer::~SocketIoServer() {
 }
 
 Status SocketIoServer::Listen(const QHostAddress& address, quint16 port) {
+    // Its upgrade is a request of the web's: 512 connections that each sent a byte of one every two
+    // seconds held every port's cap for minutes.
+    listener_.LimitUpgrade(WebServer::HeaderLimit, WebServer::HeaderDeadlineMs);
     return listener_.Listen(address, port);
 }
 

@@ -28,7 +28,7 @@ public:
         void Proved();
         /// The client's later messages wait until the last copy of the result is dropped, so that work
         /// done elsewhere keeps them in the order they were sent. Those that wait may together have no
-        /// more than one of the largest messages; a client that sends more meanwhile is cut.
+        /// more than one of the largest messages that it may send; a client that sends more is cut.
         std::shared_ptr<void> Hold();
 
         /// What a server keeps about this connection while it lasts, such as who its client proved to be.
@@ -55,6 +55,10 @@ public:
     /// tree, so that 60 MB of small numbers took a gigabyte. A request with a whole chapter has some
     /// thousands; the pictures in it are a value each.
     static constexpr qsizetype MostValues = 100'000;
+
+    /// A client's next message waits while more than this of what was sent to it is unread: one that
+    /// asks and never reads would have the server keep every answer. A page of comments has 200 KB.
+    static constexpr qint64 LargestUnsent = 1 << 20;
 
     /// A client that sends a larger message is disconnected.
     explicit SocketIoServer(quint64 largestMessage);

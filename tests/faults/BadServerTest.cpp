@@ -354,5 +354,21 @@ TEST_F(FullDisk, WhileReadingIsReportedAndTheLastSavedLineComesBack) {
     EXPECT_EQ(GC().DataC->Keys, 4);
 }
 
+// As the player is told: what waited is saved once the disk has room again, before anything else changes.
+TEST_F(FullDisk, ThatHasRoomAgainGetsWhatWaitedWithoutAnotherTap) {
+    Start();
+    ExpectTheSecondChapterForOneKey();
+    SetDiskFull(true);
+    WaitUntil("the player is told", [this] {
+        if (!IsShown("InformationWindow"))
+            TapAt(Stage::Current().WorldPoint({225, 400}));
+        return IsShown("InformationWindow");
+    });
+    const QString line = CurrentLine();
+    ASSERT_NE(SavedState().Stats.LastPhraseTechId, line);
+    SetDiskFull(false);
+    WaitUntil("what waited is saved", [&] { return SavedState().Stats.LastPhraseTechId == line; });
+}
+
 } // namespace
 } // namespace fablewick

@@ -76,6 +76,20 @@ TEST_F(Servers, AConnectionWhoseHeadersRunPastTheLimitIsCutAndManyRequestsAreNot
     }));
 }
 
+// A client that asks for many answers at once and reads none would have the server keep them all.
+TEST_F(Servers, AConnectionThatAsksAgainBeforeItHasItsAnswerIsCut) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("page"), QByteArray(1 << 20, 'p')));
+    WebServer server(WebServer::Folder(folder.path()));
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    QTcpSocket client;
+    client.setReadBufferSize(64 * 1024);
+    client.connectToHost(QHostAddress::LocalHost, server.Port());
+    client.write(QByteArray("GET /page HTTP/1.1\r\nHost: x\r\n\r\n").repeated(200));
+    EXPECT_TRUE(RunUntil([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(LogCapture::Contains("it asked again before it had its last answer"));
+}
+
 TEST_F(Servers, AConnectionThatLeavesTheNextRequestUnfinishedPastTheDeadlineIsCut) {
     const QTemporaryDir folder;
     ASSERT_TRUE(WriteFile(folder.filePath("page"), "page"));
@@ -190,6 +204,73 @@ TEST_F(Servers, AnotherSocketIoClientIsAnsweredUntilItSendsTooMuch) {
 
     client.Emit("echo", '"' + QByteArray(2000, 'x') + '"');
     client.Expect("disconnect");
+}
+
+// Its upgrade is held to the web ports' limits, so that clients that trickle one cannot hold the cap; and
+// once it is whole, the frames that follow are no request's headers.
+TEST_F(Servers, ASocketIoUpgradeIsCutAtTheHeaderLimitAndWhatFollowsItIsNot) {
+    SocketIoServer server(1 << 20);
+    server.On("echo", [](SocketIoServer::Peer& peer, const Json::Value& data) { peer.Emit("echoed", data); });
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+    QTcpSocket trickle;
+    trickle.connectToHost(QHostAddress::LocalHost, server.Port());
+    trickle.write("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nX-Long: " +
+                  QByteArray(WebServer::HeaderLimit + 1, 'a'));
+    EXPECT_TRUE(RunUntil([&] { return trickle.state() == QAbstractSocket::UnconnectedState; }));
+
+    PythonPeer client(*this, server.Port());
+    for (int i = 0; i < 3; ++i) {
+        client.Emit("echo", '"' + QByteArray(WebServer::HeaderLimit / 2, 'x') + '"');
+        EXPECT_EQ(client.ExpectText("echoed").size(), WebServer::HeaderLimit / 2 + 2);
+    }
+}
+
+/// A masked text frame of a socket client, with a mask of zeros.
+QByteArray Frame(const QByteArray& text) {
+    QByteArray frame{"\x81"};
+    if (text.size() < 126) {
+        frame += char(0x80 | text.size());
+    } else {
+        frame += char(0x80 | 127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame += char(quint64(text.size()) >> shift);
+    }
+    return frame + QByteArray(4, 0) + text;
+}
+
+/// Asks the server to speak WebSocket, and waits for its first answer.
+[[nodiscard]] bool Upgrade(Frames& frames, QTcpSocket& client, quint16 port) {
+    client.connectToHost(QHostAddress::LocalHost, port);
+    client.write("GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+                 "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                 "Sec-WebSocket-Version: 13\r\n\r\n");
+    return frames.RunUntil([&] { return client.bytesAvailable() > 0; });
+}
+
+// One that asks and never reads gets no more answers once those unread pass a budget, and one that sends
+// many requests at once holds up another client no longer than one of them.
+TEST_F(Servers, ASocketIoClientThatDoesNotReadIsAnsweredNoFurtherAndHoldsNobodyUp) {
+    SocketIoServer server(1 << 20);
+    int answered = 0;
+    const Json::Value page = Json::FromText(QString(100'000, u'x'));
+    server.On("page", [&](SocketIoServer::Peer& peer, const Json::Value&) {
+        ++answered;
+        peer.Emit("page", page);
+    });
+    server.On("echo", [](SocketIoServer::Peer& peer, const Json::Value& data) { peer.Emit("echoed", data); });
+    ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+
+    QTcpSocket deaf;
+    deaf.setReadBufferSize(64 * 1024);
+    ASSERT_TRUE(Upgrade(*this, deaf, server.Port()));
+    constexpr int Requests = 2000;
+    deaf.write(Frame("40") + Frame(R"(42["page"])").repeated(Requests));
+    ASSERT_TRUE(RunUntil([&] { return deaf.bytesToWrite() == 0 && answered > 0; }));
+
+    PythonPeer other(*this, server.Port());
+    other.Emit("echo", "1");
+    EXPECT_EQ(other.ExpectText("echoed"), "1");
+    EXPECT_LT(answered, Requests / 10) << "answers that nobody reads";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -430,6 +431,31 @@ TEST_F(SocketServers, PlayersReportsReachTheModeratorWithTheirScreenshotsUntilCl
                 testing::AllOf(testing::Not(HasText("report 1,")), HasText("report 2,")));
     Moderation(data, {"close", "2"});
     EXPECT_EQ(Moderation(data, {"reports"}).out, Format("No report is open in {0}.\n", data));
+}
+
+// What is small as a PNG may be large as a JPEG: rows of noise that repeat.
+TEST_F(SocketServers, AScreenshotIsKeptNoLargerThanItMayBeSent) {
+    constexpr int Side = 2000;
+    QImage noise(Side, Side, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x)
+            noise.setPixel(x, y,
+                           y < 4 ? (random.bounded(2) ? 0xffffffff : 0xff000000) : noise.pixel(x, y % 4));
+    }
+    const QByteArray png = EncodePng(noise);
+    ASSERT_LT(png.size(), 2 << 20);
+    PythonPeer chat(*this, server.Options().ports.chat);
+    const Player reader = Register();
+    Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
+    Send(chat, reader, "send_story_report",
+         R"("storyId":2,"report_msg":"noise","have_screen":true,"screen":")" + png.toBase64() + u'"');
+    Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
+    const auto rows = server.Real().Chat().store.records.Rows("SELECT screen FROM reports");
+    ASSERT_EQ(rows.size(), 1u);
+    const QByteArray kept = QByteArray::fromBase64(rows[0][0].Text().toLatin1());
+    EXPECT_LE(kept.size(), 2 << 20);
+    EXPECT_TRUE(DecodePicture(kept));
 }
 
 // What one player sends reaches all others: each kind is held to a budget for its sender and for what it

@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/loop/QuitSignals.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Package.h"
 #include "platform/storage/Preferences.h"
@@ -16,9 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fablewick {
@@ -142,6 +146,46 @@ TEST(SavedState, TheFileAloneHoldsItAfterTheFirstSaveAndAtRest) {
     const QStringList all{"Data", "GDPRAccepted", "ShowPolicyNew"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return KeysOfTheFile(path) == all; })) << KeysOfTheFile(path).join(' ');
     EXPECT_EQ(KeysOfTheFile(path, true), all);
+}
+
+// A program that holds the file for long holds up one statement, not each of them: a server's others wait
+// behind every one.
+TEST(SavedState, AWaitInVainForAnotherProgramsLockIsNotWaitedAgainAtOnce) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("server.db");
+    auto database = *Database::Open(path, "CREATE TABLE t(x)");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool done = false;
+    std::thread other([&] {
+        sqlite3* connection = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &connection);
+        sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        std::unique_lock lock(mutex);
+        held = true;
+        changed.notify_all();
+        // Let go in the end, so that a statement that waits for it gets through.
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return done; });
+        sqlite3_close(connection);
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return held; });
+    }
+    database.WaitForLocks(10);
+    const Status first = database.Execute("INSERT INTO t VALUES (1)");
+    database.WaitForLocks(60'000);
+    const Status next = database.Execute("INSERT INTO t VALUES (2)");
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    changed.notify_all();
+    other.join();
+    ASSERT_FALSE(first);
+    EXPECT_THAT(first.Message(), HasText("database is locked"));
+    EXPECT_FALSE(next) << "it waited again, until the other program let go";
 }
 
 bool IsPipe(const QString& path) {

@@ -160,6 +160,13 @@ void SaveLoadSystem::UploadWhenDue(const QByteArray& document) {
 
 void SaveLoadSystem::ReportFailedSave(const Error& error) {
     OwnDebug::LogError("The state was not saved: " + error.message);
+    // As the player is told: what waits is saved without another change, once the disk has room or
+    // the program that holds the file lets it go.
+    if (!retry_.IsRunning())
+        retry_ = After(SecondsBetweenTries, [this] {
+            retry_ = {};
+            Save();
+        });
     // Once, not at every line; and in the next frame, so that a window of the caller's does not replace it.
     if (!std::exchange(failureReported_, true))
         After(0, [this] { GC.MenuUI->OpenInformationWindow(Localiz::G("SaveFailedText")); });

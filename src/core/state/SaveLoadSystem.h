@@ -107,6 +107,8 @@ private:
     double uncountedTime_ = 0;
     int savesPutOff_ = 0;
     bool failureReported_ = false;
+    static constexpr double SecondsBetweenTries = 2;
+    RoutineHandle retry_;
 };
 
 } // namespace fablewick

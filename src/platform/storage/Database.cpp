@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -18,6 +20,8 @@ namespace fablewick {
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+/// After a wait for a lock that ended in vain, how long statements fail at once instead of waiting.
+constexpr auto VainWaitRest = std::chrono::seconds(1);
 /// How long after a commit its pages are copied from the log into the file at the latest.
 constexpr int RestMs = 1000;
 /// The names of the files that SQLite keeps beside a database, after the database's own.
@@ -125,7 +129,35 @@ struct Database::Rest {
     }
 };
 
-Database::Database(sqlite3* connection) : connection_(connection, sqlite3_close) {}
+/// How a connection waits for a lock that another one holds. Once a wait has ended in vain, another
+/// program holds the file for long, and the statements of the next second fail at once: each that waited
+/// would hold up its thread again, and a server's others behind it, some hundred waits in a row.
+struct Database::Waits {
+    std::chrono::milliseconds longest{BusyTimeoutMs};
+    std::chrono::steady_clock::time_point began;
+    std::chrono::steady_clock::time_point vainUntil;
+
+    static int Busy(void* self, int tries) {
+        Waits& waits = *static_cast<Waits*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0)
+            waits.began = now;
+        if (now < waits.vainUntil)
+            return 0;
+        if (now - waits.began >= waits.longest) {
+            waits.vainUntil = now + VainWaitRest;
+            return 0;
+        }
+        sqlite3_sleep(std::min(1 << std::min(tries, 5), 25));
+        return 1;
+    }
+};
+
+Database::Database(sqlite3* connection)
+    : waits_(std::make_unique<Waits>()), connection_(connection, sqlite3_close) {
+    if (connection)
+        sqlite3_busy_handler(connection, &Waits::Busy, waits_.get());
+}
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
@@ -152,7 +184,6 @@ Result<Database> Database::Open(const QString& path, const char* schema, int pag
         return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     };
     if (opened == SQLITE_OK) {
-        sqlite3_busy_timeout(connection, BusyTimeoutMs);
         UsePages(connection, pageSize);
         // The log is copied into the file once it holds about 16 MiB, whatever the pages. A rewrite of a
         // large value needs its old and its new pages in the cache at once, and its old pages are wiped
@@ -256,6 +287,10 @@ void Database::LeaveAsItIs() {
     sqlite3_wal_hook(connection_.get(), nullptr, nullptr);
     rest_.reset();
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::WaitForLocks(int milliseconds) {
+    waits_->longest = std::chrono::milliseconds(milliseconds);
 }
 
 std::int64_t Database::LastInsertedId() const {

@@ -88,9 +88,13 @@ public:
     bool IsDamaged();
     /// Leaves the file and its log as they are from now on: nothing is moved into the file.
     void LeaveAsItIs();
+    /// How long a statement waits for a lock that another connection holds before it fails, with
+    /// "database is locked"; 2 s unless told. For a second after a wait in vain, none waits.
+    void WaitForLocks(int milliseconds);
 
 private:
     struct Rest;
+    struct Waits;
 
     explicit Database(sqlite3* connection);
     Error LastError() const;
@@ -98,6 +102,8 @@ private:
     /// largestLog pages is copied at once.
     void Settle(int largestLog);
 
+    /// Outlives the connection, whose close may still wait.
+    std::unique_ptr<Waits> waits_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
     std::unique_ptr<Rest> rest_;
 };

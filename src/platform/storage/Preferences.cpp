@@ -15,6 +15,8 @@ constexpr auto Schema = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY
 /// What follows the file's name in its own, and in those of the log and the index that SQLite keeps beside
 /// it.
 constexpr const char* Suffixes[] = {"", "-wal", "-shm"};
+/// How long a save waits for a lock that another program holds on the file.
+constexpr int LockWaitMs = 50;
 /// Rows that do not read are stepped over, each step twice as long as the one before until a row reads; the
 /// search gives up after as many steps in all.
 constexpr int MostSkips = 40;
@@ -86,6 +88,9 @@ Result<std::unique_ptr<Preferences>> Preferences::OpenAndRead(const QString& pat
         return Error{"cannot read " + path + ": " + rows.Message()};
     }
 
+    // Saves are made on the main thread, and one that finds the file held by another program is tried
+    // again later: a frame or so is all that it waits.
+    database->WaitForLocks(LockWaitMs);
     std::unique_ptr<Preferences> preferences(new Preferences(path, std::move(*database)));
     for (const SqlRow& row : *rows)
         preferences->values_[row[0].Text()] = row[1];
@@ -194,6 +199,7 @@ Status Preferences::SaveAfresh(const Error& damage) {
     if (!fresh)
         return fresh.Failure();
     database_ = std::move(*fresh);
+    database_.WaitForLocks(LockWaitMs);
     for (const auto& [key, value] : values_)
         changed_.insert(key);
     recovery_ = Recovery{*keptAs, int(values_.size())};
