@@ -387,6 +387,9 @@ TEST_F(SocketServers, PlayersReportsReachTheModeratorWithTheirScreenshotsUntilCl
     PythonPeer chat(*this, server.Options().ports.chat);
     const Player reader = Register();
     const Player author = BecomeAuthor(chat);
+    // The reports are stamped to the second as they arrive, some frames on: they start one.
+    clock.now = DateTime::FromUnixSeconds(clock.now.UnixSeconds());
+    const QString when = clock.UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
     Send(chat, reader, "send_story_report", R"("storyId":2,"report_msg":"Rude words","have_screen":false)");
     Send(chat, author, "send_story_report",
          R"("storyId":3,"report_msg":"","have_screen":true,"screen":")" + Picture(Qt::green) + u'"');
@@ -394,7 +397,6 @@ TEST_F(SocketServers, PlayersReportsReachTheModeratorWithTheirScreenshotsUntilCl
     Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
 
     const QString data = folder.path();
-    const QString when = clock.UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
     const Outcome open = Moderation(data, {"reports"});
     EXPECT_EQ(open.status, 0) << open.err.toStdString();
     EXPECT_EQ(open.out, Format("Open reports in {0}:\n"
