@@ -102,18 +102,18 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
 
     socket.CreateStory(1, "n", "d", "EN", picture, {});
     expect("create_story", R"("genreId":1,"name":"n","description":"d","language":"en","poster":)" + base64);
-    socket.SendStory(story, {});
+    socket.SendStory(story, {}, {});
     expect("send_story", R"("storyId":3,"mainData":)" + storyJson + R"(,"poster":null)");
     socket.ReleaseStory(story);
     expect("release_story", R"("storyData":)" + storyJson);
-    socket.SendChapter(story, {}, 2, {{"hero_1", picture}}, {});
+    socket.SendChapter(story, {}, 2, {{"hero_1", picture}}, {}, {});
     expect(
         "send_chapter",
         R"("storyId":3,"mainData":)" + storyJson +
             R"(,"chapterData":{"writingDate":0,"heroesIds":[],"nextReplicaId":0,"nextImagesNumber":0,"replicas":[]},)"
             R"("chapterNumber":2,"heroImages":[{"name":"hero_1","base64":)" +
             base64 + R"(}],"chapterImages":[])");
-    socket.SaveChanges(3, 2, {{"new", {4, 1, "text", "t", ""}}}, {}, {});
+    socket.SaveChanges(3, 2, {{"new", {4, 1, "text", "t", ""}}}, {}, {}, {});
     expect("save_changes",
            chapter + R"(,"changes":[{"action":"new","replica":{"id":4,"author":1,"type":"text","text":"t",)"
                      R"("imageName":""}}],"heroImages":[],"chapterImages":[])");
@@ -124,7 +124,7 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     socket.DeleteChapter(3, 2);
     for (const char* event : {"release_chapter", "push_back_chapter", "delete_chapter"})
         expect(event, chapter);
-    socket.SendStoryReport(3, "m", {});
+    socket.SendStoryReport(3, "m", {}, {});
     expect("send_story_report", R"("storyId":3,"report_msg":"m","have_screen":false,"screen":null)");
 
     socket.GetBadWords({});

@@ -101,6 +101,10 @@ void SocketIoClient::Handle(Frame frame) {
         socket_->sendTextMessage(SocketIo::Encode({Frame::Pong}));
         break;
     case Frame::Connect:
+        if (greeting_) {
+            auto [event, data] = greeting_();
+            socket_->sendTextMessage(SocketIo::Encode({Frame::Event, event, std::move(data)}));
+        }
         open_ = true;
         openedAt_ = FrameLoop::Current().Time();
         dialling_.reset();

@@ -31,6 +31,12 @@ public:
     /// An event with a field beyond them is refused before any handler sees it, and logged.
     void SetFieldLimits(Json::FieldLimits limits) { limits_ = limits; }
 
+    /// The event that each new connection sends before any other, asked afresh each time: such as one
+    /// that shows the server who the client is before whatever was waiting for the connection.
+    void SetGreeting(std::function<std::pair<QString, Json::Value>()> greeting) {
+        greeting_ = std::move(greeting);
+    }
+
     void Connect();
     bool IsOpen() const { return open_; }
 
@@ -54,6 +60,7 @@ private:
     std::multimap<QString, Handler> handlers_;
     std::vector<Event> arrived_;
     std::optional<Json::FieldLimits> limits_;
+    std::function<std::pair<QString, Json::Value>()> greeting_;
 
     QWebSocket* socket_ = nullptr;
     /// On the running clock, like the server's pings on its own.
