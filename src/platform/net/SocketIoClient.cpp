@@ -101,10 +101,8 @@ void SocketIoClient::Handle(Frame frame) {
         socket_->sendTextMessage(SocketIo::Encode({Frame::Pong}));
         break;
     case Frame::Connect:
-        if (greeting_) {
-            auto [event, data] = greeting_();
-            socket_->sendTextMessage(SocketIo::Encode({Frame::Event, event, std::move(data)}));
-        }
+        if (auto greeting = greeting_ ? greeting_() : std::nullopt)
+            socket_->sendTextMessage(SocketIo::Encode({Frame::Event, greeting->name, std::move(greeting->data)}));
         open_ = true;
         openedAt_ = FrameLoop::Current().Time();
         dialling_.reset();

@@ -105,7 +105,13 @@ SocketConnector::SocketConnector(Options options)
     socket->SetFieldLimits(ChatFieldLimits);
     // Until a connection has shown who is asking, the server cuts a large message, such as an upload
     // that waited for it.
-    socket->SetGreeting([this] { return std::pair<QString, Json::Value>(Greeting, GetJson({})); });
+    socket->SetGreeting([this]() -> std::optional<SocketIoClient::Event> {
+        Json::Value identity = GetJson({});
+        // A player who has not been registered yet has nothing to show.
+        if (Json::TextOf(Member(Member(identity, "auth_data"), "secret_token")).isEmpty())
+            return std::nullopt;
+        return SocketIoClient::Event{Greeting, std::move(identity)};
+    });
     socket->On("open", [this](Message) { OnConnection(); });
     socket->On(RefusalEvent, [this](Message data) { OnRefusal(data); });
     socket->On("close", [this](Message) { pending_.FailAll(); });
