@@ -9,8 +9,8 @@ QString Stamp(const Clock& clock, int secondsAgo) {
 }
 
 std::optional<Overdraft> Overdrawn(Records& records, const Clock& clock, const char* table,
-                                 const char* stampColumn, std::span<const Allowance> allowances,
-                                 std::initializer_list<std::pair<const char*, SqlValue>> values) {
+                                   const char* stampColumn, std::span<const Allowance> allowances,
+                                   std::initializer_list<std::pair<const char*, SqlValue>> values) {
     for (const Allowance& allowance : allowances) {
         const auto value = std::ranges::find_if(
             values, [&](const auto& named) { return qstrcmp(named.first, allowance.column) == 0; });

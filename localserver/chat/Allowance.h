@@ -33,7 +33,7 @@ QString Stamp(const Clock& clock, int secondsAgo = 0);
 /// rows whose allowance's column holds the value given for it and whose stamp lies within its time;
 /// nothing when it breaks none. Table and columns are the server's own names, never a sender's.
 std::optional<Overdraft> Overdrawn(Records& records, const Clock& clock, const char* table,
-                                 const char* stampColumn, std::span<const Allowance> allowances,
-                                 std::initializer_list<std::pair<const char*, SqlValue>> values);
+                                   const char* stampColumn, std::span<const Allowance> allowances,
+                                   std::initializer_list<std::pair<const char*, SqlValue>> values);
 
 } // namespace fablewick::server

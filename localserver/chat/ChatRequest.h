@@ -16,10 +16,11 @@ inline void Refuse(SocketIoServer::Peer peer, const char* event, const QString& 
                    const QString& why) {
     peer.Refuse(Format("{0} from {1}: {2}", event, who, why));
     const std::string_view name = chat::NameOf(kind);
-    peer.Emit(chat::RefusalEvent,
-              Json::Object{{"err", Json::FromText(why)},
-                           {"event", event},
-                           {"kind", Json::FromText(QString::fromLatin1(name.data(), qsizetype(name.size())))}});
+    peer.Emit(
+        chat::RefusalEvent,
+        Json::Object{{"err", Json::FromText(why)},
+                     {"event", event},
+                     {"kind", Json::FromText(QString::fromLatin1(name.data(), qsizetype(name.size())))}});
 }
 
 /// A request to the chat-stories server whose sender has been proved.

@@ -84,7 +84,8 @@ void ReadingRequests::Report(const ChatRequest& request) {
     const auto size = screen.isEmpty() ? Result<QSize>(QSize()) : MeasurePicture(bytes);
     if (!size || bytes.size() > LongestScreenshot ||
         qint64(size->width()) * size->height() > MostScreenshotPixels)
-        return request.Refuse(chat::Refusal::Picture, Format("Reports: a screenshot is a PNG or JPEG picture of at most {0} bytes "
+        return request.Refuse(chat::Refusal::Picture,
+                              Format("Reports: a screenshot is a PNG or JPEG picture of at most {0} bytes "
                                      "and {1} pixels",
                                      LongestScreenshot, MostScreenshotPixels));
     const SqlRow report{request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
@@ -146,7 +147,8 @@ void ReadingRequests::AddSubComment(const ChatRequest& request) {
     if (NamesComment(request))
         Comment(request, request.Int("commentId"));
     else
-        request.Refuse(chat::Refusal::Other, Format("story {0} has no comment {1}", request.StoryId(), request.Int("commentId")));
+        request.Refuse(chat::Refusal::Other,
+                       Format("story {0} has no comment {1}", request.StoryId(), request.Int("commentId")));
 }
 
 void ReadingRequests::Comment(const ChatRequest& request, int parentId) {

@@ -256,7 +256,8 @@ void WritingRequests::SendChapter(const ChatRequest& request) {
     if (!story)
         return;
     if (!sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
-        return request.Refuse(chat::Refusal::Other, Format("story {0} chapter {1} is no draft, or the chapter is unreadable",
+        return request.Refuse(chat::Refusal::Other,
+                              Format("story {0} chapter {1} is no draft, or the chapter is unreadable",
                                      request.StoryId(), request.ChapterNumber()));
     // The characters are the story's, which its readers may have already.
     story->heroes = sent->heroes;
@@ -276,7 +277,8 @@ void WritingRequests::SaveChanges(const ChatRequest& request) {
     if (status.isEmpty())
         return;
     if (!changes || !released)
-        return request.Refuse(chat::Refusal::Other, Format("story {0} chapter {1} is not released, or the changes are unreadable",
+        return request.Refuse(chat::Refusal::Other,
+                              Format("story {0} chapter {1} is not released, or the changes are unreadable",
                                      request.StoryId(), request.ChapterNumber()));
     auto chapter = store_.WaitingChange(request.StoryId(), request.ChapterNumber()).value_or(*released);
     for (const Changes& change : *changes)
@@ -322,15 +324,16 @@ void WritingRequests::ReleaseChapter(const ChatRequest& request) {
     const QString status = OwnChapterStatus(request);
     if (!State::IsDraft(status)) {
         if (!status.isEmpty())
-            request.Refuse(chat::Refusal::Other, Format("story {0} chapter {1} is {2}, no draft", request.StoryId(),
-                                  request.ChapterNumber(), status));
+            request.Refuse(chat::Refusal::Other, Format("story {0} chapter {1} is {2}, no draft",
+                                                        request.StoryId(), request.ChapterNumber(), status));
         return;
     }
     const auto chapter = Chapter(request);
     if (!chapter)
         return;
     if (!store_.Allowed(ChatStore::TextsOf(*chapter)))
-        return request.Refuse(chat::Refusal::Words, MessageFor(Objection::BadWords, request.Text("language")));
+        return request.Refuse(chat::Refusal::Words,
+                              MessageFor(Objection::BadWords, request.Text("language")));
     MoveChapter(request, State::InModeration, "release_chapter_soccess");
 }
 
@@ -339,7 +342,8 @@ void WritingRequests::PushBackChapter(const ChatRequest& request) {
     if (status == State::InModeration)
         MoveChapter(request, State::Writing, "push_back_chapter_soccess");
     else if (!status.isEmpty())
-        request.Refuse(chat::Refusal::Other, Format("story {0} chapter {1} is {2}, not waiting for moderation", request.StoryId(),
+        request.Refuse(chat::Refusal::Other,
+                       Format("story {0} chapter {1} is {2}, not waiting for moderation", request.StoryId(),
                               request.ChapterNumber(), status));
 }
 

@@ -260,9 +260,8 @@ TEST_F(ChatConstructor, AChapterThatTheServerRefusesStaysWithTheAuthorToBeSentAg
 
     Store().badWords.pop_back();
     SaveChapter();
-    WaitUntil("the server has the chapter", [this] {
-        return Stored().contains(":Last stop|") && Stored().endsWith(":image_0");
-    });
+    WaitUntil("the server has the chapter",
+              [this] { return Stored().contains(":Last stop|") && Stored().endsWith(":image_0"); });
 }
 
 TEST_F(ChatConstructor, APublishedChapterIsSavedAsChangesAndOneInModerationNotAtAll) {

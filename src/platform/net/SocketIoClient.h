@@ -47,7 +47,6 @@ public:
     bool Emit(const QString& event, Json::Value data = {});
 
 private:
-
     void Update(float) override;
     void Dial();
     void Receive(const QString& text);

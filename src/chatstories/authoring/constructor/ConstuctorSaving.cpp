@@ -50,8 +50,8 @@ void ConstuctorController::UploadChanges(const StoryModel::ChapterData& stored, 
     const auto sendChanges = [this, stored, callback] {
         StoryContainer& story = module.StoryContainer;
         module.Socket.SaveChanges(story.Data().id, story.ChapterNumber(),
-                                  ChapterEditor::ChangeList(stored, story.ChapterData()), story.HeroesImages(),
-                                  story.ChapterImages(), AfterUpload(callback));
+                                  ChapterEditor::ChangeList(stored, story.ChapterData()),
+                                  story.HeroesImages(), story.ChapterImages(), AfterUpload(callback));
     };
     if (!heroesChanged_)
         return sendChanges();
@@ -61,7 +61,8 @@ void ConstuctorController::UploadChanges(const StoryModel::ChapterData& stored, 
         module.Socket.SendStory(module.StoryContainer.Data(), poster,
                                 {this, sendChanges, module.Failure(this), module.Refused(this)});
     };
-    module.StoryContainer.LoadPoster(module.StoryContainer.Data().id, {this, sendStory, module.Failure(this)});
+    module.StoryContainer.LoadPoster(module.StoryContainer.Data().id,
+                                     {this, sendStory, module.Failure(this)});
 }
 
 // Until the server has taken the upload, the work is unsaved: the author stays with it and may send it

@@ -349,7 +349,8 @@ void SocketConnector::SendStory(const StoryModel::Data& mainData, const Sprite& 
     OwnDebug::Log("SendStory");
     Confirmed(
         "send_story",
-        GetJson({{"storyId", mainData.id}, {"mainData", ToValue(mainData)}, {"poster", ToValue(I2B(poster))}}),
+        GetJson(
+            {{"storyId", mainData.id}, {"mainData", ToValue(mainData)}, {"poster", ToValue(I2B(poster))}}),
         reply);
 }
 
