@@ -220,6 +220,7 @@ TEST_F(ChatStoryPage, ARefusedCommentSaysWhyAtOnceAndKeepsItsText) {
                   [&] { return FindAll("ChatComment/Message").back()->AccessibleName() == text; });
     };
     const auto expectRefused = [this](const char* key, const QString& text) {
+        WaitFor("ChatToast");
         EXPECT_EQ(Text("ChatToast/Text"), Localiz::G(key));
         EXPECT_EQ(Text("ChatComments/Input"), text);
         Tap("ChatToast");
@@ -262,7 +263,7 @@ TEST_F(ChatStoryPage, AReportWithAScreenshotIsTakenFirstThingAfterTheConnectionC
     server.SetOnline(true);
     WaitUntil("the connection to come back", [this] { return Chat().Socket.IsConnected(); });
     Tap("ChatReport/SendButton");
-    WaitUntil("the report to be taken", [this] { return IsShown("ChatToast"); });
+    WaitFor("ChatToast");
     EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_report_sended"));
     EXPECT_EQ(Stored().Ids("SELECT length(screen) > 65536 FROM reports WHERE text = 'Back again'", {}),
               std::vector{1});
