@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chatstories/reading/protocol/ChatEvents.h"
 #include "localserver/Accounts.h"
 #include "localserver/net/SocketIoServer.h"
 #include "platform/base/Format.h"
@@ -8,6 +9,19 @@ namespace fablewick::server {
 
 /// Why a text that others would read is refused.
 inline const QString NotAllowed = "the text contains words that are not allowed";
+
+/// Logs what a request of the client would break, and tells it what, which request and why, as the servers
+/// tell every refusal. Also once the request's handler has returned, from a copy of its peer.
+inline void Refuse(SocketIoServer::Peer peer, const char* event, const QString& who, chat::Refusal kind,
+                   const QString& why) {
+    peer.Refuse(Format("{0} from {1}: {2}", event, who, why));
+    const std::string_view name = chat::NameOf(kind);
+    peer.Emit(
+        chat::RefusalEvent,
+        Json::Object{{"err", Json::FromText(why)},
+                     {"event", event},
+                     {"kind", Json::FromText(QString::fromLatin1(name.data(), qsizetype(name.size())))}});
+}
 
 /// A request to the chat-stories server whose sender has been proved.
 struct ChatRequest {
@@ -31,10 +45,9 @@ struct ChatRequest {
 
     /// A line in the log of what the sender changed, which names neither its secret nor what it wrote.
     void Note(const QString& what) const { peer.Note(account.Name() + ": " + what); }
-    /// What the request would break, logged and told to its sender as the servers tell every refusal.
-    void Refuse(const QString& why) const {
-        peer.Refuse(Format("{0} from {1}: {2}", event, account.Name(), why));
-        Reply("error", {{"err", Json::FromText(why)}});
+    /// What the request would break, logged and told to its sender.
+    void Refuse(chat::Refusal kind, const QString& why) const {
+        server::Refuse(peer, event, account.Name(), kind, why);
     }
 
     void Reply(const char* answer, Json::Object fields = {}) const { peer.Emit(answer, std::move(fields)); }

@@ -41,6 +41,8 @@ ChatServer::ChatServer(Records& records, Accounts& accounts, const QString& pack
         peer.Emit("badWords", Json::Object{{"list", Json::ToValue(store.badWords)}});
     });
 
+    // Proves the connection before anything else that the client sends, which may be a large upload.
+    On(chat::Greeting, reading_, &ReadingRequests::Greet);
     On("getStoryList", reading_, &ReadingRequests::StoryList);
     On("getTableData", reading_, &ReadingRequests::StoryRow);
     On("get_chapter_table_data", reading_, &ReadingRequests::ChapterTable);

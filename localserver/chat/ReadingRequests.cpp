@@ -24,6 +24,10 @@ constexpr qint64 MostScreenshotPixels = 8'000'000;
 
 } // namespace
 
+void ReadingRequests::Greet(const ChatRequest& request) {
+    request.Reply("connection_callback");
+}
+
 void ReadingRequests::StoryList(const ChatRequest& request) {
     std::vector<StoryModel::TableData> list;
     for (const int id : records_.Ids(
@@ -74,13 +78,14 @@ void ReadingRequests::AddView(const ChatRequest& request) {
 void ReadingRequests::Report(const ChatRequest& request) {
     if (const auto overdrawn =
             Overdrawn(records_, clock_, "reports", "received", ReportBudget, {{"user", request.User()}}))
-        return request.Refuse("Reports: " + *overdrawn);
+        return request.Refuse(overdrawn->kind, "Reports: " + overdrawn->why);
     const QByteArray screen = request.Text("screen").toLatin1();
     const QByteArray bytes = QByteArray::fromBase64(screen);
     const auto size = screen.isEmpty() ? Result<QSize>(QSize()) : MeasurePicture(bytes);
     if (!size || bytes.size() > LongestScreenshot ||
         qint64(size->width()) * size->height() > MostScreenshotPixels)
-        return request.Refuse(Format("Reports: a screenshot is a PNG or JPEG picture of at most {0} bytes "
+        return request.Refuse(chat::Refusal::Picture,
+                              Format("Reports: a screenshot is a PNG or JPEG picture of at most {0} bytes "
                                      "and {1} pixels",
                                      LongestScreenshot, MostScreenshotPixels));
     const SqlRow report{request.StoryId(), request.User(), request.Text("report_msg").left(LongestText),
@@ -95,8 +100,11 @@ void ReadingRequests::Report(const ChatRequest& request) {
             kept ? Format("reported story {0}: report {1}, of {2} {2:character|characters}{3}",
                           report[0].Integer(), kept->front().Integer(), report[2].Text().size(),
                           picture.isEmpty() ? "" : ", with a screenshot")
-                 : Format("send_story_report: there is no story {0}", report[0].Integer());
-        kept ? peer.Note(who + ": " + what) : peer.Refuse(who + ": " + what);
+                 : Format("there is no story {0}", report[0].Integer());
+        if (kept)
+            peer.Note(who + ": " + what);
+        else
+            Refuse(peer, "send_story_report", who, chat::Refusal::Other, what);
     };
     if (screen.isEmpty())
         return keep({});
@@ -115,9 +123,12 @@ void ReadingRequests::Report(const ChatRequest& request) {
             }
             return kept;
         },
-        [keep, hold = request.peer.Hold()](const QByteArray& picture) {
-            if (!picture.isEmpty())
-                keep(picture);
+        [keep, hold = request.peer.Hold(), peer = request.peer,
+         who = request.account.Name()](const QByteArray& picture) {
+            if (picture.isEmpty())
+                return Refuse(peer, "send_story_report", who, chat::Refusal::Picture,
+                              "Reports: the screenshot cannot be read");
+            keep(picture);
         });
 }
 
@@ -146,23 +157,24 @@ void ReadingRequests::AddSubComment(const ChatRequest& request) {
     if (NamesComment(request))
         Comment(request, request.Int("commentId"));
     else
-        request.Refuse(Format("story {0} has no comment {1}", request.StoryId(), request.Int("commentId")));
+        request.Refuse(chat::Refusal::Other,
+                       Format("story {0} has no comment {1}", request.StoryId(), request.Int("commentId")));
 }
 
 void ReadingRequests::Comment(const ChatRequest& request, int parentId) {
     const QString text = request.Text("text").left(LongestText);
     if (const auto overdrawn = Overdrawn(records_, clock_, "comments", "written", CommentBudget,
                                          {{"user", request.User()}, {"story", request.StoryId()}}))
-        return request.Refuse("Comments: " + *overdrawn);
+        return request.Refuse(overdrawn->kind, "Comments: " + overdrawn->why);
     if (!store_.Allowed({text}))
-        return request.Refuse("Comments: " + NotAllowed);
+        return request.Refuse(chat::Refusal::Words, "Comments: " + NotAllowed);
     const auto added = store_.AddComment({.story_id = request.StoryId(),
                                           .user_id = request.User(),
                                           .parent_id = parentId,
                                           .text = text,
                                           .write_dt = Stamp(clock_)});
     if (!added)
-        return request.Refuse(Format("there is no story {0}", request.StoryId()));
+        return request.Refuse(chat::Refusal::Other, Format("there is no story {0}", request.StoryId()));
     request.Note(Format("commented on story {0}{1}: comment {2}, of {3} {3:character|characters}",
                         request.StoryId(),
                         parentId == -1 ? QString() : Format(", answering comment {0}", parentId), added->id,

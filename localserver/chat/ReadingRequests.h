@@ -12,6 +12,8 @@ public:
     ReadingRequests(ChatStore& store, const Clock& clock)
         : store_(store), records_(store.records), clock_(clock) {}
 
+    /// Only proves the connection.
+    void Greet(const ChatRequest& request);
     void StoryList(const ChatRequest& request);
     void StoryRow(const ChatRequest& request);
     void ChapterTable(const ChatRequest& request);

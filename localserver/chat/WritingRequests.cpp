@@ -78,7 +78,7 @@ void WritingRequests::BecomeAuthor(const ChatRequest& request) {
 
 void WritingRequests::UpdateDescription(const ChatRequest& request) {
     if (!store_.Allowed({request.Text("description")}))
-        return request.Refuse("The author's description: " + NotAllowed);
+        return request.Refuse(chat::Refusal::Words, "The author's description: " + NotAllowed);
     if (records_.Row("UPDATE authors SET description = ?, link = ? WHERE id = ? RETURNING 1",
                      {request.Text("description").left(LongestText),
                       request.Text("socialRef").left(LongestText), request.User()}))
@@ -93,7 +93,7 @@ void WritingRequests::MyStories(const ChatRequest& request) {
 std::optional<StoryModel::Data> WritingRequests::OwnStory(const ChatRequest& request) const {
     if (!records_.Row("SELECT 1 FROM stories WHERE id = ? AND author = ?",
                       {request.StoryId(), request.User()})) {
-        request.Refuse(Format("story {0} is not theirs", request.StoryId()));
+        request.Refuse(chat::Refusal::Other, Format("story {0} is not theirs", request.StoryId()));
         return std::nullopt;
     }
     return store_.files.Read<StoryModel::Data>(Paths::FullData(request.StoryId()));
@@ -124,7 +124,7 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
                            .heroes = {{NarratorId, "", "hero_0"}, {MainHeroId, "", ""}}};
     const QString poster = request.Text("poster");
     if (!store_.Allowed(ChatStore::TextsOf(story)))
-        return request.Refuse("The story: " + NotAllowed);
+        return request.Refuse(chat::Refusal::Words, "The story: " + NotAllowed);
     if (!Checked(request, {StoryFiles::Poster(0, poster)}))
         return;
     const bool created = records_.Together([&] {
@@ -150,7 +150,7 @@ void WritingRequests::CreateStory(const ChatRequest& request) {
 bool WritingRequests::Checked(const ChatRequest& request, const std::vector<StoryFiles::Upload>& pictures) {
     const fablewick::Status checked = StoryFiles::Check(pictures);
     if (!checked)
-        request.Refuse("Pictures: " + checked.Message());
+        request.Refuse(chat::Refusal::Picture, "Pictures: " + checked.Message());
     return bool(checked);
 }
 
@@ -158,8 +158,13 @@ void WritingRequests::Upload(const ChatRequest& request, std::vector<StoryFiles:
                              Callback<SocketIoServer::Peer&, bool> then) {
     if (pictures.empty())
         return;
-    store_.files.Write(std::move(pictures), [peer = request.peer, hold = request.peer.Hold(),
-                                             then](bool written) mutable { Run(then, peer, written); });
+    store_.files.Write(std::move(pictures), [peer = request.peer, hold = request.peer.Hold(), then,
+                                             event = request.event,
+                                             who = request.account.Name()](bool written) mutable {
+        if (!written)
+            Refuse(peer, event, who, chat::Refusal::Other, "Pictures: they could not be kept");
+        Run(then, peer, written);
+    });
 }
 
 // A published story keeps its card, but its characters may change: the change list of a chapter has none.
@@ -169,7 +174,7 @@ void WritingRequests::SendStory(const ChatRequest& request) {
     if (!story || !sent)
         return;
     if (!store_.Allowed(ChatStore::TextsOf(*sent)))
-        return request.Refuse("The story: " + NotAllowed);
+        return request.Refuse(chat::Refusal::Words, "The story: " + NotAllowed);
     story->heroes = sent->heroes;
     if (State::IsDraft(story->status)) {
         story->name = sent->name.left(LongestName);
@@ -251,12 +256,13 @@ void WritingRequests::SendChapter(const ChatRequest& request) {
     if (!story)
         return;
     if (!sent || !chapter || !State::IsDraft(OwnChapterStatus(request)))
-        return request.Refuse(Format("story {0} chapter {1} is no draft, or the chapter is unreadable",
+        return request.Refuse(chat::Refusal::Other,
+                              Format("story {0} chapter {1} is no draft, or the chapter is unreadable",
                                      request.StoryId(), request.ChapterNumber()));
     // The characters are the story's, which its readers may have already.
     story->heroes = sent->heroes;
     if (!store_.Allowed(ChatStore::TextsOf(*story)))
-        return request.Refuse("The story: " + NotAllowed);
+        return request.Refuse(chat::Refusal::Words, "The story: " + NotAllowed);
     if (store_.SaveStory(*story) && SaveChapter(request, *chapter))
         request.Note(Format("sent story {0} chapter {1}, of {2} {2:message|messages}", request.StoryId(),
                             request.ChapterNumber(), chapter->replicas.size()));
@@ -271,13 +277,14 @@ void WritingRequests::SaveChanges(const ChatRequest& request) {
     if (status.isEmpty())
         return;
     if (!changes || !released)
-        return request.Refuse(Format("story {0} chapter {1} is not released, or the changes are unreadable",
+        return request.Refuse(chat::Refusal::Other,
+                              Format("story {0} chapter {1} is not released, or the changes are unreadable",
                                      request.StoryId(), request.ChapterNumber()));
     auto chapter = store_.WaitingChange(request.StoryId(), request.ChapterNumber()).value_or(*released);
     for (const Changes& change : *changes)
         Apply(change, chapter);
     if (!store_.Allowed(ChatStore::TextsOf(chapter)))
-        return request.Refuse(MessageFor(Objection::BadWords, "English"));
+        return request.Refuse(chat::Refusal::Words, MessageFor(Objection::BadWords, "English"));
     QStringList shown;
     for (const Replica& message : released->replicas)
         shown += message.imageName;
@@ -317,15 +324,16 @@ void WritingRequests::ReleaseChapter(const ChatRequest& request) {
     const QString status = OwnChapterStatus(request);
     if (!State::IsDraft(status)) {
         if (!status.isEmpty())
-            request.Refuse(Format("story {0} chapter {1} is {2}, no draft", request.StoryId(),
-                                  request.ChapterNumber(), status));
+            request.Refuse(chat::Refusal::Other, Format("story {0} chapter {1} is {2}, no draft",
+                                                        request.StoryId(), request.ChapterNumber(), status));
         return;
     }
     const auto chapter = Chapter(request);
     if (!chapter)
         return;
     if (!store_.Allowed(ChatStore::TextsOf(*chapter)))
-        return request.Refuse(MessageFor(Objection::BadWords, request.Text("language")));
+        return request.Refuse(chat::Refusal::Words,
+                              MessageFor(Objection::BadWords, request.Text("language")));
     MoveChapter(request, State::InModeration, "release_chapter_soccess");
 }
 
@@ -334,7 +342,8 @@ void WritingRequests::PushBackChapter(const ChatRequest& request) {
     if (status == State::InModeration)
         MoveChapter(request, State::Writing, "push_back_chapter_soccess");
     else if (!status.isEmpty())
-        request.Refuse(Format("story {0} chapter {1} is {2}, not waiting for moderation", request.StoryId(),
+        request.Refuse(chat::Refusal::Other,
+                       Format("story {0} chapter {1} is {2}, not waiting for moderation", request.StoryId(),
                               request.ChapterNumber(), status));
 }
 

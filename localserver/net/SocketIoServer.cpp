@@ -96,6 +96,11 @@ private:
     // that it has not read yet pass the budget.
     void Receive(const QString& text) {
         silence_.start();
+        // Until a client has proved itself its messages are small, and its proof must hold before the next
+        // message is read, which may be larger than an unproved one may be: it is taken at once.
+        if (limit_ < server_.largestMessage_ && waiting_.empty() && !turnAsked_ && holds_ == 0 &&
+            socket_.bytesToWrite() <= LargestUnsent)
+            return Handle(text);
         waitingBytes_ += quint64(text.size());
         waiting_.push_back(text);
         if (waitingBytes_ > limit_) {

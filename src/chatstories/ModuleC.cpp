@@ -153,9 +153,13 @@ bool ModuleC::HandleBackKey() {
     return foremost != nullptr;
 }
 
-void ModuleC::ReportFailure(const QObject* owner) {
+void ModuleC::ReportFailure(const QObject* owner, std::optional<Refusal> refusal) {
+    static constexpr const char* RefusalKeys[] = {"chat_refused_other", "chat_refused_too_fast",
+                                                  "chat_refused_today", "chat_refused_words",
+                                                  "chat_refused_picture"};
+    static_assert(std::size(RefusalKeys) == std::size(RefusalNames));
     Loading.Hide(owner);
-    Toast.Show(Localiz::G("chat_no_connection"));
+    Toast.Show(Localiz::G(refusal ? RefusalKeys[int(*refusal)] : "chat_no_connection"));
 }
 
 bool ModuleC::Sent(bool handedOver, const QObject* owner) {

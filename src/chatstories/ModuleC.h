@@ -58,11 +58,16 @@ public:
     /// Gives the back key to the foremost screen. False when the mode shows nothing.
     bool HandleBackKey();
 
-    /// Ends the owner's wait, which failed: it lets go of the overlay, and a toast says so.
-    void ReportFailure(const QObject* owner);
+    /// Ends the owner's wait, which failed: it lets go of the overlay, and a toast says so, and, when the
+    /// server refused the request, why and what the player can do.
+    void ReportFailure(const QObject* owner, std::optional<Refusal> refusal = std::nullopt);
     /// A Reply's failure callback that does so.
     Action Failure(const QObject* owner) {
         return [this, owner] { ReportFailure(owner); };
+    }
+    /// And its refusal callback.
+    Callback<Refusal> Refused(const QObject* owner) {
+        return [this, owner](Refusal refusal) { ReportFailure(owner, refusal); };
     }
     /// Passes on whether the owner's request went out, with ReportFailure when it did not.
     bool Sent(bool handedOver, const QObject* owner);

@@ -30,7 +30,8 @@ protected:
         return {
             &loop,
             [this, tag](const Args&... args) { heard += (QString(tag) + ... + (' ' + Json::Write(args))); },
-            [this, tag] { heard += tag + " failed"; }};
+            [this, tag] { heard += tag + " failed"; },
+            [this, tag](Refusal kind) { heard += tag + " refused " + QString(NameOf(kind).data()); }};
     }
 
     QStringList Hear(qsizetype count) {
@@ -104,18 +105,18 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
 
     socket.CreateStory(1, "n", "d", "EN", picture, {});
     expect("create_story", R"("genreId":1,"name":"n","description":"d","language":"en","poster":)" + base64);
-    socket.SendStory(story, {});
+    socket.SendStory(story, {}, {});
     expect("send_story", R"("storyId":3,"mainData":)" + storyJson + R"(,"poster":null)");
     socket.ReleaseStory(story);
     expect("release_story", R"("storyData":)" + storyJson);
-    socket.SendChapter(story, {}, 2, {{"hero_1", picture}}, {});
+    socket.SendChapter(story, {}, 2, {{"hero_1", picture}}, {}, {});
     expect(
         "send_chapter",
         R"("storyId":3,"mainData":)" + storyJson +
             R"(,"chapterData":{"writingDate":0,"heroesIds":[],"nextReplicaId":0,"nextImagesNumber":0,"replicas":[]},)"
             R"("chapterNumber":2,"heroImages":[{"name":"hero_1","base64":)" +
             base64 + R"(}],"chapterImages":[])");
-    socket.SaveChanges(3, 2, {{"new", {4, 1, "text", "t", ""}}}, {}, {});
+    socket.SaveChanges(3, 2, {{"new", {4, 1, "text", "t", ""}}}, {}, {}, {});
     expect("save_changes",
            chapter + R"(,"changes":[{"action":"new","replica":{"id":4,"author":1,"type":"text","text":"t",)"
                      R"("imageName":""}}],"heroImages":[],"chapterImages":[])");
@@ -126,7 +127,7 @@ TEST_F(ChatProtocol, EveryRequestHasItsNameAndItsKeysInOrder) {
     socket.DeleteChapter(3, 2);
     for (const char* event : {"release_chapter", "push_back_chapter", "delete_chapter"})
         expect(event, chapter);
-    socket.SendStoryReport(3, "m", {});
+    socket.SendStoryReport(3, "m", {}, {});
     expect("send_story_report", R"("storyId":3,"report_msg":"m","have_screen":false,"screen":null)");
 
     socket.GetBadWords({});
@@ -213,6 +214,38 @@ TEST_F(ChatProtocol, EveryReplyFindsItsCallers) {
     expect("push_back_chapter_soccess", R"({"storyId":3,"chapterNumber":2})", {"back 3 2"});
     socket.DeleteStory(3, Noted<>("deleted"));
     expect("on_story_deleted", "{}", {"deleted"});
+}
+
+// The server answers a connection's requests in order, so a refusal names the oldest request of its event.
+TEST_F(ChatProtocol, ARefusalFailsTheRequestThatItNamesAtOnceAndAnUploadWaitsToBeTaken) {
+    using Comments = std::vector<Comment>;
+    const auto refuse = [this](const QByteArray& event, const QByteArray& kind) {
+        server.Emit("error", R"({"err":"no","event":")" + event + R"(","kind":")" + kind + R"("})");
+    };
+    socket.GetComments(3, 0, 50, Noted<Comments>("comments"));
+    socket.AddComment(3, "a", Noted<Comment>("first"));
+    socket.AddComment(3, "b", Noted<Comment>("second"));
+    server.Emit("error", R"({"err":"an older server names no request"})");
+    refuse("add_comment", "too_fast");
+    EXPECT_EQ(Hear(1), QStringList{"first refused too_fast"});
+    refuse("add_comment", "a kind of tomorrow");
+    EXPECT_EQ(Hear(1), QStringList{"second refused other"});
+    server.Emit("story_comments", R"({"comments":[]})");
+    EXPECT_EQ(Hear(1), QStringList{"comments []"});
+
+    // An upload has no reply of its own; the question after it answers for it.
+    socket.SendChapter({.id = 3}, {}, 1, {}, {}, Noted<>("chapter"));
+    socket.SendStoryReport(3, "m", {}, Noted<>("report"));
+    socket.GetMyStories(Noted<std::vector<int>>("mine"));
+    for (const char* event : {"send_chapter", "getMyStories", "send_story_report", "getMyStories"})
+        server.Expect(event);
+    server.Emit("receive_my_stories", R"({"stories":[]})");
+    EXPECT_EQ(Hear(1), QStringList{"chapter"});
+    refuse("send_story_report", "today");
+    EXPECT_EQ(Hear(1), QStringList{"report refused today"});
+    server.Emit("receive_my_stories", R"({"stories":[1]})");
+    server.Emit("receive_my_stories", R"({"stories":[2]})");
+    EXPECT_EQ(Hear(1), QStringList{"mine [2]"});
 }
 
 TEST_F(ChatProtocol, ChapterTablesTakeTurnsAndALostOneBlocksNoOther) {

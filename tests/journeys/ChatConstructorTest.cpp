@@ -248,6 +248,27 @@ TEST_F(ChatConstructor, WorkStaysWhenItCannotBeSavedUntilTheAuthorLeavesOnPurpos
     WaitUntilGone("Constructor");
 }
 
+// The server checks the story's words again, with a list that may have grown since the application had
+// it; until it has taken the chapter, the author stays with the work.
+TEST_F(ChatConstructor, AChapterThatTheServerRefusesStaysWithTheAuthorToBeSentAgain) {
+    CreateStory();
+    Open();
+    WriteLine("Last stop");
+    AddPicture(Qt::darkCyan);
+    const QString before = Stored();
+    Store().badWords.push_back({99, "bus"});
+    Tap("Constructor/Header/SaveButton");
+    ExpectToast("chat_refused_words");
+    EXPECT_TRUE(IsShown("Constructor"));
+    EXPECT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Stored(), before);
+
+    Store().badWords.pop_back();
+    SaveChapter();
+    WaitUntil("the server has the chapter",
+              [this] { return Stored().contains(":Last stop|") && Stored().endsWith(":image_0"); });
+}
+
 TEST_F(ChatConstructor, APublishedChapterIsSavedAsChangesAndOneInModerationNotAtAll) {
     CreateStory();
     Open();

@@ -318,7 +318,7 @@ TEST_P(ChatStories, OnePlayerWritesMendsAndPublishesWhatAnotherFindsAndReads) {
     TapInSheet("chat_edit");
     Type("NameInput", "Night Tram");
     Tap("ChatStoryInfoEditing/SaveButton");
-    EXPECT_EQ(Text("ChatStoryInfo/Name"), "Night Tram");
+    WaitUntil("the server to take the card", [this] { return Text("ChatStoryInfo/Name") == "Night Tram"; });
 
     ChapterAction(1, "ReleaseButton");
     WaitUntil("the toast is up", [this] { return IsShown("ChatToast"); });

@@ -3,6 +3,7 @@
 #include "core/texts/Localiz.h"
 #include "localserver/chat/ChatServer.h"
 #include "platform/scene/Button.h"
+#include "platform/scene/InputField.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/ScrollArea.h"
 #include "tests/support/journey/ChatJourney.h"
@@ -238,6 +239,69 @@ TEST_F(ChatStoryPage, HundredsOfLongCommentsAreReadToTheEndWithFewRows) {
     EXPECT_LT(std::max(most, rows()), 40);
     WaitForText("ChatComment/RepliesButton/Count", "0");
     Screenshot("chat-comments-at-the-end");
+}
+
+// The server's budgets and word list, told in the player's words the moment it refuses; the text stays.
+TEST_F(ChatStoryPage, ARefusedCommentSaysWhyAtOnceAndKeepsItsText) {
+    LaunchAsAuthor();
+    OpenPage(Ferry);
+    Tap("CommentsButton");
+    const auto send = [this](const QString& text) {
+        Type("ChatComments/Input", text);
+        Tap("ChatComments/SendButton");
+    };
+    const auto waitForLast = [this](const QString& text) {
+        WaitUntil("the last comment to be " + text,
+                  [&] { return FindAll("ChatComment/Message").back()->AccessibleName() == text; });
+    };
+    const auto expectRefused = [this](const char* key, const QString& text) {
+        WaitFor("ChatToast");
+        EXPECT_EQ(Text("ChatToast/Text"), Localiz::G(key));
+        EXPECT_EQ(Text("ChatComments/Input"), text);
+        Tap("ChatToast");
+        WaitUntilGone("ChatToast");
+        Get<InputField>("ChatComments/Input").SetText({});
+    };
+    send("You moron");
+    expectRefused("chat_refused_words", "You moron");
+    for (int comment = 1; comment <= 5; ++comment) {
+        send("Quick " + QString::number(comment));
+        waitForLast("Quick " + QString::number(comment));
+    }
+    send("Once more");
+    Screenshot("chat-comment-refused");
+    expectRefused("chat_refused_too_fast", "Once more");
+    clock.Advance(TimeSpan::FromSeconds(61));
+    send("Once more");
+    waitForLast("Once more");
+}
+
+// A report with its screenshot is far larger than the server takes from a connection that has not shown
+// who is asking, and it may be the first thing sent after the connection came back.
+TEST_F(ChatStoryPage, AReportWithAScreenshotIsTakenFirstThingAfterTheConnectionCameBack) {
+    const QString gallery = TemporaryPath("gallery");
+    QDir().mkpath(gallery);
+    QImage picture(600, 800, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7919 + y * 104'729) % 251, (x ^ y) % 253, (x * y) % 241));
+    ASSERT_TRUE(picture.save(gallery + "/noise.png"));
+    LaunchAsAuthor({}, {"--set=gallery.folder=" + gallery});
+    OpenPage(Ferry);
+    Tap("ChatStoryPage/MenuButton");
+    Tap("Button " + Localiz::G("chat_report"));
+    Type("ChatReport/Input", "Back again");
+    Tap("ScreenshotButton");
+    Tap("PickerSheet/noise.png");
+    WaitFor("ChatReport/Screenshot");
+    LoseConnection();
+    server.SetOnline(true);
+    WaitUntil("the connection to come back", [this] { return Chat().Socket.IsConnected(); });
+    Tap("ChatReport/SendButton");
+    WaitFor("ChatToast");
+    EXPECT_EQ(Text("ChatToast/Text"), Localiz::G("chat_report_sended"));
+    EXPECT_EQ(Stored().Ids("SELECT length(screen) > 65536 FROM reports WHERE text = 'Back again'", {}),
+              std::vector{1});
 }
 
 TEST_F(ChatStoryPage, AReportNeedsATextOrAScreenshotAndAConnection) {

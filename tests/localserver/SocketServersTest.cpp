@@ -536,15 +536,20 @@ TEST_F(SocketServers, ALargeMessageIsTakenOnlyFromAProvedSender) {
     const Player reader = Register();
     Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
     Send(chat, reader, "send_story_report", R"("storyId":2,)" + large);
+    // So does the greeting that the application sends first on each connection, with who it is alone.
+    PythonPeer greeted(*this, server.Options().ports.chat);
+    Ask(greeted, reader, chat::Greeting, "connection_callback");
+    Send(greeted, reader, "send_story_report", R"("storyId":3,)" + large);
+    Ask(greeted, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
     // Nor many values from anybody: their tree would cost many times their bytes.
     const QStringList zeros(SocketIoServer::MostValues, "0");
     Send(chat, reader, "send_story_report",
          R"("storyId":2,"report_msg":"many","many":[)" + zeros.join(u',') + u']');
     Ask(chat, reader, "get_chapter_table_data", "receive_chapter_table", R"("storyId":2)");
-    EXPECT_EQ(server.Real().Chat().store.records.Ids("SELECT length(text) FROM reports WHERE user = ?",
-                                                     {int(reader.id)}),
-              std::vector{2000})
-        << "the first report, cut to its longest, and not the second";
+    EXPECT_EQ(server.Real().Chat().store.records.Ids(
+                  "SELECT length(text) FROM reports WHERE user = ? ORDER BY story", {int(reader.id)}),
+              (std::vector{2000, 2000}))
+        << "the large reports, cut to their longest, and not the one of many values";
 }
 
 TEST_F(SocketServers, CommentsComeInPagesAfterAnIdWithWhoLikedThem) {
@@ -665,7 +670,7 @@ TEST_F(SocketServers, WhatPlayersWriteIsCleanedAsItArrivesAndCheckedFolded) {
     // The server checks what readers would get, whatever the application checked first.
     EXPECT_THAT(Ask(chat, author, "release_chapter", "error", chapter), HasText("not allowed"));
     EXPECT_THAT(Ask(chat, reader, "add_comment", "error", R"("storyId":12,"text":"IDI\u00adOT")"),
-                HasText("not allowed"));
+                HasText(R"(not allowed","event":"add_comment","kind":"words"})"));
 
     ChatStore& store = server.Real().Chat().store;
     StoryModel::ChapterData old;

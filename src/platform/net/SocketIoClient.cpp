@@ -101,6 +101,9 @@ void SocketIoClient::Handle(Frame frame) {
         socket_->sendTextMessage(SocketIo::Encode({Frame::Pong}));
         break;
     case Frame::Connect:
+        if (auto greeting = greeting_ ? greeting_() : std::nullopt)
+            socket_->sendTextMessage(
+                SocketIo::Encode({Frame::Event, greeting->name, std::move(greeting->data)}));
         open_ = true;
         openedAt_ = FrameLoop::Current().Time();
         dialling_.reset();

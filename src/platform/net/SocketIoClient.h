@@ -19,6 +19,10 @@ struct Frame;
 class SocketIoClient : public Component {
 public:
     using Handler = Callback<const Json::Value&>;
+    struct Event {
+        QString name;
+        Json::Value data;
+    };
 
     /// The address is ws:// or wss:// with host and port. A connection that is not up after
     /// `patienceSeconds` is tried anew.
@@ -31,6 +35,11 @@ public:
     /// An event with a field beyond them is refused before any handler sees it, and logged.
     void SetFieldLimits(Json::FieldLimits limits) { limits_ = limits; }
 
+    /// The event, if any, that each new connection sends before any other, asked afresh each time: such
+    /// as one that shows the server who the client is before whatever was waiting for the connection.
+    using Greeting = std::function<std::optional<Event>()>;
+    void SetGreeting(Greeting greeting) { greeting_ = std::move(greeting); }
+
     void Connect();
     bool IsOpen() const { return open_; }
 
@@ -38,11 +47,6 @@ public:
     bool Emit(const QString& event, Json::Value data = {});
 
 private:
-    struct Event {
-        QString name;
-        Json::Value data;
-    };
-
     void Update(float) override;
     void Dial();
     void Receive(const QString& text);
@@ -54,6 +58,7 @@ private:
     std::multimap<QString, Handler> handlers_;
     std::vector<Event> arrived_;
     std::optional<Json::FieldLimits> limits_;
+    Greeting greeting_;
 
     QWebSocket* socket_ = nullptr;
     /// On the running clock, like the server's pings on its own.

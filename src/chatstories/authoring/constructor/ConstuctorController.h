@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chatstories/reading/model/StoryModel.h"
+#include "chatstories/reading/protocol/Reply.h"
 #include "chatstories/widgets/Screen.h"
 #include "platform/base/Result.h"
 #include "platform/media/Sprite.h"
@@ -109,7 +110,7 @@ private:
     void ShowAuthor();
     void Upload(const QString& status, const Action& callback);
     void UploadChanges(const StoryModel::ChapterData& stored, const Action& callback);
-    void AfterUpload(bool sent, const Action& callback);
+    Reply<> AfterUpload(const Action& callback);
     void GoOnUnsaved(const char* reasonKey, const Action& callback);
     StoryModel::ChapterData::Replica& Selected() const;
 

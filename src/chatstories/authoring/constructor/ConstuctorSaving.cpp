@@ -27,9 +27,8 @@ void ConstuctorController::Upload(const QString& status, const Action& callback)
             module.Loading.Hide(this);
             return Refuse(size);
         }
-        AfterUpload(module.Socket.SendChapter(story.Data(), story.ChapterData(), story.ChapterNumber(),
-                                              story.HeroesImages(), story.ChapterImages()),
-                    callback);
+        module.Socket.SendChapter(story.Data(), story.ChapterData(), story.ChapterNumber(),
+                                  story.HeroesImages(), story.ChapterImages(), AfterUpload(callback));
     } else if (status == StoryModel::Status::Released) {
         // Not through the container, where the stored version would take the edited one's place. Without
         // it no change list can be made, so the author stays with the work.
@@ -48,27 +47,33 @@ void ConstuctorController::Upload(const QString& status, const Action& callback)
 void ConstuctorController::UploadChanges(const StoryModel::ChapterData& stored, const Action& callback) {
     ChapterEditor::KeepPlacesInChangeList(stored, module.StoryContainer.ChapterData());
     Rebind();
-    const auto send = [this, stored, callback](const Sprite& poster) {
+    const auto sendChanges = [this, stored, callback] {
         StoryContainer& story = module.StoryContainer;
-        // A change list carries messages only; the characters go with the story's record.
-        const bool sent = (!heroesChanged_ || module.Socket.SendStory(story.Data(), poster)) &&
-                          module.Socket.SaveChanges(story.Data().id, story.ChapterNumber(),
-                                                    ChapterEditor::ChangeList(stored, story.ChapterData()),
-                                                    story.HeroesImages(), story.ChapterImages());
-        AfterUpload(sent, callback);
+        module.Socket.SaveChanges(story.Data().id, story.ChapterNumber(),
+                                  ChapterEditor::ChangeList(stored, story.ChapterData()),
+                                  story.HeroesImages(), story.ChapterImages(), AfterUpload(callback));
     };
     if (!heroesChanged_)
-        return send({});
-    // The record goes with its poster, which must not be lost on the way.
-    module.StoryContainer.LoadPoster(module.StoryContainer.Data().id, {this, send, module.Failure(this)});
+        return sendChanges();
+    // A change list carries messages only; the characters go with the story's record, and that with its
+    // poster, which must not be lost on the way.
+    const auto sendStory = [this, sendChanges](const Sprite& poster) {
+        module.Socket.SendStory(module.StoryContainer.Data(), poster,
+                                {this, sendChanges, module.Failure(this), module.Refused(this)});
+    };
+    module.StoryContainer.LoadPoster(module.StoryContainer.Data().id,
+                                     {this, sendStory, module.Failure(this)});
 }
 
-void ConstuctorController::AfterUpload(bool sent, const Action& callback) {
-    if (!module.Sent(sent, this))
-        return;
-    unsaved_ = heroesChanged_ = false;
-    module.Loading.Hide(this);
-    Run(callback);
+// Until the server has taken the upload, the work is unsaved: the author stays with it and may send it
+// again.
+Reply<> ConstuctorController::AfterUpload(const Action& callback) {
+    const auto saved = [this, callback] {
+        unsaved_ = heroesChanged_ = false;
+        module.Loading.Hide(this);
+        Run(callback);
+    };
+    return {this, saved, module.Failure(this), module.Refused(this)};
 }
 
 void ConstuctorController::GoOnUnsaved(const char* reasonKey, const Action& callback) {

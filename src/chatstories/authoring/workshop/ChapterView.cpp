@@ -150,7 +150,7 @@ Reply<int, int> ChapterView::MovesTo(const char* state, const char* toastKey) {
         SetupWithStatus(state);
         module.Toast.Show(Localiz::G(toastKey));
     };
-    return {this, move, module.Failure(this)};
+    return {this, move, module.Failure(this), module.Refused(this)};
 }
 
 void ChapterView::OnDeleteChapter() {

@@ -128,7 +128,7 @@ void StoryInfoEditing::OnCreate() {
     };
     module.Loading.Show(this);
     module.Socket.CreateStory(genreId, Name(), Description(), language_, Poster(),
-                              {this, write, module.Failure(this)});
+                              {this, write, module.Failure(this), module.Refused(this)});
 }
 
 void StoryInfoEditing::OnSave() {
@@ -139,12 +139,16 @@ void StoryInfoEditing::OnSave() {
     data.description = Description();
     data.language = language_;
     data.genreId = genreId;
-    if (!module.Sent(module.Socket.SendStory(data, Poster()), this))
-        return;
-    module.StoryContainer.Data() = data;
-    savedPoster_ = Poster();
-    storyInfo->UpdateInfo(data);
-    Close();
+    const auto saved = [this, data] {
+        module.Loading.Hide(this);
+        module.StoryContainer.Data() = data;
+        savedPoster_ = Poster();
+        if (storyInfo)
+            storyInfo->UpdateInfo(data);
+        Close();
+    };
+    module.Loading.Show(this);
+    module.Socket.SendStory(data, Poster(), {this, saved, module.Failure(this), module.Refused(this)});
 }
 
 void StoryInfoEditing::Close() {

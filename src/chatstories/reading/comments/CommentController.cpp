@@ -83,12 +83,12 @@ void CommentThread::Send(const Callback<const QString&, Reply<StoryModel::Commen
             Window().ShowEnd();
         Run(onAdded);
     };
-    const auto giveBack = [this, list, input, text] {
+    const auto giveBack = [this, list, input, text](std::optional<Refusal> refusal) {
         if (list && input->Text().isEmpty())
             input->SetText(text);
-        module.ReportFailure(this);
+        module.ReportFailure(this, refusal);
     };
-    request(text, {this, add, giveBack});
+    request(text, {this, add, [giveBack] { giveBack(std::nullopt); }, giveBack});
 }
 
 void CommentPage::Awake() {

@@ -19,10 +19,15 @@ void ReportView::SendReport() {
     const Sprite screenshot = Part<Picture>("Screenshot").GetSprite();
     if (!screenshot && text.isEmpty())
         return;
-    if (!module.Sent(module.Socket.SendStoryReport(storyId, text, screenshot), this))
-        return;
-    module.Toast.Show(Localiz::G("chat_report_sended"));
-    Close();
+    // The form stays with what the player wrote until the server has taken it.
+    const auto sent = [this] {
+        module.Loading.Hide(this);
+        module.Toast.Show(Localiz::G("chat_report_sended"));
+        Close();
+    };
+    module.Loading.Show(this);
+    module.Socket.SendStoryReport(storyId, text, screenshot,
+                                  {this, sent, module.Failure(this), module.Refused(this)});
 }
 
 } // namespace fablewick::chat

@@ -56,6 +56,8 @@ void PendingReplies::Resolve(const QString& event, std::optional<std::int64_t> n
         return entry.request.number == number;
     });
     for (const Entry& entry : answered) {
+        if (entry.refused)
+            continue;
         if (!entry.request.deliver(data)) {
             OwnDebug::LogWarning("Dropped a malformed " + event);
             entry.request.fail();
@@ -64,13 +66,31 @@ void PendingReplies::Resolve(const QString& event, std::optional<std::int64_t> n
 }
 
 void PendingReplies::FailAll() {
-    for (const Entry& entry : std::exchange(entries_, {}))
-        entry.request.fail();
+    for (const Entry& entry : std::exchange(entries_, {})) {
+        if (!entry.refused)
+            entry.request.fail();
+    }
+}
+
+// The server takes a connection's requests in order, so a refusal answers the oldest one of its event.
+bool PendingReplies::Refuse(const QString& event, Refusal kind) {
+    const auto refused = std::ranges::find_if(
+        entries_, [&](const Entry& e) { return e.sent && !e.refused && e.request.event == event; });
+    if (refused == entries_.end())
+        return false;
+    refused->refused = true;
+    const Callback<Refusal> refuse = refused->request.refuse;
+    if (!refused->request.answeredAfter)
+        Take([&](const Entry& e) { return &e == &*refused; });
+    Run(refuse, kind);
+    return true;
 }
 
 void PendingReplies::Update(float) {
     const double now = FrameLoop::Current().Time();
     for (const Entry& entry : Take([now](const Entry& e) { return e.sent && e.deadline < now; })) {
+        if (entry.refused)
+            continue;
         OwnDebug::LogWarning("No " + entry.request.replyEvent + " came");
         entry.request.fail();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chatstories/reading/protocol/ChatEvents.h"
 #include "platform/json/Json.h"
 #include "platform/loop/Component.h"
 
@@ -28,6 +29,12 @@ public:
         /// False when the reply is malformed.
         std::function<bool(const Json::Value&)> deliver;
         Action fail;
+        /// The request's own event, which the server names when it refuses it.
+        QString event;
+        Callback<Refusal> refuse;
+        /// The reply is that of a question sent after the request, which comes even when the request was
+        /// refused; it is awaited then, so that no later request takes it for its own.
+        bool answeredAfter = false;
         /// False once nobody waits for the answer any more: a request that waits its turn is then dropped
         /// unsent, so that a list that was scrolled past asks for nothing.
         std::function<bool()> wanted;
@@ -40,11 +47,16 @@ public:
     /// Without a number, the reply is for the oldest request's.
     void Resolve(const QString& event, std::optional<std::int64_t> number, const Json::Value& data);
     void FailAll();
+    /// The oldest request of that event that went out fails with the refusal at once. False when none
+    /// waits.
+    bool Refuse(const QString& event, Refusal kind);
 
 private:
     struct Entry {
         Request request;
         bool sent = false;
+        /// Its caller has heard, and the entry only waits for its reply.
+        bool refused = false;
         double deadline = 0;
         std::shared_ptr<void> awaiting;
     };

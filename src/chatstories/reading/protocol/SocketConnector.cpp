@@ -1,5 +1,6 @@
 #include "chatstories/reading/protocol/SocketConnector.h"
 
+#include "chatstories/reading/protocol/ChatEvents.h"
 #include "chatstories/reading/protocol/ChatFieldLimits.h"
 #include "core/log/OwnDebug.h"
 #include "core/texts/Localiz.h"
@@ -102,7 +103,17 @@ SocketConnector::SocketConnector(Options options)
       socket(std::make_unique<SocketIoClient>(options_.server, options_.timeoutSeconds)),
       pending_(options_.timeoutSeconds) {
     socket->SetFieldLimits(ChatFieldLimits);
+    // Until a connection has shown who is asking, the server cuts a large message, such as an upload
+    // that waited for it.
+    socket->SetGreeting([this]() -> std::optional<SocketIoClient::Event> {
+        Json::Value identity = GetJson({});
+        // A player who has not been registered yet has nothing to show.
+        if (Json::TextOf(Member(Member(identity, "auth_data"), "secret_token")).isEmpty())
+            return std::nullopt;
+        return SocketIoClient::Event{Greeting, std::move(identity)};
+    });
     socket->On("open", [this](Message) { OnConnection(); });
+    socket->On(RefusalEvent, [this](Message data) { OnRefusal(data); });
     socket->On("close", [this](Message) { pending_.FailAll(); });
     for (const ServerEvent& event : ServerEvents) {
         socket->On(event.name, [this, &event](Message data) {
@@ -121,6 +132,16 @@ void SocketConnector::Connect() {
 
 bool SocketConnector::IsConnected() const {
     return socket->IsOpen();
+}
+
+// The reason is the server's English, for the log; the player is told by its kind.
+void SocketConnector::OnRefusal(const Json::Value& data) {
+    const QString event = Json::TextOf(Member(data, "event"));
+    OwnDebug::LogError(Format("err: {0} ({1})", Json::TextOf(Member(data, "err")).left(LoggedBytes),
+                              event.isEmpty() ? QString("no request named") : event.left(64)));
+    const QByteArray kind = Json::TextOf(Member(data, "kind")).toLatin1();
+    if (!event.isEmpty())
+        pending_.Refuse(event, RefusalNamed(std::string_view(kind.constData(), size_t(kind.size()))));
 }
 
 void SocketConnector::OnConnection() {
@@ -150,7 +171,8 @@ void SocketConnector::Ask(const char* event, Json::Value payload, Awaited awaite
         wanted = [owner = reply.owner] { return bool(owner); };
     pending_.Add({awaited.event, awaited.rule, awaited.number,
                   [this, event, payload = std::move(payload)] { return socket->Emit(event, payload); },
-                  std::move(read), [reply] { reply.Fail(); }, std::move(wanted)});
+                  std::move(read), [reply] { reply.Fail(); }, event,
+                  [reply](Refusal kind) { reply.Refuse(kind); }, false, std::move(wanted)});
 }
 
 template <class T>
@@ -233,14 +255,17 @@ Reply<Comment> SocketConnector::Counted(int storyId, Reply<Comment> reply) {
         reply.Answer(comment);
         emit storyFiguresChanged(storyId);
     };
-    return {this, added, [reply] { reply.Fail(); }};
+    return {this, added, [reply] { reply.Fail(); }, [reply](Refusal kind) { reply.Refuse(kind); }};
 }
 
-bool SocketConnector::SendStoryReport(int storyId, const QString& reportMsg, const Sprite& screen) {
-    return Tell("send_story_report", {{"storyId", storyId},
-                                      {"report_msg", FromText(reportMsg)},
-                                      {"have_screen", bool(screen)},
-                                      {"screen", ToValue(I2B(screen))}});
+void SocketConnector::SendStoryReport(int storyId, const QString& reportMsg, const Sprite& screen,
+                                      Reply<> reply) {
+    Confirmed("send_story_report",
+              GetJson({{"storyId", storyId},
+                       {"report_msg", FromText(reportMsg)},
+                       {"have_screen", bool(screen)},
+                       {"screen", ToValue(I2B(screen))}}),
+              reply);
 }
 
 namespace {
@@ -362,11 +387,13 @@ void SocketConnector::CreateStory(int genreId, const QString& name, const QStrin
              {"create_story_soccess"}, "storyId", reply);
 }
 
-bool SocketConnector::SendStory(const StoryModel::Data& mainData, const Sprite& poster) {
+void SocketConnector::SendStory(const StoryModel::Data& mainData, const Sprite& poster, Reply<> reply) {
     OwnDebug::Log("SendStory");
-    return Tell(
+    Confirmed(
         "send_story",
-        {{"storyId", mainData.id}, {"mainData", ToValue(mainData)}, {"poster", ToValue(I2B(poster))}});
+        GetJson(
+            {{"storyId", mainData.id}, {"mainData", ToValue(mainData)}, {"poster", ToValue(I2B(poster))}}),
+        reply);
 }
 
 bool SocketConnector::ReleaseStory(const StoryModel::Data& storyData) {
@@ -384,25 +411,45 @@ void SocketConnector::CreateChapter(int storyId, Reply<int> reply) {
     AskField("create_chapter", GetJson({{"storyId", storyId}}), {"create_chapter_soccess"}, "number", reply);
 }
 
-bool SocketConnector::SendChapter(const StoryModel::Data& mainData, const ChapterData& chapterData,
+void SocketConnector::SendChapter(const StoryModel::Data& mainData, const ChapterData& chapterData,
                                   int chapterNumber, const PictureMap& heroImages,
-                                  const PictureMap& chapterImages) {
+                                  const PictureMap& chapterImages, Reply<> reply) {
     OwnDebug::Log("SendChapter");
-    return Tell("send_chapter", {{"storyId", mainData.id},
-                                 {"mainData", ToValue(mainData)},
-                                 {"chapterData", ToValue(chapterData)},
-                                 {"chapterNumber", chapterNumber},
-                                 {"heroImages", Upload(heroImages)},
-                                 {"chapterImages", Upload(chapterImages)}});
+    Confirmed("send_chapter",
+              GetJson({{"storyId", mainData.id},
+                       {"mainData", ToValue(mainData)},
+                       {"chapterData", ToValue(chapterData)},
+                       {"chapterNumber", chapterNumber},
+                       {"heroImages", Upload(heroImages)},
+                       {"chapterImages", Upload(chapterImages)}}),
+              reply);
 }
 
-bool SocketConnector::SaveChanges(int storyId, int chapterNumber, const List<Changes>& changes,
-                                  const PictureMap& heroImages, const PictureMap& chapterImages) {
-    return Tell("save_changes", {{"storyId", storyId},
-                                 {"chapterNumber", chapterNumber},
-                                 {"changes", ToValue(changes)},
-                                 {"heroImages", Upload(heroImages)},
-                                 {"chapterImages", Upload(chapterImages)}});
+void SocketConnector::SaveChanges(int storyId, int chapterNumber, const List<Changes>& changes,
+                                  const PictureMap& heroImages, const PictureMap& chapterImages,
+                                  Reply<> reply) {
+    Confirmed("save_changes",
+              GetJson({{"storyId", storyId},
+                       {"chapterNumber", chapterNumber},
+                       {"changes", ToValue(changes)},
+                       {"heroImages", Upload(heroImages)},
+                       {"chapterImages", Upload(chapterImages)}}),
+              reply);
+}
+
+// The server answers none of these, but takes a connection's requests in order: once the answer to a
+// question asked after one has come, so has any refusal of it. The question is the author's story ids,
+// which answers in order, costs little and changes nothing.
+void SocketConnector::Confirmed(const char* event, Json::Value payload, const Reply<>& reply) {
+    pending_.Add({"receive_my_stories", Rule::InOrder, 0,
+                  [this, event, payload = std::move(payload)] {
+                      return socket->Emit(event, payload) && socket->Emit("getMyStories", GetJson({}));
+                  },
+                  [reply](Message) {
+                      reply.Answer();
+                      return true;
+                  },
+                  [reply] { reply.Fail(); }, event, [reply](Refusal kind) { reply.Refuse(kind); }, true});
 }
 
 bool SocketConnector::DeleteChapter(int storyId, int chapterNumber) {

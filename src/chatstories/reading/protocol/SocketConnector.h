@@ -16,7 +16,8 @@ namespace fablewick::chat {
 using PictureMap = std::map<QString, Sprite>;
 
 /// The client of the chat-stories server, with an operation for each request.
-/// Those that get no reply say whether they could be handed to an open connection.
+/// Those that get no reply say whether they could be handed to an open connection; uploads, which the
+/// author must not lose, are answered once the server has taken them, or refused.
 class SocketConnector : public QObject {
     Q_OBJECT
 
@@ -49,7 +50,7 @@ public:
     void GetBadWords(Reply<List<StoryModel::BadWord>> reply);
     bool ToggleStoryLike(int storyId);
     bool StoryAddView(int storyId);
-    bool SendStoryReport(int storyId, const QString& reportMsg, const Sprite& screen);
+    void SendStoryReport(int storyId, const QString& reportMsg, const Sprite& screen, Reply<> reply);
 
     // Comments.
 
@@ -85,16 +86,17 @@ public:
     /// Answers with the story's id.
     void CreateStory(int genreId, const QString& name, const QString& description, const QString& language,
                      const Sprite& poster, Reply<int> reply);
-    bool SendStory(const StoryModel::Data& mainData, const Sprite& poster);
+    void SendStory(const StoryModel::Data& mainData, const Sprite& poster, Reply<> reply);
     bool ReleaseStory(const StoryModel::Data& storyData);
     void DeleteStory(int storyId, Reply<> reply);
 
     /// Answers with the chapter's number.
     void CreateChapter(int storyId, Reply<int> reply);
-    bool SendChapter(const StoryModel::Data& mainData, const StoryModel::ChapterData& chapterData,
-                     int chapterNumber, const PictureMap& heroImages, const PictureMap& chapterImages);
-    bool SaveChanges(int storyId, int chapterNumber, const List<StoryModel::Changes>& changes,
-                     const PictureMap& heroImages, const PictureMap& chapterImages);
+    void SendChapter(const StoryModel::Data& mainData, const StoryModel::ChapterData& chapterData,
+                     int chapterNumber, const PictureMap& heroImages, const PictureMap& chapterImages,
+                     Reply<> reply);
+    void SaveChanges(int storyId, int chapterNumber, const List<StoryModel::Changes>& changes,
+                     const PictureMap& heroImages, const PictureMap& chapterImages, Reply<> reply);
     bool DeleteChapter(int storyId, int chapterNumber);
     /// Answers with whether the chapter may go to moderation, and the server's message.
     void CheckChapter(int storyId, int chapterNumber, Reply<bool, QString> reply);
@@ -119,6 +121,9 @@ private:
     };
 
     void OnConnection();
+    void OnRefusal(const Json::Value& data);
+    /// For a request that gets no reply of its own.
+    void Confirmed(const char* event, Json::Value payload, const Reply<>& reply);
     bool Counted(int storyId, bool sent);
     Reply<StoryModel::Comment> Counted(int storyId, Reply<StoryModel::Comment> reply);
     Json::Value GetJson(Fields fields) const;
