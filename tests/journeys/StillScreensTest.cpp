@@ -83,6 +83,10 @@ TEST_F(StillScreens, TheCalendarOverTheTurningSliderDrawsOnlyItsCountdown) {
 /// What turns by itself draws its turns, each of which takes half a second and comes 2.5 s after the
 /// last, and nothing in between.
 void ExpectOnlyTurns(Journey& journey) {
+    // The menu's day pass counts down in whole minutes, whose turn would draw a frame of its own: the window
+    // starts just after one.
+    const std::int64_t now = journey.clock.now.UnixSeconds();
+    journey.clock.now = DateTime::FromUnixSeconds(now - now % 60 + 60 + 5);
     Settle(journey);
     const FramesDrawn frames(journey.platform().stage);
     journey.Wait(10);
